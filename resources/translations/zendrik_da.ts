@@ -1,0 +1,382 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da_DK">
+<context>
+    <name>Locales</name>
+    <message>
+        <source>Text_Error</source>
+        <extracomment>Error</extracomment>
+        <translation>Fejl</translation>
+    </message>
+    <message>
+        <source>Exception_in_App_HandleException</source>
+        <extracomment>Exception in App.HandleException</extracomment>
+        <translation>Undtagelse i App.HandleException</translation>
+    </message>
+    <message>
+        <source>Stack_exception</source>
+        <extracomment>Stack exception</extracomment>
+        <translation>Stakundtagelse</translation>
+    </message>
+    <message>
+        <source>Folder_access_error</source>
+        <extracomment>Folder access error</extracomment>
+        <translation>Fejl ved adgang til mappe</translation>
+    </message>
+    <message>
+        <source>Users_home_folder</source>
+        <extracomment>Users home folder</extracomment>
+        <translation>Brugerens hjemmemappe</translation>
+    </message>
+    <message>
+        <source>Folder_create_error</source>
+        <extracomment>Folder create error</extracomment>
+        <translation>Fejl ved oprettelse af mappe</translation>
+    </message>
+    <message>
+        <source>Preferences_access_error</source>
+        <extracomment>Preferences access error</extracomment>
+        <translation>Fejl ved adgang til indstillinger</translation>
+    </message>
+    <message>
+        <source>Read_error</source>
+        <extracomment>Read error</extracomment>
+        <translation>Læsefejl</translation>
+    </message>
+    <message>
+        <source>Write_error</source>
+        <extracomment>Write error</extracomment>
+        <translation>Skrivefejl</translation>
+    </message>
+    <message>
+        <source>Folder_not_found</source>
+        <extracomment>Folder not found</extracomment>
+        <translation>Mappen blev ikke fundet</translation>
+    </message>
+    <message>
+        <source>Folder_read_error</source>
+        <extracomment>Folder read error</extracomment>
+        <translation>Fejl ved læsning af mappe</translation>
+    </message>
+    <message>
+        <source>Folder_read_exception</source>
+        <extracomment>Folder read exception</extracomment>
+        <translation>Undtagelse ved læsning af mappe</translation>
+    </message>
+    <message>
+        <source>Database_create_error</source>
+        <extracomment>Database create error</extracomment>
+        <translation>Fejl ved oprettelse af database</translation>
+    </message>
+    <message>
+        <source>Database_connect_error</source>
+        <extracomment>Database connect error</extracomment>
+        <translation>Fejl ved forbindelse til database</translation>
+    </message>
+    <message>
+        <source>Database_load_error</source>
+        <extracomment>Database load error</extracomment>
+        <translation>Fejl ved indlæsning af database</translation>
+    </message>
+    <message>
+        <source>Database_load_exception</source>
+        <extracomment>Database load exception</extracomment>
+        <translation>Undtagelse ved indlæsning af database</translation>
+    </message>
+    <message>
+        <source>Database_read_error</source>
+        <extracomment>Database read error</extracomment>
+        <translation>Fejl ved læsning af database</translation>
+    </message>
+    <message>
+        <source>Database_read_exception</source>
+        <extracomment>Database read exception</extracomment>
+        <translation>Undtagelse ved læsning af database</translation>
+    </message>
+    <message>
+        <source>Array_load_error</source>
+        <extracomment>Array load error</extracomment>
+        <translation>Fejl ved indlæsning af array</translation>
+    </message>
+    <message>
+        <source>Print_error</source>
+        <extracomment>Print error</extracomment>
+        <translation>Udskrivningsfejl</translation>
+    </message>
+    <message>
+        <source>CSV_file_IO_error</source>
+        <extracomment>CSV file input/output error</extracomment>
+        <translation>Input/output-fejl i CSV-fil</translation>
+    </message>
+    <message>
+        <source>CSV_export_error</source>
+        <extracomment>CSV export error</extracomment>
+        <translation>Fejl ved CSV-eksport</translation>
+    </message>
+    <message>
+        <source>CSV_export_exception</source>
+        <extracomment>CSV export exception</extracomment>
+        <translation>Undtagelse ved CSV-eksport</translation>
+    </message>
+    <message>
+        <source>Database_IO_error</source>
+        <extracomment>Database input/output error</extracomment>
+        <translation>Input/output-fejl i database</translation>
+    </message>
+    <message>
+        <source>Database_export_error</source>
+        <extracomment>Database export error</extracomment>
+        <translation>Fejl ved eksport af database</translation>
+    </message>
+    <message>
+        <source>Database_export_exception</source>
+        <extracomment>Database export exception</extracomment>
+        <translation>Undtagelse ved eksport af database</translation>
+    </message>
+    <message>
+        <source>No_response_from_the_server</source>
+        <extracomment>No response from the server</extracomment>
+        <translation>Intet svar fra serveren</translation>
+    </message>
+    <message>
+        <source>Invalid_response_from_the_server</source>
+        <extracomment>Invalid response from the server</extracomment>
+        <translation>Ugyldigt svar fra serveren</translation>
+    </message>
+    <message>
+        <source>is_up_to_date</source>
+        <extracomment>is up-to-date</extracomment>
+        <translation>er opdateret</translation>
+    </message>
+    <message>
+        <source>an_update_is_available</source>
+        <extracomment>an update is available</extracomment>
+        <translation>en opdatering er tilgængelig</translation>
+    </message>
+    <message>
+        <source>Click_Download_to_get_version</source>
+        <extracomment>Click Download to get version</extracomment>
+        <translation>Klik på Hent for at få version</translation>
+    </message>
+    <message>
+        <source>Window_Main</source>
+        <extracomment>Select a folder</extracomment>
+        <translation>Vælg en mappe</translation>
+    </message>
+    <message>
+        <source>Label_Sort_by</source>
+        <extracomment>Sort by:</extracomment>
+        <translation>Sortér efter:</translation>
+    </message>
+    <message>
+        <source>Label_Sequence</source>
+        <extracomment>Sequence:</extracomment>
+        <translation>Rækkefølge:</translation>
+    </message>
+    <message>
+        <source>Label_Depth</source>
+        <extracomment>Depth:</extracomment>
+        <translation>Dybde:</translation>
+    </message>
+    <message>
+        <source>Button_Stop</source>
+        <extracomment>Stop</extracomment>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Tooltip_Stop_the_currently_running_process</source>
+        <extracomment>Stop the current process</extracomment>
+        <translation>Stop den aktuelle proces</translation>
+    </message>
+    <message>
+        <source>Tooltip_Set_subfolder_depth_level</source>
+        <extracomment>Set subfolder depth level</extracomment>
+        <translation>Indstil dybdeniveau for undermapper</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Name</source>
+        <extracomment>Name</extracomment>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Kind</source>
+        <extracomment>Kind</extracomment>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Size</source>
+        <extracomment>Size</extracomment>
+        <translation>Str.</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Date_Modified</source>
+        <extracomment>Date Modified</extracomment>
+        <translation>Ændret</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Date_Created</source>
+        <extracomment>Date Created</extracomment>
+        <translation>Oprettet</translation>
+    </message>
+    <message>
+        <source>PopupMenu2_Ascending</source>
+        <extracomment>Ascending</extracomment>
+        <translation>Stigende</translation>
+    </message>
+    <message>
+        <source>PopupMenu2_Descending</source>
+        <extracomment>Descending</extracomment>
+        <translation>Faldende</translation>
+    </message>
+    <message>
+        <source>Menu_File</source>
+        <extracomment>File</extracomment>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Menu_Edit</source>
+        <extracomment>Edit</extracomment>
+        <translation>Rediger</translation>
+    </message>
+    <message>
+        <source>Menu_Help</source>
+        <extracomment>Help</extracomment>
+        <translation>Hjælp</translation>
+    </message>
+    <message>
+        <source>Text_Select</source>
+        <extracomment>Select…</extracomment>
+        <translation>Vælg…</translation>
+    </message>
+    <message>
+        <source>Menu_Export</source>
+        <extracomment>Export</extracomment>
+        <translation>Eksportér</translation>
+    </message>
+    <message>
+        <source>Menu_Page_Setup</source>
+        <extracomment>Page Setup…</extracomment>
+        <translation>Sideopsætning…</translation>
+    </message>
+    <message>
+        <source>Menu_Preferences</source>
+        <extracomment>Preferences…</extracomment>
+        <translation>Indstillinger…</translation>
+    </message>
+    <message>
+        <source>Menu_Settings</source>
+        <extracomment>Settings…</extracomment>
+        <translation>Indstillinger…</translation>
+    </message>
+    <message>
+        <source>Menu_About_Zendrik</source>
+        <extracomment>About zendrik</extracomment>
+        <translation>Om zendrik</translation>
+    </message>
+    <message>
+        <source>Menu_Zendrik_Help</source>
+        <extracomment>zendrik Help</extracomment>
+        <translation>Hjælp til zendrik</translation>
+    </message>
+    <message>
+        <source>Menu_Support</source>
+        <extracomment>Support</extracomment>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Menu_Privacy</source>
+        <extracomment>Privacy Policy</extracomment>
+        <translation>Privatlivspolitik</translation>
+    </message>
+    <message>
+        <source>Menu_Check_for_Updates</source>
+        <extracomment>Check for Updates</extracomment>
+        <translation>Søg efter opdateringer</translation>
+    </message>
+    <message>
+        <source>Folder_Literal</source>
+        <extracomment>Folder</extracomment>
+        <translation>Mappe</translation>
+    </message>
+    <message>
+        <source>Toolbar_Export_CSV</source>
+        <extracomment>Export as CSV file</extracomment>
+        <translation>Eksportér som CSV-fil</translation>
+    </message>
+    <message>
+        <source>Toolbar_Export_SQLite</source>
+        <extracomment>Export as SQLite database</extracomment>
+        <translation>Eksportér som SQLite-database</translation>
+    </message>
+    <message>
+        <source>Report1_Version</source>
+        <extracomment>Version</extracomment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Report1_Page</source>
+        <extracomment>Page</extracomment>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>Field_ID</source>
+        <extracomment>ID</extracomment>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Field_Level</source>
+        <extracomment>Level</extracomment>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Field_Path</source>
+        <extracomment>Path</extracomment>
+        <translation>Sti</translation>
+    </message>
+    <message>
+        <source>Field_Length</source>
+        <extracomment>Length</extracomment>
+        <translation>Længde</translation>
+    </message>
+    <message>
+        <source>Table_Files</source>
+        <extracomment>Files</extracomment>
+        <translation>Filer</translation>
+    </message>
+    <message>
+        <source>Menu_About_All_rights_reserved</source>
+        <extracomment>All rights reserved.</extracomment>
+        <translation>Alle rettigheder forbeholdes.</translation>
+    </message>
+    <message>
+        <source>Window_Preferences</source>
+        <extracomment>Preferences</extracomment>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Window_Settings</source>
+        <extracomment>Settings</extracomment>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>CheckBox1_Caption</source>
+        <extracomment>Include pre-installed macOS applications</extracomment>
+        <translation>Medtag forudinstallerede macOS-apps</translation>
+    </message>
+    <message>
+        <source>Tooltip_System_Applications_folder_contents</source>
+        <extracomment>/System/Applications folder contents</extracomment>
+        <translation>Indholdet af mappen /System/Applications</translation>
+    </message>
+    <message>
+        <source>Button_Close</source>
+        <extracomment>Close</extracomment>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Button_Download</source>
+        <extracomment>Download</extracomment>
+        <translation>Hent</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,382 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>Locales</name>
+    <message>
+        <source>Text_Error</source>
+        <extracomment>Error</extracomment>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Exception_in_App_HandleException</source>
+        <extracomment>Exception in App.HandleException</extracomment>
+        <translation>App.HandleException で例外が発生しました</translation>
+    </message>
+    <message>
+        <source>Stack_exception</source>
+        <extracomment>Stack exception</extracomment>
+        <translation>スタック例外</translation>
+    </message>
+    <message>
+        <source>Folder_access_error</source>
+        <extracomment>Folder access error</extracomment>
+        <translation>フォルダアクセスエラー</translation>
+    </message>
+    <message>
+        <source>Users_home_folder</source>
+        <extracomment>Users home folder</extracomment>
+        <translation>ユーザのホームフォルダ</translation>
+    </message>
+    <message>
+        <source>Folder_create_error</source>
+        <extracomment>Folder create error</extracomment>
+        <translation>フォルダ作成エラー</translation>
+    </message>
+    <message>
+        <source>Preferences_access_error</source>
+        <extracomment>Preferences access error</extracomment>
+        <translation>環境設定アクセスエラー</translation>
+    </message>
+    <message>
+        <source>Read_error</source>
+        <extracomment>Read error</extracomment>
+        <translation>読み取りエラー</translation>
+    </message>
+    <message>
+        <source>Write_error</source>
+        <extracomment>Write error</extracomment>
+        <translation>書き込みエラー</translation>
+    </message>
+    <message>
+        <source>Folder_not_found</source>
+        <extracomment>Folder not found</extracomment>
+        <translation>フォルダが見つかりません</translation>
+    </message>
+    <message>
+        <source>Folder_read_error</source>
+        <extracomment>Folder read error</extracomment>
+        <translation>フォルダ読み取りエラー</translation>
+    </message>
+    <message>
+        <source>Folder_read_exception</source>
+        <extracomment>Folder read exception</extracomment>
+        <translation>フォルダ読み取り例外</translation>
+    </message>
+    <message>
+        <source>Database_create_error</source>
+        <extracomment>Database create error</extracomment>
+        <translation>データベース作成エラー</translation>
+    </message>
+    <message>
+        <source>Database_connect_error</source>
+        <extracomment>Database connect error</extracomment>
+        <translation>データベース接続エラー</translation>
+    </message>
+    <message>
+        <source>Database_load_error</source>
+        <extracomment>Database load error</extracomment>
+        <translation>データベース読み込みエラー</translation>
+    </message>
+    <message>
+        <source>Database_load_exception</source>
+        <extracomment>Database load exception</extracomment>
+        <translation>データベース読み込み例外</translation>
+    </message>
+    <message>
+        <source>Database_read_error</source>
+        <extracomment>Database read error</extracomment>
+        <translation>データベース読み取りエラー</translation>
+    </message>
+    <message>
+        <source>Database_read_exception</source>
+        <extracomment>Database read exception</extracomment>
+        <translation>データベース読み取り例外</translation>
+    </message>
+    <message>
+        <source>Array_load_error</source>
+        <extracomment>Array load error</extracomment>
+        <translation>配列読み込みエラー</translation>
+    </message>
+    <message>
+        <source>Print_error</source>
+        <extracomment>Print error</extracomment>
+        <translation>印刷エラー</translation>
+    </message>
+    <message>
+        <source>CSV_file_IO_error</source>
+        <extracomment>CSV file input/output error</extracomment>
+        <translation>CSV ファイル入出力エラー</translation>
+    </message>
+    <message>
+        <source>CSV_export_error</source>
+        <extracomment>CSV export error</extracomment>
+        <translation>CSV 書き出しエラー</translation>
+    </message>
+    <message>
+        <source>CSV_export_exception</source>
+        <extracomment>CSV export exception</extracomment>
+        <translation>CSV 書き出し例外</translation>
+    </message>
+    <message>
+        <source>Database_IO_error</source>
+        <extracomment>Database input/output error</extracomment>
+        <translation>データベース入出力エラー</translation>
+    </message>
+    <message>
+        <source>Database_export_error</source>
+        <extracomment>Database export error</extracomment>
+        <translation>データベース書き出しエラー</translation>
+    </message>
+    <message>
+        <source>Database_export_exception</source>
+        <extracomment>Database export exception</extracomment>
+        <translation>データベース書き出し例外</translation>
+    </message>
+    <message>
+        <source>No_response_from_the_server</source>
+        <extracomment>No response from the server</extracomment>
+        <translation>サーバから応答がありません</translation>
+    </message>
+    <message>
+        <source>Invalid_response_from_the_server</source>
+        <extracomment>Invalid response from the server</extracomment>
+        <translation>サーバからの応答が無効です</translation>
+    </message>
+    <message>
+        <source>is_up_to_date</source>
+        <extracomment>is up-to-date</extracomment>
+        <translation>は最新です</translation>
+    </message>
+    <message>
+        <source>an_update_is_available</source>
+        <extracomment>an update is available</extracomment>
+        <translation>アップデートが利用可能です</translation>
+    </message>
+    <message>
+        <source>Click_Download_to_get_version</source>
+        <extracomment>Click Download to get version</extracomment>
+        <translation>「ダウンロード」をクリックすると次のバージョンを入手できます:</translation>
+    </message>
+    <message>
+        <source>Window_Main</source>
+        <extracomment>Select a folder</extracomment>
+        <translation>フォルダを選択</translation>
+    </message>
+    <message>
+        <source>Label_Sort_by</source>
+        <extracomment>Sort by:</extracomment>
+        <translation>並べ替え:</translation>
+    </message>
+    <message>
+        <source>Label_Sequence</source>
+        <extracomment>Sequence:</extracomment>
+        <translation>順序:</translation>
+    </message>
+    <message>
+        <source>Label_Depth</source>
+        <extracomment>Depth:</extracomment>
+        <translation>階層:</translation>
+    </message>
+    <message>
+        <source>Button_Stop</source>
+        <extracomment>Stop</extracomment>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Tooltip_Stop_the_currently_running_process</source>
+        <extracomment>Stop the current process</extracomment>
+        <translation>現在の処理を停止</translation>
+    </message>
+    <message>
+        <source>Tooltip_Set_subfolder_depth_level</source>
+        <extracomment>Set subfolder depth level</extracomment>
+        <translation>サブフォルダの階層の深さを設定</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Name</source>
+        <extracomment>Name</extracomment>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Kind</source>
+        <extracomment>Kind</extracomment>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Size</source>
+        <extracomment>Size</extracomment>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Date_Modified</source>
+        <extracomment>Date Modified</extracomment>
+        <translation>変更日</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Date_Created</source>
+        <extracomment>Date Created</extracomment>
+        <translation>作成日</translation>
+    </message>
+    <message>
+        <source>PopupMenu2_Ascending</source>
+        <extracomment>Ascending</extracomment>
+        <translation>昇順</translation>
+    </message>
+    <message>
+        <source>PopupMenu2_Descending</source>
+        <extracomment>Descending</extracomment>
+        <translation>降順</translation>
+    </message>
+    <message>
+        <source>Menu_File</source>
+        <extracomment>File</extracomment>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Menu_Edit</source>
+        <extracomment>Edit</extracomment>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Menu_Help</source>
+        <extracomment>Help</extracomment>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Text_Select</source>
+        <extracomment>Select…</extracomment>
+        <translation>選択…</translation>
+    </message>
+    <message>
+        <source>Menu_Export</source>
+        <extracomment>Export</extracomment>
+        <translation>書き出す</translation>
+    </message>
+    <message>
+        <source>Menu_Page_Setup</source>
+        <extracomment>Page Setup…</extracomment>
+        <translation>ページ設定…</translation>
+    </message>
+    <message>
+        <source>Menu_Preferences</source>
+        <extracomment>Preferences…</extracomment>
+        <translation>環境設定…</translation>
+    </message>
+    <message>
+        <source>Menu_Settings</source>
+        <extracomment>Settings…</extracomment>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Menu_About_Zendrik</source>
+        <extracomment>About zendrik</extracomment>
+        <translation>zendrik について</translation>
+    </message>
+    <message>
+        <source>Menu_Zendrik_Help</source>
+        <extracomment>zendrik Help</extracomment>
+        <translation>zendrik ヘルプ</translation>
+    </message>
+    <message>
+        <source>Menu_Support</source>
+        <extracomment>Support</extracomment>
+        <translation>サポート</translation>
+    </message>
+    <message>
+        <source>Menu_Privacy</source>
+        <extracomment>Privacy Policy</extracomment>
+        <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>Menu_Check_for_Updates</source>
+        <extracomment>Check for Updates</extracomment>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Folder_Literal</source>
+        <extracomment>Folder</extracomment>
+        <translation>フォルダ</translation>
+    </message>
+    <message>
+        <source>Toolbar_Export_CSV</source>
+        <extracomment>Export as CSV file</extracomment>
+        <translation>CSV ファイルとして書き出す</translation>
+    </message>
+    <message>
+        <source>Toolbar_Export_SQLite</source>
+        <extracomment>Export as SQLite database</extracomment>
+        <translation>SQLite データベースとして書き出す</translation>
+    </message>
+    <message>
+        <source>Report1_Version</source>
+        <extracomment>Version</extracomment>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Report1_Page</source>
+        <extracomment>Page</extracomment>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Field_ID</source>
+        <extracomment>ID</extracomment>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Field_Level</source>
+        <extracomment>Level</extracomment>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Field_Path</source>
+        <extracomment>Path</extracomment>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Field_Length</source>
+        <extracomment>Length</extracomment>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Table_Files</source>
+        <extracomment>Files</extracomment>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Menu_About_All_rights_reserved</source>
+        <extracomment>All rights reserved.</extracomment>
+        <translation>無断転載を禁じます。</translation>
+    </message>
+    <message>
+        <source>Window_Preferences</source>
+        <extracomment>Preferences</extracomment>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>Window_Settings</source>
+        <extracomment>Settings</extracomment>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>CheckBox1_Caption</source>
+        <extracomment>Include pre-installed macOS applications</extracomment>
+        <translation>macOS にプリインストールされているアプリケーションを含める</translation>
+    </message>
+    <message>
+        <source>Tooltip_System_Applications_folder_contents</source>
+        <extracomment>/System/Applications folder contents</extracomment>
+        <translation>/System/Applications フォルダの内容</translation>
+    </message>
+    <message>
+        <source>Button_Close</source>
+        <extracomment>Close</extracomment>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Button_Download</source>
+        <extracomment>Download</extracomment>
+        <translation>ダウンロード</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,382 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>Locales</name>
+    <message>
+        <source>Text_Error</source>
+        <extracomment>Error</extracomment>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Exception_in_App_HandleException</source>
+        <extracomment>Exception in App.HandleException</extracomment>
+        <translation>Uitzondering in App.HandleException</translation>
+    </message>
+    <message>
+        <source>Stack_exception</source>
+        <extracomment>Stack exception</extracomment>
+        <translation>Stack-uitzondering</translation>
+    </message>
+    <message>
+        <source>Folder_access_error</source>
+        <extracomment>Folder access error</extracomment>
+        <translation>Fout bij toegang tot map</translation>
+    </message>
+    <message>
+        <source>Users_home_folder</source>
+        <extracomment>Users home folder</extracomment>
+        <translation>Thuismap van de gebruiker</translation>
+    </message>
+    <message>
+        <source>Folder_create_error</source>
+        <extracomment>Folder create error</extracomment>
+        <translation>Fout bij aanmaken van map</translation>
+    </message>
+    <message>
+        <source>Preferences_access_error</source>
+        <extracomment>Preferences access error</extracomment>
+        <translation>Fout bij toegang tot voorkeuren</translation>
+    </message>
+    <message>
+        <source>Read_error</source>
+        <extracomment>Read error</extracomment>
+        <translation>Leesfout</translation>
+    </message>
+    <message>
+        <source>Write_error</source>
+        <extracomment>Write error</extracomment>
+        <translation>Schrijffout</translation>
+    </message>
+    <message>
+        <source>Folder_not_found</source>
+        <extracomment>Folder not found</extracomment>
+        <translation>Map niet gevonden</translation>
+    </message>
+    <message>
+        <source>Folder_read_error</source>
+        <extracomment>Folder read error</extracomment>
+        <translation>Fout bij lezen van map</translation>
+    </message>
+    <message>
+        <source>Folder_read_exception</source>
+        <extracomment>Folder read exception</extracomment>
+        <translation>Uitzondering bij lezen van map</translation>
+    </message>
+    <message>
+        <source>Database_create_error</source>
+        <extracomment>Database create error</extracomment>
+        <translation>Fout bij aanmaken van database</translation>
+    </message>
+    <message>
+        <source>Database_connect_error</source>
+        <extracomment>Database connect error</extracomment>
+        <translation>Fout bij verbinden met database</translation>
+    </message>
+    <message>
+        <source>Database_load_error</source>
+        <extracomment>Database load error</extracomment>
+        <translation>Fout bij laden van database</translation>
+    </message>
+    <message>
+        <source>Database_load_exception</source>
+        <extracomment>Database load exception</extracomment>
+        <translation>Uitzondering bij laden van database</translation>
+    </message>
+    <message>
+        <source>Database_read_error</source>
+        <extracomment>Database read error</extracomment>
+        <translation>Fout bij lezen van database</translation>
+    </message>
+    <message>
+        <source>Database_read_exception</source>
+        <extracomment>Database read exception</extracomment>
+        <translation>Uitzondering bij lezen van database</translation>
+    </message>
+    <message>
+        <source>Array_load_error</source>
+        <extracomment>Array load error</extracomment>
+        <translation>Fout bij laden van array</translation>
+    </message>
+    <message>
+        <source>Print_error</source>
+        <extracomment>Print error</extracomment>
+        <translation>Afdrukfout</translation>
+    </message>
+    <message>
+        <source>CSV_file_IO_error</source>
+        <extracomment>CSV file input/output error</extracomment>
+        <translation>Invoer-/uitvoerfout van CSV-bestand</translation>
+    </message>
+    <message>
+        <source>CSV_export_error</source>
+        <extracomment>CSV export error</extracomment>
+        <translation>Fout bij CSV-export</translation>
+    </message>
+    <message>
+        <source>CSV_export_exception</source>
+        <extracomment>CSV export exception</extracomment>
+        <translation>Uitzondering bij CSV-export</translation>
+    </message>
+    <message>
+        <source>Database_IO_error</source>
+        <extracomment>Database input/output error</extracomment>
+        <translation>Invoer-/uitvoerfout van database</translation>
+    </message>
+    <message>
+        <source>Database_export_error</source>
+        <extracomment>Database export error</extracomment>
+        <translation>Fout bij exporteren van database</translation>
+    </message>
+    <message>
+        <source>Database_export_exception</source>
+        <extracomment>Database export exception</extracomment>
+        <translation>Uitzondering bij exporteren van database</translation>
+    </message>
+    <message>
+        <source>No_response_from_the_server</source>
+        <extracomment>No response from the server</extracomment>
+        <translation>Geen reactie van de server</translation>
+    </message>
+    <message>
+        <source>Invalid_response_from_the_server</source>
+        <extracomment>Invalid response from the server</extracomment>
+        <translation>Ongeldige reactie van de server</translation>
+    </message>
+    <message>
+        <source>is_up_to_date</source>
+        <extracomment>is up-to-date</extracomment>
+        <translation>is up-to-date</translation>
+    </message>
+    <message>
+        <source>an_update_is_available</source>
+        <extracomment>an update is available</extracomment>
+        <translation>er is een update beschikbaar</translation>
+    </message>
+    <message>
+        <source>Click_Download_to_get_version</source>
+        <extracomment>Click Download to get version</extracomment>
+        <translation>Klik op Download voor versie</translation>
+    </message>
+    <message>
+        <source>Window_Main</source>
+        <extracomment>Select a folder</extracomment>
+        <translation>Selecteer een map</translation>
+    </message>
+    <message>
+        <source>Label_Sort_by</source>
+        <extracomment>Sort by:</extracomment>
+        <translation>Sorteer op:</translation>
+    </message>
+    <message>
+        <source>Label_Sequence</source>
+        <extracomment>Sequence:</extracomment>
+        <translation>Volgorde:</translation>
+    </message>
+    <message>
+        <source>Label_Depth</source>
+        <extracomment>Depth:</extracomment>
+        <translation>Diepte:</translation>
+    </message>
+    <message>
+        <source>Button_Stop</source>
+        <extracomment>Stop</extracomment>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Tooltip_Stop_the_currently_running_process</source>
+        <extracomment>Stop the current process</extracomment>
+        <translation>Stop het huidige proces</translation>
+    </message>
+    <message>
+        <source>Tooltip_Set_subfolder_depth_level</source>
+        <extracomment>Set subfolder depth level</extracomment>
+        <translation>Stel het diepteniveau van submappen in</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Name</source>
+        <extracomment>Name</extracomment>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Kind</source>
+        <extracomment>Kind</extracomment>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Size</source>
+        <extracomment>Size</extracomment>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Date_Modified</source>
+        <extracomment>Date Modified</extracomment>
+        <translation>Gewijzigd</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Date_Created</source>
+        <extracomment>Date Created</extracomment>
+        <translation>Aangemaakt</translation>
+    </message>
+    <message>
+        <source>PopupMenu2_Ascending</source>
+        <extracomment>Ascending</extracomment>
+        <translation>Oplopend</translation>
+    </message>
+    <message>
+        <source>PopupMenu2_Descending</source>
+        <extracomment>Descending</extracomment>
+        <translation>Aflopend</translation>
+    </message>
+    <message>
+        <source>Menu_File</source>
+        <extracomment>File</extracomment>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Menu_Edit</source>
+        <extracomment>Edit</extracomment>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Menu_Help</source>
+        <extracomment>Help</extracomment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Text_Select</source>
+        <extracomment>Select…</extracomment>
+        <translation>Selecteer…</translation>
+    </message>
+    <message>
+        <source>Menu_Export</source>
+        <extracomment>Export</extracomment>
+        <translation>Exporteer</translation>
+    </message>
+    <message>
+        <source>Menu_Page_Setup</source>
+        <extracomment>Page Setup…</extracomment>
+        <translation>Pagina-instelling…</translation>
+    </message>
+    <message>
+        <source>Menu_Preferences</source>
+        <extracomment>Preferences…</extracomment>
+        <translation>Voorkeuren…</translation>
+    </message>
+    <message>
+        <source>Menu_Settings</source>
+        <extracomment>Settings…</extracomment>
+        <translation>Instellingen…</translation>
+    </message>
+    <message>
+        <source>Menu_About_Zendrik</source>
+        <extracomment>About zendrik</extracomment>
+        <translation>Over zendrik</translation>
+    </message>
+    <message>
+        <source>Menu_Zendrik_Help</source>
+        <extracomment>zendrik Help</extracomment>
+        <translation>zendrik-help</translation>
+    </message>
+    <message>
+        <source>Menu_Support</source>
+        <extracomment>Support</extracomment>
+        <translation>Ondersteuning</translation>
+    </message>
+    <message>
+        <source>Menu_Privacy</source>
+        <extracomment>Privacy Policy</extracomment>
+        <translation>Privacybeleid</translation>
+    </message>
+    <message>
+        <source>Menu_Check_for_Updates</source>
+        <extracomment>Check for Updates</extracomment>
+        <translation>Zoek naar updates</translation>
+    </message>
+    <message>
+        <source>Folder_Literal</source>
+        <extracomment>Folder</extracomment>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Toolbar_Export_CSV</source>
+        <extracomment>Export as CSV file</extracomment>
+        <translation>Exporteer als CSV-bestand</translation>
+    </message>
+    <message>
+        <source>Toolbar_Export_SQLite</source>
+        <extracomment>Export as SQLite database</extracomment>
+        <translation>Exporteer als SQLite-database</translation>
+    </message>
+    <message>
+        <source>Report1_Version</source>
+        <extracomment>Version</extracomment>
+        <translation>Versie</translation>
+    </message>
+    <message>
+        <source>Report1_Page</source>
+        <extracomment>Page</extracomment>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Field_ID</source>
+        <extracomment>ID</extracomment>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Field_Level</source>
+        <extracomment>Level</extracomment>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Field_Path</source>
+        <extracomment>Path</extracomment>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>Field_Length</source>
+        <extracomment>Length</extracomment>
+        <translation>Lengte</translation>
+    </message>
+    <message>
+        <source>Table_Files</source>
+        <extracomment>Files</extracomment>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Menu_About_All_rights_reserved</source>
+        <extracomment>All rights reserved.</extracomment>
+        <translation>Alle rechten voorbehouden.</translation>
+    </message>
+    <message>
+        <source>Window_Preferences</source>
+        <extracomment>Preferences</extracomment>
+        <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>Window_Settings</source>
+        <extracomment>Settings</extracomment>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>CheckBox1_Caption</source>
+        <extracomment>Include pre-installed macOS applications</extracomment>
+        <translation>Vooraf geïnstalleerde macOS-apps opnemen</translation>
+    </message>
+    <message>
+        <source>Tooltip_System_Applications_folder_contents</source>
+        <extracomment>/System/Applications folder contents</extracomment>
+        <translation>Inhoud van de map /System/Applications</translation>
+    </message>
+    <message>
+        <source>Button_Close</source>
+        <extracomment>Close</extracomment>
+        <translation>Sluit</translation>
+    </message>
+    <message>
+        <source>Button_Download</source>
+        <extracomment>Download</extracomment>
+        <translation>Download</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,382 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Locales</name>
+    <message>
+        <source>Text_Error</source>
+        <extracomment>Error</extracomment>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Exception_in_App_HandleException</source>
+        <extracomment>Exception in App.HandleException</extracomment>
+        <translation>Exceção em App.HandleException</translation>
+    </message>
+    <message>
+        <source>Stack_exception</source>
+        <extracomment>Stack exception</extracomment>
+        <translation>Exceção de pilha</translation>
+    </message>
+    <message>
+        <source>Folder_access_error</source>
+        <extracomment>Folder access error</extracomment>
+        <translation>Erro de acesso à pasta</translation>
+    </message>
+    <message>
+        <source>Users_home_folder</source>
+        <extracomment>Users home folder</extracomment>
+        <translation>Pasta de início do usuário</translation>
+    </message>
+    <message>
+        <source>Folder_create_error</source>
+        <extracomment>Folder create error</extracomment>
+        <translation>Erro ao criar a pasta</translation>
+    </message>
+    <message>
+        <source>Preferences_access_error</source>
+        <extracomment>Preferences access error</extracomment>
+        <translation>Erro de acesso às preferências</translation>
+    </message>
+    <message>
+        <source>Read_error</source>
+        <extracomment>Read error</extracomment>
+        <translation>Erro de leitura</translation>
+    </message>
+    <message>
+        <source>Write_error</source>
+        <extracomment>Write error</extracomment>
+        <translation>Erro de gravação</translation>
+    </message>
+    <message>
+        <source>Folder_not_found</source>
+        <extracomment>Folder not found</extracomment>
+        <translation>Pasta não encontrada</translation>
+    </message>
+    <message>
+        <source>Folder_read_error</source>
+        <extracomment>Folder read error</extracomment>
+        <translation>Erro ao ler a pasta</translation>
+    </message>
+    <message>
+        <source>Folder_read_exception</source>
+        <extracomment>Folder read exception</extracomment>
+        <translation>Exceção ao ler a pasta</translation>
+    </message>
+    <message>
+        <source>Database_create_error</source>
+        <extracomment>Database create error</extracomment>
+        <translation>Erro ao criar o banco de dados</translation>
+    </message>
+    <message>
+        <source>Database_connect_error</source>
+        <extracomment>Database connect error</extracomment>
+        <translation>Erro ao conectar ao banco de dados</translation>
+    </message>
+    <message>
+        <source>Database_load_error</source>
+        <extracomment>Database load error</extracomment>
+        <translation>Erro ao carregar o banco de dados</translation>
+    </message>
+    <message>
+        <source>Database_load_exception</source>
+        <extracomment>Database load exception</extracomment>
+        <translation>Exceção ao carregar o banco de dados</translation>
+    </message>
+    <message>
+        <source>Database_read_error</source>
+        <extracomment>Database read error</extracomment>
+        <translation>Erro ao ler o banco de dados</translation>
+    </message>
+    <message>
+        <source>Database_read_exception</source>
+        <extracomment>Database read exception</extracomment>
+        <translation>Exceção ao ler o banco de dados</translation>
+    </message>
+    <message>
+        <source>Array_load_error</source>
+        <extracomment>Array load error</extracomment>
+        <translation>Erro ao carregar o array</translation>
+    </message>
+    <message>
+        <source>Print_error</source>
+        <extracomment>Print error</extracomment>
+        <translation>Erro de impressão</translation>
+    </message>
+    <message>
+        <source>CSV_file_IO_error</source>
+        <extracomment>CSV file input/output error</extracomment>
+        <translation>Erro de entrada/saída do arquivo CSV</translation>
+    </message>
+    <message>
+        <source>CSV_export_error</source>
+        <extracomment>CSV export error</extracomment>
+        <translation>Erro ao exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV_export_exception</source>
+        <extracomment>CSV export exception</extracomment>
+        <translation>Exceção ao exportar CSV</translation>
+    </message>
+    <message>
+        <source>Database_IO_error</source>
+        <extracomment>Database input/output error</extracomment>
+        <translation>Erro de entrada/saída do banco de dados</translation>
+    </message>
+    <message>
+        <source>Database_export_error</source>
+        <extracomment>Database export error</extracomment>
+        <translation>Erro ao exportar o banco de dados</translation>
+    </message>
+    <message>
+        <source>Database_export_exception</source>
+        <extracomment>Database export exception</extracomment>
+        <translation>Exceção ao exportar o banco de dados</translation>
+    </message>
+    <message>
+        <source>No_response_from_the_server</source>
+        <extracomment>No response from the server</extracomment>
+        <translation>Sem resposta do servidor</translation>
+    </message>
+    <message>
+        <source>Invalid_response_from_the_server</source>
+        <extracomment>Invalid response from the server</extracomment>
+        <translation>Resposta inválida do servidor</translation>
+    </message>
+    <message>
+        <source>is_up_to_date</source>
+        <extracomment>is up-to-date</extracomment>
+        <translation>está atualizado</translation>
+    </message>
+    <message>
+        <source>an_update_is_available</source>
+        <extracomment>an update is available</extracomment>
+        <translation>há uma atualização disponível</translation>
+    </message>
+    <message>
+        <source>Click_Download_to_get_version</source>
+        <extracomment>Click Download to get version</extracomment>
+        <translation>Clique em Baixar para obter a versão</translation>
+    </message>
+    <message>
+        <source>Window_Main</source>
+        <extracomment>Select a folder</extracomment>
+        <translation>Selecione uma pasta</translation>
+    </message>
+    <message>
+        <source>Label_Sort_by</source>
+        <extracomment>Sort by:</extracomment>
+        <translation>Ordenar por:</translation>
+    </message>
+    <message>
+        <source>Label_Sequence</source>
+        <extracomment>Sequence:</extracomment>
+        <translation>Ordem:</translation>
+    </message>
+    <message>
+        <source>Label_Depth</source>
+        <extracomment>Depth:</extracomment>
+        <translation>Profundidade:</translation>
+    </message>
+    <message>
+        <source>Button_Stop</source>
+        <extracomment>Stop</extracomment>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Tooltip_Stop_the_currently_running_process</source>
+        <extracomment>Stop the current process</extracomment>
+        <translation>Parar o processo atual</translation>
+    </message>
+    <message>
+        <source>Tooltip_Set_subfolder_depth_level</source>
+        <extracomment>Set subfolder depth level</extracomment>
+        <translation>Definir o nível de profundidade das subpastas</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Name</source>
+        <extracomment>Name</extracomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Kind</source>
+        <extracomment>Kind</extracomment>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Size</source>
+        <extracomment>Size</extracomment>
+        <translation>Tam.</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Date_Modified</source>
+        <extracomment>Date Modified</extracomment>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Date_Created</source>
+        <extracomment>Date Created</extracomment>
+        <translation>Criado</translation>
+    </message>
+    <message>
+        <source>PopupMenu2_Ascending</source>
+        <extracomment>Ascending</extracomment>
+        <translation>Crescente</translation>
+    </message>
+    <message>
+        <source>PopupMenu2_Descending</source>
+        <extracomment>Descending</extracomment>
+        <translation>Decrescente</translation>
+    </message>
+    <message>
+        <source>Menu_File</source>
+        <extracomment>File</extracomment>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Menu_Edit</source>
+        <extracomment>Edit</extracomment>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Menu_Help</source>
+        <extracomment>Help</extracomment>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Text_Select</source>
+        <extracomment>Select…</extracomment>
+        <translation>Selecionar…</translation>
+    </message>
+    <message>
+        <source>Menu_Export</source>
+        <extracomment>Export</extracomment>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Menu_Page_Setup</source>
+        <extracomment>Page Setup…</extracomment>
+        <translation>Configurar página…</translation>
+    </message>
+    <message>
+        <source>Menu_Preferences</source>
+        <extracomment>Preferences…</extracomment>
+        <translation>Preferências…</translation>
+    </message>
+    <message>
+        <source>Menu_Settings</source>
+        <extracomment>Settings…</extracomment>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Menu_About_Zendrik</source>
+        <extracomment>About zendrik</extracomment>
+        <translation>Sobre o zendrik</translation>
+    </message>
+    <message>
+        <source>Menu_Zendrik_Help</source>
+        <extracomment>zendrik Help</extracomment>
+        <translation>Ajuda do zendrik</translation>
+    </message>
+    <message>
+        <source>Menu_Support</source>
+        <extracomment>Support</extracomment>
+        <translation>Suporte</translation>
+    </message>
+    <message>
+        <source>Menu_Privacy</source>
+        <extracomment>Privacy Policy</extracomment>
+        <translation>Política de privacidade</translation>
+    </message>
+    <message>
+        <source>Menu_Check_for_Updates</source>
+        <extracomment>Check for Updates</extracomment>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Folder_Literal</source>
+        <extracomment>Folder</extracomment>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Toolbar_Export_CSV</source>
+        <extracomment>Export as CSV file</extracomment>
+        <translation>Exportar como arquivo CSV</translation>
+    </message>
+    <message>
+        <source>Toolbar_Export_SQLite</source>
+        <extracomment>Export as SQLite database</extracomment>
+        <translation>Exportar como banco de dados SQLite</translation>
+    </message>
+    <message>
+        <source>Report1_Version</source>
+        <extracomment>Version</extracomment>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Report1_Page</source>
+        <extracomment>Page</extracomment>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Field_ID</source>
+        <extracomment>ID</extracomment>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Field_Level</source>
+        <extracomment>Level</extracomment>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>Field_Path</source>
+        <extracomment>Path</extracomment>
+        <translation>Caminho</translation>
+    </message>
+    <message>
+        <source>Field_Length</source>
+        <extracomment>Length</extracomment>
+        <translation>Comprimento</translation>
+    </message>
+    <message>
+        <source>Table_Files</source>
+        <extracomment>Files</extracomment>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>Menu_About_All_rights_reserved</source>
+        <extracomment>All rights reserved.</extracomment>
+        <translation>Todos os direitos reservados.</translation>
+    </message>
+    <message>
+        <source>Window_Preferences</source>
+        <extracomment>Preferences</extracomment>
+        <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>Window_Settings</source>
+        <extracomment>Settings</extracomment>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>CheckBox1_Caption</source>
+        <extracomment>Include pre-installed macOS applications</extracomment>
+        <translation>Incluir aplicativos do macOS pré-instalados</translation>
+    </message>
+    <message>
+        <source>Tooltip_System_Applications_folder_contents</source>
+        <extracomment>/System/Applications folder contents</extracomment>
+        <translation>Conteúdo da pasta /System/Applications</translation>
+    </message>
+    <message>
+        <source>Button_Close</source>
+        <extracomment>Close</extracomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Button_Download</source>
+        <extracomment>Download</extracomment>
+        <translation>Baixar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,382 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv_SE">
+<context>
+    <name>Locales</name>
+    <message>
+        <source>Text_Error</source>
+        <extracomment>Error</extracomment>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Exception_in_App_HandleException</source>
+        <extracomment>Exception in App.HandleException</extracomment>
+        <translation>Undantag i App.HandleException</translation>
+    </message>
+    <message>
+        <source>Stack_exception</source>
+        <extracomment>Stack exception</extracomment>
+        <translation>Stackundantag</translation>
+    </message>
+    <message>
+        <source>Folder_access_error</source>
+        <extracomment>Folder access error</extracomment>
+        <translation>Fel vid åtkomst till mapp</translation>
+    </message>
+    <message>
+        <source>Users_home_folder</source>
+        <extracomment>Users home folder</extracomment>
+        <translation>Användarens hemmapp</translation>
+    </message>
+    <message>
+        <source>Folder_create_error</source>
+        <extracomment>Folder create error</extracomment>
+        <translation>Fel när mappen skulle skapas</translation>
+    </message>
+    <message>
+        <source>Preferences_access_error</source>
+        <extracomment>Preferences access error</extracomment>
+        <translation>Fel vid åtkomst till inställningar</translation>
+    </message>
+    <message>
+        <source>Read_error</source>
+        <extracomment>Read error</extracomment>
+        <translation>Läsfel</translation>
+    </message>
+    <message>
+        <source>Write_error</source>
+        <extracomment>Write error</extracomment>
+        <translation>Skrivfel</translation>
+    </message>
+    <message>
+        <source>Folder_not_found</source>
+        <extracomment>Folder not found</extracomment>
+        <translation>Mappen hittades inte</translation>
+    </message>
+    <message>
+        <source>Folder_read_error</source>
+        <extracomment>Folder read error</extracomment>
+        <translation>Fel vid läsning av mapp</translation>
+    </message>
+    <message>
+        <source>Folder_read_exception</source>
+        <extracomment>Folder read exception</extracomment>
+        <translation>Undantag vid läsning av mapp</translation>
+    </message>
+    <message>
+        <source>Database_create_error</source>
+        <extracomment>Database create error</extracomment>
+        <translation>Fel när databasen skulle skapas</translation>
+    </message>
+    <message>
+        <source>Database_connect_error</source>
+        <extracomment>Database connect error</extracomment>
+        <translation>Fel vid anslutning till databas</translation>
+    </message>
+    <message>
+        <source>Database_load_error</source>
+        <extracomment>Database load error</extracomment>
+        <translation>Fel vid inläsning av databas</translation>
+    </message>
+    <message>
+        <source>Database_load_exception</source>
+        <extracomment>Database load exception</extracomment>
+        <translation>Undantag vid inläsning av databas</translation>
+    </message>
+    <message>
+        <source>Database_read_error</source>
+        <extracomment>Database read error</extracomment>
+        <translation>Fel vid läsning av databas</translation>
+    </message>
+    <message>
+        <source>Database_read_exception</source>
+        <extracomment>Database read exception</extracomment>
+        <translation>Undantag vid läsning av databas</translation>
+    </message>
+    <message>
+        <source>Array_load_error</source>
+        <extracomment>Array load error</extracomment>
+        <translation>Fel vid inläsning av array</translation>
+    </message>
+    <message>
+        <source>Print_error</source>
+        <extracomment>Print error</extracomment>
+        <translation>Utskriftsfel</translation>
+    </message>
+    <message>
+        <source>CSV_file_IO_error</source>
+        <extracomment>CSV file input/output error</extracomment>
+        <translation>In-/utdatafel för CSV-fil</translation>
+    </message>
+    <message>
+        <source>CSV_export_error</source>
+        <extracomment>CSV export error</extracomment>
+        <translation>Fel vid CSV-export</translation>
+    </message>
+    <message>
+        <source>CSV_export_exception</source>
+        <extracomment>CSV export exception</extracomment>
+        <translation>Undantag vid CSV-export</translation>
+    </message>
+    <message>
+        <source>Database_IO_error</source>
+        <extracomment>Database input/output error</extracomment>
+        <translation>In-/utdatafel för databas</translation>
+    </message>
+    <message>
+        <source>Database_export_error</source>
+        <extracomment>Database export error</extracomment>
+        <translation>Fel vid databasexport</translation>
+    </message>
+    <message>
+        <source>Database_export_exception</source>
+        <extracomment>Database export exception</extracomment>
+        <translation>Undantag vid databasexport</translation>
+    </message>
+    <message>
+        <source>No_response_from_the_server</source>
+        <extracomment>No response from the server</extracomment>
+        <translation>Inget svar från servern</translation>
+    </message>
+    <message>
+        <source>Invalid_response_from_the_server</source>
+        <extracomment>Invalid response from the server</extracomment>
+        <translation>Ogiltigt svar från servern</translation>
+    </message>
+    <message>
+        <source>is_up_to_date</source>
+        <extracomment>is up-to-date</extracomment>
+        <translation>är uppdaterad</translation>
+    </message>
+    <message>
+        <source>an_update_is_available</source>
+        <extracomment>an update is available</extracomment>
+        <translation>en uppdatering finns tillgänglig</translation>
+    </message>
+    <message>
+        <source>Click_Download_to_get_version</source>
+        <extracomment>Click Download to get version</extracomment>
+        <translation>Klicka på Hämta för att få version</translation>
+    </message>
+    <message>
+        <source>Window_Main</source>
+        <extracomment>Select a folder</extracomment>
+        <translation>Välj en mapp</translation>
+    </message>
+    <message>
+        <source>Label_Sort_by</source>
+        <extracomment>Sort by:</extracomment>
+        <translation>Sortera efter:</translation>
+    </message>
+    <message>
+        <source>Label_Sequence</source>
+        <extracomment>Sequence:</extracomment>
+        <translation>Ordning:</translation>
+    </message>
+    <message>
+        <source>Label_Depth</source>
+        <extracomment>Depth:</extracomment>
+        <translation>Djup:</translation>
+    </message>
+    <message>
+        <source>Button_Stop</source>
+        <extracomment>Stop</extracomment>
+        <translation>Stoppa</translation>
+    </message>
+    <message>
+        <source>Tooltip_Stop_the_currently_running_process</source>
+        <extracomment>Stop the current process</extracomment>
+        <translation>Stoppa den pågående processen</translation>
+    </message>
+    <message>
+        <source>Tooltip_Set_subfolder_depth_level</source>
+        <extracomment>Set subfolder depth level</extracomment>
+        <translation>Ange djupnivå för undermappar</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Name</source>
+        <extracomment>Name</extracomment>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Kind</source>
+        <extracomment>Kind</extracomment>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Size</source>
+        <extracomment>Size</extracomment>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Date_Modified</source>
+        <extracomment>Date Modified</extracomment>
+        <translation>Ändrad</translation>
+    </message>
+    <message>
+        <source>PopupMenu1_Date_Created</source>
+        <extracomment>Date Created</extracomment>
+        <translation>Skapad</translation>
+    </message>
+    <message>
+        <source>PopupMenu2_Ascending</source>
+        <extracomment>Ascending</extracomment>
+        <translation>Stigande</translation>
+    </message>
+    <message>
+        <source>PopupMenu2_Descending</source>
+        <extracomment>Descending</extracomment>
+        <translation>Fallande</translation>
+    </message>
+    <message>
+        <source>Menu_File</source>
+        <extracomment>File</extracomment>
+        <translation>Arkiv</translation>
+    </message>
+    <message>
+        <source>Menu_Edit</source>
+        <extracomment>Edit</extracomment>
+        <translation>Redigera</translation>
+    </message>
+    <message>
+        <source>Menu_Help</source>
+        <extracomment>Help</extracomment>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Text_Select</source>
+        <extracomment>Select…</extracomment>
+        <translation>Välj…</translation>
+    </message>
+    <message>
+        <source>Menu_Export</source>
+        <extracomment>Export</extracomment>
+        <translation>Exportera</translation>
+    </message>
+    <message>
+        <source>Menu_Page_Setup</source>
+        <extracomment>Page Setup…</extracomment>
+        <translation>Utskriftsformat…</translation>
+    </message>
+    <message>
+        <source>Menu_Preferences</source>
+        <extracomment>Preferences…</extracomment>
+        <translation>Inställningar…</translation>
+    </message>
+    <message>
+        <source>Menu_Settings</source>
+        <extracomment>Settings…</extracomment>
+        <translation>Inställningar…</translation>
+    </message>
+    <message>
+        <source>Menu_About_Zendrik</source>
+        <extracomment>About zendrik</extracomment>
+        <translation>Om zendrik</translation>
+    </message>
+    <message>
+        <source>Menu_Zendrik_Help</source>
+        <extracomment>zendrik Help</extracomment>
+        <translation>Hjälp för zendrik</translation>
+    </message>
+    <message>
+        <source>Menu_Support</source>
+        <extracomment>Support</extracomment>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Menu_Privacy</source>
+        <extracomment>Privacy Policy</extracomment>
+        <translation>Integritetspolicy</translation>
+    </message>
+    <message>
+        <source>Menu_Check_for_Updates</source>
+        <extracomment>Check for Updates</extracomment>
+        <translation>Sök efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>Folder_Literal</source>
+        <extracomment>Folder</extracomment>
+        <translation>Mapp</translation>
+    </message>
+    <message>
+        <source>Toolbar_Export_CSV</source>
+        <extracomment>Export as CSV file</extracomment>
+        <translation>Exportera som CSV-fil</translation>
+    </message>
+    <message>
+        <source>Toolbar_Export_SQLite</source>
+        <extracomment>Export as SQLite database</extracomment>
+        <translation>Exportera som SQLite-databas</translation>
+    </message>
+    <message>
+        <source>Report1_Version</source>
+        <extracomment>Version</extracomment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Report1_Page</source>
+        <extracomment>Page</extracomment>
+        <translation>Sida</translation>
+    </message>
+    <message>
+        <source>Field_ID</source>
+        <extracomment>ID</extracomment>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Field_Level</source>
+        <extracomment>Level</extracomment>
+        <translation>Nivå</translation>
+    </message>
+    <message>
+        <source>Field_Path</source>
+        <extracomment>Path</extracomment>
+        <translation>Sökväg</translation>
+    </message>
+    <message>
+        <source>Field_Length</source>
+        <extracomment>Length</extracomment>
+        <translation>Längd</translation>
+    </message>
+    <message>
+        <source>Table_Files</source>
+        <extracomment>Files</extracomment>
+        <translation>Filer</translation>
+    </message>
+    <message>
+        <source>Menu_About_All_rights_reserved</source>
+        <extracomment>All rights reserved.</extracomment>
+        <translation>Alla rättigheter förbehållna.</translation>
+    </message>
+    <message>
+        <source>Window_Preferences</source>
+        <extracomment>Preferences</extracomment>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Window_Settings</source>
+        <extracomment>Settings</extracomment>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>CheckBox1_Caption</source>
+        <extracomment>Include pre-installed macOS applications</extracomment>
+        <translation>Inkludera förinstallerade macOS-appar</translation>
+    </message>
+    <message>
+        <source>Tooltip_System_Applications_folder_contents</source>
+        <extracomment>/System/Applications folder contents</extracomment>
+        <translation>Innehållet i mappen /System/Applications</translation>
+    </message>
+    <message>
+        <source>Button_Close</source>
+        <extracomment>Close</extracomment>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Button_Download</source>
+        <extracomment>Download</extracomment>
+        <translation>Hämta</translation>
+    </message>
+</context>
+</TS>

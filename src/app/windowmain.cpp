@@ -1,0 +1,209 @@
+#include "app/windowmain.h"
+
+#include "catalog/mainstate.h"
+#include "settings/locales.h"
+#include "settings/reporting.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace {
+QLabel* rightLabel(QWidget* parent, const QString& text, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(left, top, 146, 20);
+    return label;
+}
+} // namespace
+
+WindowMain::WindowMain(QWidget* parent) : QMainWindow(parent)
+{
+    QMainWindow::setWindowTitle(Locales::Window_Main());
+    setWindowIcon(QIcon(QStringLiteral(":/zendrik_icon.svg")));
+    buildMenusAndToolbar();
+    buildControls();
+}
+
+void WindowMain::buildControls()
+{
+    m_central = new QWidget(this);
+    m_central->setFixedSize(480, 182);
+    setCentralWidget(m_central);
+
+    rightLabel(m_central, Locales::Label_Sort_by(), 80, 40);
+    PopupMenu1 = new QComboBox(m_central);
+    PopupMenu1->setGeometry(236, 40, 120, 20);
+    PopupMenu1->addItems({Locales::PopupMenu1_Name(Main::languageCode), Locales::PopupMenu1_Kind(Main::languageCode),
+                          Locales::PopupMenu1_Size(Main::languageCode),
+                          Locales::PopupMenu1_Date_Modified(Main::languageCode),
+                          Locales::PopupMenu1_Date_Created(Main::languageCode)});
+
+    rightLabel(m_central, Locales::Label_Sequence(), 80, 72);
+    PopupMenu2 = new QComboBox(m_central);
+    PopupMenu2->setGeometry(236, 72, 120, 20);
+    PopupMenu2->addItems({Locales::PopupMenu2_Ascending(Main::languageCode),
+                          Locales::PopupMenu2_Descending(Main::languageCode)});
+
+    QLabel* depthLabel = rightLabel(m_central, Locales::Label_Depth(), 80, 104);
+    depthLabel->setToolTip(Locales::Tooltip_Set_subfolder_depth_level());
+    PopupMenu3 = new QComboBox(m_central);
+    PopupMenu3->setGeometry(236, 104, 46, 20);
+    for (int depth = 0; depth <= 8; ++depth)
+        PopupMenu3->addItem(QString::number(depth));
+    PopupMenu3->setToolTip(Locales::Tooltip_Set_subfolder_depth_level());
+
+    ProgressBar1 = new QProgressBar(m_central);
+    ProgressBar1->setGeometry(40, 142, 268, 20);
+    ProgressBar1->setRange(0, 0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->hide();
+
+    Button1 = new QPushButton(Locales::Button_Stop(), m_central);
+    Button1->setGeometry(320, 142, 120, 20);
+    Button1->setToolTip(Locales::Tooltip_Stop_the_currently_running_process());
+    Button1->setEnabled(false);
+
+    connect(PopupMenu1, qOverload<int>(&QComboBox::currentIndexChanged), this, &WindowMain::PopupMenu1_SelectionChanged);
+    connect(PopupMenu2, qOverload<int>(&QComboBox::currentIndexChanged), this, &WindowMain::PopupMenu2_SelectionChanged);
+    connect(PopupMenu3, qOverload<int>(&QComboBox::currentIndexChanged), this, &WindowMain::PopupMenu3_SelectionChanged);
+    connect(Button1, &QPushButton::clicked, this, &WindowMain::Button1_Pressed);
+
+    PopupMenu1->setCurrentIndex(int(Main::sortFieldIndex));
+    PopupMenu2->setCurrentIndex(int(Main::sortSequenceIndex));
+    PopupMenu3->setCurrentIndex(int(Main::depth));
+}
+
+void WindowMain::buildMenusAndToolbar()
+{
+    FileMenu = menuBar()->addMenu(Locales::Menu_File());
+    QAction* select = FileMenu->addAction(Locales::Text_Select());
+    connect(select, &QAction::triggered, this, [this] { runCatalog(QByteArray()); });
+
+    QToolBar* toolbar = addToolBar(QStringLiteral("ToolbarWindowMain"));
+    toolbar->setMovable(false);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    folderAction = toolbar->addAction(QIcon(QStringLiteral(":/Foldericon.svg")), Locales::Folder_Literal());
+    csvAction = toolbar->addAction(QIcon(QStringLiteral(":/CSVicon.svg")), QStringLiteral("CSV"));
+    sqliteAction = toolbar->addAction(QIcon(QStringLiteral(":/SQLiteicon.svg")), QStringLiteral("SQLite"));
+    csvAction->setToolTip(Locales::Toolbar_Export_CSV());
+    sqliteAction->setToolTip(Locales::Toolbar_Export_SQLite());
+    csvAction->setEnabled(false);
+    sqliteAction->setEnabled(false);
+    connect(folderAction, &QAction::triggered, this, [this] { runCatalog(QByteArray()); });
+}
+
+void WindowMain::runCatalog(const QByteArray& folder)
+{
+    Q_UNUSED(folder);
+    // The catalog run is wired in with the walk.
+}
+
+void WindowMain::PopupMenu1_SelectionChanged(int row)
+{
+    static const char* const fields[] = {"LocalName", "Kind", "Length", "Date Modified", "Date Created"};
+    Main::sortFieldIndex = row;
+    if (row >= 0 && row <= 4)
+        Main::sortField = QString::fromLatin1(fields[row]);
+}
+
+void WindowMain::PopupMenu2_SelectionChanged(int row)
+{
+    Main::sortSequenceIndex = row;
+    if (row == 0)
+        Main::sortSequence = QStringLiteral("ASC");
+    else if (row == 1)
+        Main::sortSequence = QStringLiteral("DESC");
+}
+
+void WindowMain::PopupMenu3_SelectionChanged(int row)
+{
+    Main::depth = row;
+}
+
+void WindowMain::Button1_Pressed()
+{
+    Main::stop = 1;
+}
+
+void WindowMain::showMessage(const QString& message, const QString& explanation)
+{
+    QMessageBox box(this);
+    box.setIcon(QMessageBox::Warning);
+    box.setText(message);
+    box.setInformativeText(explanation);
+    QPushButton* close = box.addButton(Locales::Button_Close(), QMessageBox::AcceptRole);
+    box.setDefaultButton(close);
+    box.exec();
+}
+
+std::optional<QByteArray> WindowMain::chooseFolder(const QByteArray& initialFolder, const QString& actionCaption)
+{
+    QFileDialog dialog(this);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setDirectory(QFile::decodeName(initialFolder));
+    dialog.setLabelText(QFileDialog::Accept, actionCaption);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QFile::encodeName(dialog.selectedFiles().first());
+}
+
+std::optional<QByteArray> WindowMain::chooseSaveFile(const QByteArray& initialFolder, const QString& filterName,
+                                                     const QString& extension)
+{
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDirectory(QFile::decodeName(initialFolder));
+    dialog.setNameFilter(filterName);
+    dialog.setDefaultSuffix(extension);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QFile::encodeName(dialog.selectedFiles().first());
+}
+
+void WindowMain::yieldEvents(int maxMilliseconds)
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, maxMilliseconds);
+}
+
+void WindowMain::setEnabled(Control control, bool enabled)
+{
+    switch (control) {
+    case Control::FolderButton: folderAction->setEnabled(enabled); break;
+    case Control::CsvButton: csvAction->setEnabled(enabled); break;
+    case Control::SqliteButton: sqliteAction->setEnabled(enabled); break;
+    case Control::PopupMenu1: PopupMenu1->setEnabled(enabled); break;
+    case Control::PopupMenu2: PopupMenu2->setEnabled(enabled); break;
+    case Control::PopupMenu3: PopupMenu3->setEnabled(enabled); break;
+    case Control::Button1: Button1->setEnabled(enabled); break;
+    case Control::FileMenu: FileMenu->setEnabled(enabled); break;
+    case Control::ProgressBar1: ProgressBar1->setEnabled(enabled); break;
+    }
+}
+
+void WindowMain::setVisible(Control control, bool visible)
+{
+    if (control == Control::ProgressBar1)
+        ProgressBar1->setVisible(visible);
+}
+
+void WindowMain::setWindowTitle(const QString& title)
+{
+    QMainWindow::setWindowTitle(title);
+}
+
+void WindowMain::printCatalog()
+{
+    // The print step arrives with the report.
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "catalog/frontend.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QToolBar;
+
+// The one document window, and the window's side of the core's seam.
+class WindowMain : public QMainWindow, public Frontend {
+    Q_OBJECT
+public:
+    explicit WindowMain(QWidget* parent = nullptr);
+
+    // Frontend
+    void showMessage(const QString& message, const QString& explanation) override;
+    std::optional<QByteArray> chooseFolder(const QByteArray& initialFolder, const QString& actionCaption) override;
+    std::optional<QByteArray> chooseSaveFile(const QByteArray& initialFolder, const QString& filterName,
+                                             const QString& extension) override;
+    void yieldEvents(int maxMilliseconds) override;
+    void setEnabled(Control control, bool enabled) override;
+    void setVisible(Control control, bool visible) override;
+    void setWindowTitle(const QString& title) override;
+    void printCatalog() override;
+
+    QComboBox* PopupMenu1 = nullptr;
+    QComboBox* PopupMenu2 = nullptr;
+    QComboBox* PopupMenu3 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QAction* folderAction = nullptr;
+    QAction* csvAction = nullptr;
+    QAction* sqliteAction = nullptr;
+    QMenu* FileMenu = nullptr;
+
+private:
+    void buildControls();
+    void buildMenusAndToolbar();
+    void runCatalog(const QByteArray& folder);
+
+    void PopupMenu1_SelectionChanged(int row);
+    void PopupMenu2_SelectionChanged(int row);
+    void PopupMenu3_SelectionChanged(int row);
+    void Button1_Pressed();
+
+    QWidget* m_central = nullptr;
+};

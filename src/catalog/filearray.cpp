@@ -1,0 +1,149 @@
+#include "catalog/filearray.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+constexpr size_t BlockSize = 256 * 1024;
+
+QByteArrayView viewOf(const char* record)
+{
+    if (!record)
+        return QByteArrayView();
+    quint32 length;
+    std::memcpy(&length, record, sizeof length);
+    return QByteArrayView(record + sizeof length, qsizetype(length));
+}
+} // namespace
+
+void FileArray::clear()
+{
+    m_rows = 0;
+    m_columns = 0;
+    std::vector<quint64>().swap(m_payload);
+    std::vector<Cell::Kind>().swap(m_kinds);
+    m_blocks.clear();
+    m_blockUsed = m_blockSize = 0;
+    m_arenaBytes = 0;
+    m_shared.clear();
+}
+
+int FileArray::appendRow(int columns)
+{
+    if (m_rows == 0)
+        m_columns = columns;
+    else if (columns != m_columns)
+        throw std::logic_error("FileArray: row layout differs from the array's");
+    m_payload.resize(m_payload.size() + size_t(m_columns), 0);
+    m_kinds.resize(m_kinds.size() + size_t(m_columns), Cell::Kind::Empty);
+    return m_rows++;
+}
+
+size_t FileArray::index(int row, int column) const
+{
+    if (row < 0 || row >= m_rows || column < 0 || column >= m_columns)
+        throw std::out_of_range("FileArray: cell out of range");
+    return size_t(row) * size_t(m_columns) + size_t(column);
+}
+
+const char* FileArray::store(QByteArrayView text)
+{
+    if (text.isEmpty())
+        return nullptr;
+    const size_t need = sizeof(quint32) + size_t(text.size());
+    if (m_blockUsed + need > m_blockSize) {
+        const size_t size = need > BlockSize ? need : BlockSize;
+        m_blocks.emplace_back(new char[size]);
+        m_blockSize = size;
+        m_blockUsed = 0;
+        m_arenaBytes += qint64(size);
+    }
+    char* record = m_blocks.back().get() + m_blockUsed;
+    const quint32 length = quint32(text.size());
+    std::memcpy(record, &length, sizeof length);
+    std::memcpy(record + sizeof length, text.data(), size_t(text.size()));
+    m_blockUsed += need;
+    return record;
+}
+
+void FileArray::set(int row, int column, const Cell& cell)
+{
+    switch (cell.kind()) {
+    case Cell::Kind::Text:
+        setText(row, column, cell.textView());
+        return;
+    case Cell::Kind::Empty: {
+        const size_t i = index(row, column);
+        m_payload[i] = 0;
+        m_kinds[i] = Cell::Kind::Empty;
+        return;
+    }
+    default: {
+        const size_t i = index(row, column);
+        m_payload[i] = quint64(cell.toInt64());
+        m_kinds[i] = cell.kind();
+    }
+    }
+}
+
+void FileArray::setText(int row, int column, QByteArrayView text)
+{
+    const size_t i = index(row, column);
+    m_payload[i] = quint64(reinterpret_cast<quintptr>(store(text)));
+    m_kinds[i] = Cell::Kind::Text;
+}
+
+void FileArray::setSharedText(int row, int column, QByteArrayView text)
+{
+    const size_t i = index(row, column);
+    const char* record = nullptr;
+    if (!text.isEmpty()) {
+        auto found = m_shared.find(std::string_view(text.data(), size_t(text.size())));
+        if (found != m_shared.end()) {
+            record = found->second;
+        } else {
+            record = store(text);
+            const QByteArrayView stored = viewOf(record);
+            m_shared.emplace(std::string_view(stored.data(), size_t(stored.size())), record);
+        }
+    }
+    m_payload[i] = quint64(reinterpret_cast<quintptr>(record));
+    m_kinds[i] = Cell::Kind::Text;
+}
+
+void FileArray::setInt64(int row, int column, qint64 value) { set(row, column, Cell::int64(value)); }
+void FileArray::setUInt64(int row, int column, quint64 value) { set(row, column, Cell::uint64(value)); }
+void FileArray::setDateTime(int row, int column, qint64 seconds) { set(row, column, Cell::dateTime(seconds)); }
+
+void FileArray::copyCell(int row, int fromColumn, int toColumn)
+{
+    const size_t from = index(row, fromColumn);
+    const size_t to = index(row, toColumn);
+    m_payload[to] = m_payload[from];
+    m_kinds[to] = m_kinds[from];
+}
+
+Cell FileArray::at(int row, int column) const
+{
+    const size_t i = index(row, column);
+    switch (m_kinds[i]) {
+    case Cell::Kind::Empty:
+        return Cell();
+    case Cell::Kind::Text:
+        return Cell::text(viewOf(reinterpret_cast<const char*>(quintptr(m_payload[i]))));
+    case Cell::Kind::Int64:
+        return Cell::int64(qint64(m_payload[i]));
+    case Cell::Kind::UInt64:
+        return Cell::uint64(m_payload[i]);
+    case Cell::Kind::DateTime:
+        return Cell::dateTime(qint64(m_payload[i]));
+    }
+    return Cell();
+}
+
+qint64 FileArray::memoryBytes() const
+{
+    const qint64 cells = qint64(m_payload.capacity() * sizeof(quint64) + m_kinds.capacity());
+    const qint64 shared = qint64(m_shared.size()) * 48 + qint64(m_shared.bucket_count()) * 8;
+    return cells + m_arenaBytes + shared;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "catalog/cell.h"
+
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// Main::fileArray: rows x columns of cells, 10 columns for item records
+// and 11 for report rows. A catalog of a few hundred thousand items must
+// stay small, so a cell is 8 bytes of payload plus a kind byte, and text
+// lives in an append-only arena; texts that many rows repeat (paths,
+// kinds) are stored once.
+class FileArray {
+public:
+    FileArray() = default;
+    FileArray(const FileArray&) = delete;
+    FileArray& operator=(const FileArray&) = delete;
+
+    int rowCount() const { return m_rows; }
+    int columnCount() const { return m_columns; }
+
+    // Leaves no rows and no columns.
+    void clear();
+    // Grows the row count by one, keeping every existing row; the new row's
+    // cells are empty. The first row of an empty array sets the columns.
+    int appendRow(int columns);
+
+    void set(int row, int column, const Cell& cell);
+    void setText(int row, int column, QByteArrayView text);
+    void setSharedText(int row, int column, QByteArrayView text);
+    void setInt64(int row, int column, qint64 value);
+    void setUInt64(int row, int column, quint64 value);
+    void setDateTime(int row, int column, qint64 secondsSinceEpoch);
+    // Makes a cell hold the same value as another cell of the same row,
+    // without a second copy of its text.
+    void copyCell(int row, int fromColumn, int toColumn);
+
+    Cell at(int row, int column) const;
+    QByteArray text(int row, int column) const { return at(row, column).toText(); }
+    QString string(int row, int column) const { return at(row, column).toString(); }
+
+    // Bytes held by the array, for the benchmarks.
+    qint64 memoryBytes() const;
+
+private:
+    size_t index(int row, int column) const;
+    const char* store(QByteArrayView text);
+
+    int m_rows = 0;
+    int m_columns = 0;
+    std::vector<quint64> m_payload;
+    std::vector<Cell::Kind> m_kinds;
+
+    // Text records are a 4-byte length followed by the bytes; blocks never
+    // move, so views into them stay valid until clear().
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    size_t m_blockUsed = 0;
+    size_t m_blockSize = 0;
+    qint64 m_arenaBytes = 0;
+    std::unordered_map<std::string_view, const char*> m_shared;
+};

@@ -1,0 +1,132 @@
+#include "catalog/sqlitedb.h"
+
+#include "settings/errors.h"
+
+#include <sqlite3.h>
+
+namespace {
+[[noreturn]] void fail(sqlite3* db, int code)
+{
+    const char* text = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    throw DatabaseError(code, QString::fromUtf8(text));
+}
+} // namespace
+
+Database::Database(const QByteArray& fileName)
+{
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(fileName.constData(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
+                                     : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw DatabaseError(rc, message);
+    }
+}
+
+Database::~Database()
+{
+    sqlite3_close_v2(m_db);
+}
+
+void Database::execute(const char* sql)
+{
+    char* error = nullptr;
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
+        sqlite3_free(error);
+        throw DatabaseError(rc, message);
+    }
+}
+
+qint64 Database::lastInsertRowId() const
+{
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+void Database::backupInto(Database& target)
+{
+    sqlite3_backup* backup = sqlite3_backup_init(target.m_db, "main", m_db, "main");
+    if (!backup)
+        fail(target.m_db, sqlite3_errcode(target.m_db));
+    const int stepRc = sqlite3_backup_step(backup, -1);
+    const int finishRc = sqlite3_backup_finish(backup);
+    if (stepRc != SQLITE_DONE)
+        throw DatabaseError(stepRc, QString::fromUtf8(sqlite3_errstr(stepRc)));
+    if (finishRc != SQLITE_OK)
+        fail(target.m_db, finishRc);
+}
+
+Statement::Statement(Database& db, QByteArrayView sql) : m_db(db)
+{
+    const int rc = sqlite3_prepare_v2(db.handle(), sql.data(), int(sql.size()), &m_stmt, nullptr);
+    if (rc != SQLITE_OK)
+        fail(db.handle(), rc);
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+void Statement::bindText(int index, QByteArrayView text)
+{
+    // SQLite binds NULL when the data pointer is null, even with size 0;
+    // an empty text must stay the empty text.
+    static const char empty[] = "";
+    const char* data = text.data() ? text.data() : empty;
+    const int rc = sqlite3_bind_text(m_stmt, index, data, int(text.size()), SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK)
+        fail(m_db.handle(), rc);
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    fail(m_db.handle(), rc);
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(m_stmt);
+}
+
+QByteArrayView Statement::columnText(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return QByteArrayView(text, sqlite3_column_bytes(m_stmt, column));
+}
+
+qint64 Statement::columnInt64(int column) const
+{
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+bool Statement::columnIsNull(int column) const
+{
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+int Statement::columnType(int column) const
+{
+    return sqlite3_column_type(m_stmt, column);
+}
+
+QByteArray quoteIdentifier(const QString& name)
+{
+    QByteArray quoted = name.toUtf8();
+    quoted.replace('"', "\"\"");
+    return '"' + quoted + '"';
+}

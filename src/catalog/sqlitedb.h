@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One owner per SQLite handle. Every failure raises DatabaseError with
+// SQLite's result code and message.
+class Database {
+public:
+    // ":memory:" for an in-memory database; a file is created when missing.
+    explicit Database(const QByteArray& fileName);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    sqlite3* handle() const { return m_db; }
+    // Runs one or more statements that take no parameters.
+    void execute(const char* sql);
+    void execute(const QByteArray& sql) { execute(sql.constData()); }
+    qint64 lastInsertRowId() const;
+
+    // Copies the whole main database into `target`, all pages in one step.
+    void backupInto(Database& target);
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+class Statement {
+public:
+    Statement(Database& db, QByteArrayView sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Binds text by 1-based index. The bytes are copied, and empty text
+    // binds as empty text, never as NULL.
+    void bindText(int index, QByteArrayView text);
+    // true while a row is available; false once done.
+    bool step();
+    void reset();
+
+    int columnCount() const;
+    // The column's value as text, as SQLite converts it (NULL gives empty).
+    QByteArrayView columnText(int column) const;
+    qint64 columnInt64(int column) const;
+    bool columnIsNull(int column) const;
+    int columnType(int column) const;
+
+private:
+    Database& m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+// Quotes an identifier for SQL text: "name" with inner quotes doubled.
+QByteArray quoteIdentifier(const QString& name);

@@ -1,0 +1,149 @@
+#include "settings/locales.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QLocale>
+#include <QTranslator>
+#include <map>
+#include <memory>
+
+namespace Locales {
+namespace {
+
+struct Entry {
+    const char* key;
+    const char* english;
+};
+
+const Entry entries[] = {
+#define ZENDRIK_ENTRY(name, english) {#name, english},
+    ZENDRIK_LOCALES(ZENDRIK_ENTRY)
+#undef ZENDRIK_ENTRY
+};
+
+const char* const Context = "Locales";
+
+QString g_interfaceLanguage;
+
+// One translator per language, loaded on first use from the embedded .qm.
+QTranslator* translatorFor(const QString& code)
+{
+    static std::map<QString, std::unique_ptr<QTranslator>> loaded;
+    auto found = loaded.find(code);
+    if (found != loaded.end())
+        return found->second.get();
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral(":/i18n/zendrik_%1.qm").arg(code)))
+        translator.reset();
+    QTranslator* result = translator.get();
+    loaded.emplace(code, std::move(translator));
+    return result;
+}
+
+QString bareKey(const QString& key)
+{
+    return key.startsWith(QLatin1String("Locales.")) ? key.mid(8) : key;
+}
+
+QString lookup(const char* key, const char* english, const QString& languageCode)
+{
+    const QString code = languageCode.isEmpty() ? interfaceLanguage() : languageCode;
+    if (code != QLatin1String("en")) {
+        if (QTranslator* translator = translatorFor(code)) {
+            const QString translated = translator->translate(Context, key);
+            if (!translated.isEmpty())
+                return translated;
+        }
+    }
+    return QString::fromUtf8(english);
+}
+
+const Entry* find(const QString& key)
+{
+    const QString bare = bareKey(key);
+    for (const Entry& e : entries) {
+        if (bare == QLatin1String(e.key))
+            return &e;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+#define ZENDRIK_DEFINE_TEXT(name, english) \
+    QString name(const QString& languageCode) { return lookup(#name, english, languageCode); }
+ZENDRIK_LOCALES(ZENDRIK_DEFINE_TEXT)
+#undef ZENDRIK_DEFINE_TEXT
+
+const QStringList& supportedLanguages()
+{
+    static const QStringList codes = {"en", "da", "de", "es", "fr", "it", "ja",
+                                      "nl", "pt", "ru", "sv", "zh_CN"};
+    return codes;
+}
+
+QStringList keys()
+{
+    QStringList result;
+    for (const Entry& e : entries)
+        result << QString::fromLatin1(e.key);
+    return result;
+}
+
+QString englishText(const QString& key)
+{
+    const Entry* e = find(key);
+    return e ? QString::fromUtf8(e->english) : QString();
+}
+
+QString text(const QString& key, const QString& languageCode)
+{
+    const Entry* e = find(key);
+    return e ? lookup(e->key, e->english, languageCode) : QString();
+}
+
+bool hasTranslation(const QString& key, const QString& languageCode)
+{
+    const Entry* e = find(key);
+    if (!e)
+        return false;
+    if (languageCode == QLatin1String("en"))
+        return true;
+    QTranslator* translator = translatorFor(languageCode);
+    return translator && !translator->translate(Context, e->key).isEmpty();
+}
+
+QString supportedCodeFor(const QString& uiLanguage)
+{
+    QString name = uiLanguage.trimmed();
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    const QString language = name.section(QLatin1Char('_'), 0, 0).toLower();
+    if (language == QLatin1String("zh"))
+        return QStringLiteral("zh_CN");
+    if (language.size() == 2 && supportedLanguages().contains(language))
+        return language;
+    return QString();
+}
+
+QString interfaceLanguage()
+{
+    if (g_interfaceLanguage.isEmpty()) {
+        g_interfaceLanguage = QStringLiteral("en");
+        const QStringList preferred = QLocale::system().uiLanguages();
+        for (const QString& ui : preferred) {
+            const QString code = supportedCodeFor(ui);
+            if (!code.isEmpty()) {
+                g_interfaceLanguage = code;
+                break;
+            }
+        }
+    }
+    return g_interfaceLanguage;
+}
+
+void setInterfaceLanguage(const QString& languageCode)
+{
+    g_interfaceLanguage = languageCode;
+}
+
+} // namespace Locales

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Every text the user sees, by key, with its English text. Translations
+// live in resources/translations/zendrik_<code>.ts (context "Locales",
+// source = key); a key without a translation gives the English text.
+#define ZENDRIK_LOCALES(X)                                                                  \
+    X(Text_Error, "Error")                                                                  \
+    X(Exception_in_App_HandleException, "Exception in App.HandleException")                 \
+    X(Stack_exception, "Stack exception")                                                   \
+    X(Folder_access_error, "Folder access error")                                           \
+    X(Users_home_folder, "Users home folder")                                               \
+    X(Folder_create_error, "Folder create error")                                           \
+    X(Preferences_access_error, "Preferences access error")                                 \
+    X(Read_error, "Read error")                                                             \
+    X(Write_error, "Write error")                                                           \
+    X(Folder_not_found, "Folder not found")                                                 \
+    X(Folder_read_error, "Folder read error")                                               \
+    X(Folder_read_exception, "Folder read exception")                                       \
+    X(Database_create_error, "Database create error")                                       \
+    X(Database_connect_error, "Database connect error")                                     \
+    X(Database_load_error, "Database load error")                                           \
+    X(Database_load_exception, "Database load exception")                                   \
+    X(Database_read_error, "Database read error")                                           \
+    X(Database_read_exception, "Database read exception")                                   \
+    X(Array_load_error, "Array load error")                                                 \
+    X(Print_error, "Print error")                                                           \
+    X(CSV_file_IO_error, "CSV file input/output error")                                     \
+    X(CSV_export_error, "CSV export error")                                                 \
+    X(CSV_export_exception, "CSV export exception")                                         \
+    X(Database_IO_error, "Database input/output error")                                     \
+    X(Database_export_error, "Database export error")                                       \
+    X(Database_export_exception, "Database export exception")                               \
+    X(No_response_from_the_server, "No response from the server")                           \
+    X(Invalid_response_from_the_server, "Invalid response from the server")                 \
+    X(is_up_to_date, "is up-to-date")                                                       \
+    X(an_update_is_available, "an update is available")                                     \
+    X(Click_Download_to_get_version, "Click Download to get version")                       \
+    X(Window_Main, "Select a folder")                                                       \
+    X(Label_Sort_by, "Sort by:")                                                            \
+    X(Label_Sequence, "Sequence:")                                                          \
+    X(Label_Depth, "Depth:")                                                                \
+    X(Button_Stop, "Stop")                                                                  \
+    X(Tooltip_Stop_the_currently_running_process, "Stop the current process")               \
+    X(Tooltip_Set_subfolder_depth_level, "Set subfolder depth level")                       \
+    X(PopupMenu1_Name, "Name")                                                              \
+    X(PopupMenu1_Kind, "Kind")                                                              \
+    X(PopupMenu1_Size, "Size")                                                              \
+    X(PopupMenu1_Date_Modified, "Date Modified")                                            \
+    X(PopupMenu1_Date_Created, "Date Created")                                              \
+    X(PopupMenu2_Ascending, "Ascending")                                                    \
+    X(PopupMenu2_Descending, "Descending")                                                  \
+    X(Menu_File, "File")                                                                    \
+    X(Menu_Edit, "Edit")                                                                    \
+    X(Menu_Help, "Help")                                                                    \
+    X(Text_Select, "Select\u2026")                                                          \
+    X(Menu_Export, "Export")                                                                \
+    X(Menu_Page_Setup, "Page Setup\u2026")                                                  \
+    X(Menu_Preferences, "Preferences\u2026")                                                \
+    X(Menu_Settings, "Settings\u2026")                                                      \
+    X(Menu_About_Zendrik, "About zendrik")                                                  \
+    X(Menu_Zendrik_Help, "zendrik Help")                                                    \
+    X(Menu_Support, "Support")                                                              \
+    X(Menu_Privacy, "Privacy Policy")                                                       \
+    X(Menu_Check_for_Updates, "Check for Updates")                                          \
+    X(Folder_Literal, "Folder")                                                             \
+    X(Toolbar_Export_CSV, "Export as CSV file")                                             \
+    X(Toolbar_Export_SQLite, "Export as SQLite database")                                   \
+    X(Report1_Version, "Version")                                                           \
+    X(Report1_Page, "Page")                                                                 \
+    X(Field_ID, "ID")                                                                       \
+    X(Field_Level, "Level")                                                                 \
+    X(Field_Path, "Path")                                                                   \
+    X(Field_Length, "Length")                                                               \
+    X(Table_Files, "Files")                                                                 \
+    X(Menu_About_All_rights_reserved, "All rights reserved.")                               \
+    X(Window_Preferences, "Preferences")                                                    \
+    X(Window_Settings, "Settings")                                                          \
+    X(CheckBox1_Caption, "Include pre-installed macOS applications")                        \
+    X(Tooltip_System_Applications_folder_contents, "/System/Applications folder contents") \
+    X(Button_Close, "Close")                                                                \
+    X(Button_Download, "Download")
+
+namespace Locales {
+
+// One lookup per key: Locales::Folder_Literal(), Locales::Folder_Literal("de").
+// An empty code asks for the interface language.
+#define ZENDRIK_DECLARE_TEXT(name, english) QString name(const QString& languageCode = QString());
+ZENDRIK_LOCALES(ZENDRIK_DECLARE_TEXT)
+#undef ZENDRIK_DECLARE_TEXT
+
+// The twelve codes, English first.
+const QStringList& supportedLanguages();
+// Every key, without the "Locales." prefix, in table order.
+QStringList keys();
+QString englishText(const QString& key);
+// Lookup by key ("Database_load_error" or "Locales.Database_load_error").
+QString text(const QString& key, const QString& languageCode = QString());
+// true when the language has its own text for the key.
+bool hasTranslation(const QString& key, const QString& languageCode);
+
+// The language the interface speaks: the first of the user's preferred
+// UI languages that zendrik provides, else English. Fixed at first use.
+QString interfaceLanguage();
+// For tests and for the start-up's choice; empty restores the platform's.
+void setInterfaceLanguage(const QString& languageCode);
+// The supported code for one UI language name ("de-DE", "zh-Hant-TW",
+// "pt_BR"), or empty when zendrik does not speak it.
+QString supportedCodeFor(const QString& uiLanguage);
+
+} // namespace Locales

@@ -1,0 +1,117 @@
+#include "catalog/mainstate.h"
+#include "settings/errors.h"
+#include "settings/locales.h"
+#include "settings/reporting.h"
+#include "support/recordingfrontend.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+// A frontend whose message dialog itself fails once.
+class FailingOnceFrontend : public RecordingFrontend {
+public:
+    bool failed = false;
+    void showMessage(const QString& message, const QString& explanation) override
+    {
+        if (!failed) {
+            failed = true;
+            throw std::runtime_error("dialog broke");
+        }
+        RecordingFrontend::showMessage(message, explanation);
+    }
+};
+} // namespace
+
+TEST(HandleException, ComposesNumberTypeAndLocation)
+{
+    Locales::setInterfaceLanguage("en");
+    RecordingFrontend ui;
+    struct Case {
+        std::function<void()> raise;
+        QString message;
+        QString explanation;
+    } cases[] = {
+        {[] { throw DatabaseError(19, "constraint"); }, "Error 19", "DatabaseException\nMain.LoadDatabase"},
+        {[] { throw RuntimeError(0, "x"); }, "Error 0", "RuntimeException\nMain.LoadDatabase"},
+        {[] { throw ShellNotAvailableError(7, "x"); }, "Error 7", "ShellNotAvailableException\nMain.LoadDatabase"},
+        {[] { throw std::bad_alloc(); }, "Error 0", "OutOfMemoryException\nMain.LoadDatabase"},
+    };
+    for (const Case& c : cases) {
+        ui.messages.clear();
+        try {
+            c.raise();
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(App::HandleException(e, "Main.LoadDatabase"));
+        }
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].message, c.message);
+        EXPECT_EQ(ui.messages[0].explanation, c.explanation);
+    }
+    Locales::setInterfaceLanguage(QString());
+}
+
+TEST(HandleException, InputOutputErrorsAndQuitAreSilent)
+{
+    RecordingFrontend ui;
+    EXPECT_TRUE(App::HandleException(IOError(5, "disk"), "Main.ExportCSV"));
+    EXPECT_TRUE(App::HandleException(QuitSignal(), "Main.Main"));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST(HandleException, FailureInsideTheReporterReturnsFalse)
+{
+    Locales::setInterfaceLanguage("en");
+    FailingOnceFrontend ui;
+    EXPECT_FALSE(App::HandleException(RuntimeError(3, "x"), "Main.Main"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].message, "Error");
+    EXPECT_EQ(ui.messages[0].explanation, "Exception in App.HandleException");
+    Locales::setInterfaceLanguage(QString());
+}
+
+TEST(HandleException, MessageFollowsTheInterfaceLanguage)
+{
+    Locales::setInterfaceLanguage("de");
+    RecordingFrontend ui;
+    App::HandleException(RuntimeError(0, "x"), "Main.Main");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].message, Locales::Text_Error("de") + " 0");
+    Locales::setInterfaceLanguage(QString());
+}
+
+TEST(UnhandledException, ShowsTheStackAndIsNeverHandled)
+{
+    Locales::setInterfaceLanguage("en");
+    RecordingFrontend ui;
+    EXPECT_FALSE(App::Event_UnhandledException(RuntimeError(1, "x"), {"Main.Main", "App.Run"}));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].message, "Stack exception");
+    EXPECT_EQ(ui.messages[0].explanation, "Main.Main App.Run");
+    Locales::setInterfaceLanguage(QString());
+}
+
+TEST(SetLanguageCode, UnexpectedErrorIsReportedAndKeepsTheCode)
+{
+    Locales::setInterfaceLanguage("en");
+    RecordingFrontend ui;
+    Main::languageCode = "en";
+    const qint64 rc = Main::SetLanguageCode([]() -> QString { throw RuntimeError(12, "no locale"); });
+    EXPECT_EQ(rc, 12);
+    EXPECT_EQ(Main::languageCode, "en");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].explanation, "RuntimeException\nMain.SetLanguageCode");
+    Locales::setInterfaceLanguage(QString());
+}
+
+TEST(Quit, UnwindsWithoutAMessage)
+{
+    RecordingFrontend ui;
+    bool asked = false;
+    App::setQuitHandler([&] { asked = true; });
+    EXPECT_THROW(App::Quit(), QuitSignal);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(ui.messages.empty());
+    App::setQuitHandler({});
+}
