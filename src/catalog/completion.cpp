@@ -1,0 +1,7 @@
+#include "catalog/completion.h"
+
+namespace Main {
+void CompleteCatalog()
+{
+}
+} // namespace Main
