@@ -1,7 +1,120 @@
 #include "catalog/completion.h"
 
+#include "catalog/catalogtable.h"
+#include "catalog/listing.h"
+#include "catalog/mainstate.h"
+#include "settings/errors.h"
+#include "settings/locales.h"
+#include "settings/reporting.h"
+
 namespace Main {
+QString LocalizePath(const QByteArray& folder, bool includeVolume);
+}
+
+namespace {
+
+QString chosenFolderPath()
+{
+    if (Main::fileArray.rowCount() == 0)
+        return Main::lastFolderSelectionPath;
+    return Main::fileArray.string(0, Main::Record::Path);
+}
+
+// Row 0 of the report rows: the chosen folder's own row of Files (ID 1).
+void fillRowZero()
+{
+    Main::fileArray.clear();
+    Main::fileArray.appendRow(Main::Report::Columns);
+    Statement query(*Main::fileDatabase, "SELECT * FROM Files WHERE ID = 1;");
+    if (!query.step())
+        return;
+    // Files columns: ID, Level, Name, Kind, Length, Version, Date Created,
+    // Date Modified, Path, LocalPath, LocalName.
+    const struct {
+        int reportColumn;
+        int tableColumn;
+    } map[] = {{Main::Report::Path, 8},        {Main::Report::Name, 2},         {Main::Report::Kind, 3},
+               {Main::Report::Length, 4},      {Main::Report::Version, 5},      {Main::Report::DateCreated, 6},
+               {Main::Report::DateModified, 7}, {Main::Report::LocalPath, 9},   {Main::Report::LocalName, 10}};
+    for (const auto& m : map)
+        Main::fileArray.setText(0, m.reportColumn, query.columnText(m.tableColumn));
+    Main::fileArray.setInt64(0, Main::Report::Level, query.columnInt64(1));
+    Main::fileArray.setText(0, Main::Report::SizeText, QByteArrayView());
+}
+
+// The Path under which the chosen folder's own items are stored: the
+// folder's path, except that the items directly in "/" have the empty Path
+// (an item's Path is its path minus "/" and its name).
+QByteArray itemsPathOf(const QByteArray& folderPath)
+{
+    return folderPath == "/" ? QByteArray("") : folderPath;
+}
+
+} // namespace
+
+namespace Main {
+
 void CompleteCatalog()
 {
+    const QString folderPath = chosenFolderPath();
+
+    // 13. The table.
+    qint64 result;
+    try {
+        result = LoadDatabase();
+    } catch (const IOError&) {
+        App::frontend().setVisible(Control::ProgressBar1, false);
+        ShowMessage(Locales::Database_create_error(), folderPath);
+        return;
+    }
+    if (result != 0) {
+        fileArray.clear();
+        return;
+    }
+
+    // 14.
+    flagSQLite = true;
+    App::frontend().setEnabled(Control::SqliteButton, true);
+
+    // 15. Row 0 of the report rows.
+    try {
+        fillRowZero();
+    } catch (const DatabaseError&) {
+        ShowMessage(Locales::Database_read_error(), folderPath);
+        return;
+    }
+
+    // 16. The listing; with /Applications the matching folder under /System
+    // is listed in the same sorted level.
+    const QByteArray path = fileArray.text(0, Report::Path);
+    QByteArray alsoPath;
+    if (macOSApps) {
+        if (path.compare("/Applications", Qt::CaseInsensitive) == 0)
+            alsoPath = "/System/Applications";
+        else if (path.compare("/Applications/Utilities", Qt::CaseInsensitive) == 0)
+            alsoPath = "/System/Applications/Utilities";
+    }
+    try {
+        result = LoadArray(itemsPathOf(path), alsoPath);
+    } catch (const DatabaseError&) {
+        ShowMessage(Locales::Array_load_error(), folderPath);
+        return;
+    }
+    // 17.
+    if (result != 0)
+        return;
+
+    // 18.
+    flagCSV = true;
+    App::frontend().setEnabled(Control::CsvButton, true);
+
+    // 19. The print step. The rows stay after a print error, so that the
+    // exports of this run still write the whole catalog.
+    try {
+        App::frontend().printCatalog();
+    } catch (const IOError&) {
+        ShowMessage(Locales::Print_error(), LocalizePath("/", true) + folderPath);
+    }
 }
+
 } // namespace Main

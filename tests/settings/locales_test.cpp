@@ -9,7 +9,7 @@
 namespace {
 struct InterfaceLanguage {
     explicit InterfaceLanguage(const QString& code) { Locales::setInterfaceLanguage(code); }
-    ~InterfaceLanguage() { Locales::setInterfaceLanguage(QString()); }
+    ~InterfaceLanguage() { Locales::setInterfaceLanguage("en"); }
 };
 } // namespace
 

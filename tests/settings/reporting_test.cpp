@@ -49,7 +49,7 @@ TEST(HandleException, ComposesNumberTypeAndLocation)
         EXPECT_EQ(ui.messages[0].message, c.message);
         EXPECT_EQ(ui.messages[0].explanation, c.explanation);
     }
-    Locales::setInterfaceLanguage(QString());
+    Locales::setInterfaceLanguage("en");
 }
 
 TEST(HandleException, InputOutputErrorsAndQuitAreSilent)
@@ -68,7 +68,7 @@ TEST(HandleException, FailureInsideTheReporterReturnsFalse)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].message, "Error");
     EXPECT_EQ(ui.messages[0].explanation, "Exception in App.HandleException");
-    Locales::setInterfaceLanguage(QString());
+    Locales::setInterfaceLanguage("en");
 }
 
 TEST(HandleException, MessageFollowsTheInterfaceLanguage)
@@ -78,7 +78,7 @@ TEST(HandleException, MessageFollowsTheInterfaceLanguage)
     App::HandleException(RuntimeError(0, "x"), "Main.Main");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].message, Locales::Text_Error("de") + " 0");
-    Locales::setInterfaceLanguage(QString());
+    Locales::setInterfaceLanguage("en");
 }
 
 TEST(UnhandledException, ShowsTheStackAndIsNeverHandled)
@@ -89,7 +89,7 @@ TEST(UnhandledException, ShowsTheStackAndIsNeverHandled)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].message, "Stack exception");
     EXPECT_EQ(ui.messages[0].explanation, "Main.Main App.Run");
-    Locales::setInterfaceLanguage(QString());
+    Locales::setInterfaceLanguage("en");
 }
 
 TEST(SetLanguageCode, UnexpectedErrorIsReportedAndKeepsTheCode)
@@ -102,7 +102,7 @@ TEST(SetLanguageCode, UnexpectedErrorIsReportedAndKeepsTheCode)
     EXPECT_EQ(Main::languageCode, "en");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].explanation, "RuntimeException\nMain.SetLanguageCode");
-    Locales::setInterfaceLanguage(QString());
+    Locales::setInterfaceLanguage("en");
 }
 
 TEST(Quit, UnwindsWithoutAMessage)

@@ -3,11 +3,15 @@
 #include TEST_APP_HEADER
 #include <QStandardPaths>
 
+#include "settings/locales.h"
+
 int main(int argc, char** argv)
 {
     // Settings and saved locations of tests never touch the real home.
     QStandardPaths::setTestModeEnabled(true);
     TEST_APP_CLASS app(argc, argv);
+    // Messages compare against English unless a test picks a language.
+    Locales::setInterfaceLanguage(QStringLiteral("en"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

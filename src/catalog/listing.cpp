@@ -1,0 +1,162 @@
+#include "catalog/listing.h"
+
+#include "catalog/mainstate.h"
+#include "settings/errors.h"
+#include "settings/locales.h"
+#include "settings/reporting.h"
+
+#include <cmath>
+
+namespace Listing {
+
+QByteArray queryText(bool withSecondPath)
+{
+    const QByteArray field = Main::sortField.toUtf8();
+    // The date columns' names hold a blank and are quoted, as in CREATE TABLE.
+    const QByteArray column = field.contains(' ') ? '"' + field + '"' : field;
+    QByteArray sql = "SELECT * FROM Files WHERE ID > 1 AND Path = ?1";
+    if (withSecondPath)
+        sql += " OR Path = ?2";
+    sql += " ORDER BY " + column + " COLLATE NOCASE " + Main::sortSequence.toUtf8();
+    if (Main::sortField.compare(QLatin1String("LocalName"), Qt::CaseInsensitive) == 0)
+        sql += ';';
+    else
+        sql += ", LocalName COLLATE NOCASE ASC;";
+    return sql;
+}
+
+namespace {
+// Files columns as SELECT * returns them.
+enum Column { ID, Level, Name, Kind, Length, Version, DateCreated, DateModified, Path, LocalPath, LocalName };
+
+bool equalsFolderText(QByteArrayView kind, const QString& folderText)
+{
+    return QString::fromUtf8(kind).compare(folderText, Qt::CaseInsensitive) == 0;
+}
+} // namespace
+} // namespace Listing
+
+namespace Main {
+
+QByteArray FormatSize(QByteArrayView length)
+{
+    bool ok = false;
+    const qint64 n = QByteArray(length.data(), length.size()).trimmed().toLongLong(&ok);
+    if (n < KB)
+        return QByteArray(length.data(), length.size()) + " bytes";
+    if (n < MB)
+        return QByteArray::number(std::llround(double(n) / 1000.0)) + " KB";
+
+    qint64 unit = EB;
+    const char* name = " EB";
+    if (n < GB) {
+        unit = MB;
+        name = " MB";
+    } else if (n < TB) {
+        unit = GB;
+        name = " GB";
+    } else if (n < PB) {
+        unit = TB;
+        name = " TB";
+    } else if (n < EB) {
+        unit = PB;
+        name = " PB";
+    }
+    // One fractional digit, rounded half away from zero; a 0 digit and its
+    // point are dropped (1 MB, 1.3 MB, 1000 MB).
+    const qint64 tenths = std::llround(double(n) / double(unit) * 10.0);
+    QByteArray text = QByteArray::number(tenths / 10);
+    if (tenths % 10 != 0)
+        text += '.' + QByteArray::number(tenths % 10);
+    return text + name;
+}
+
+QString FormatSize(const QString& length)
+{
+    return QString::fromUtf8(FormatSize(QByteArrayView(length.toUtf8())));
+}
+
+qint64 LoadArray(const QByteArray& path, const QByteArray& alsoPath)
+{
+    using namespace Listing;
+    try {
+        static const QByteArray blanks(36, ' ');
+        const QByteArray indentation = blanks.left(int(qMin<qint64>(4 * level, 36)));
+        const QString folderText = Locales::Folder_Literal();
+
+        std::unique_ptr<Statement> query;
+        try {
+            query = std::make_unique<Statement>(*fileDatabase, queryText(!alsoPath.isNull()));
+            query->bindText(1, path);
+            if (!alsoPath.isNull())
+                query->bindText(2, alsoPath);
+        } catch (const DatabaseError&) {
+            ShowMessage(Locales::Database_read_error(), QString());
+            return -1;
+        }
+
+        for (;;) {
+            try {
+                if (!query->step())
+                    break;
+            } catch (const DatabaseError&) {
+                ShowMessage(Locales::Database_read_error(), QString());
+                return -1;
+            }
+            const int row = fileArray.appendRow(Report::Columns);
+            const QByteArrayView name = query->columnText(Name);
+            const QByteArrayView localName = query->columnText(LocalName);
+            const QByteArrayView kind = query->columnText(Kind);
+            const QByteArrayView length = query->columnText(Length);
+            fileArray.setSharedText(row, Report::Path, query->columnText(Path));
+            fileArray.setText(row, Report::Name, indentation + QByteArray(name.data(), name.size()));
+            fileArray.setSharedText(row, Report::Kind, kind);
+            fileArray.setText(row, Report::Length, length);
+            fileArray.setSharedText(row, Report::Version, query->columnText(Version));
+            fileArray.setText(row, Report::DateCreated, query->columnText(DateCreated));
+            fileArray.setText(row, Report::DateModified, query->columnText(DateModified));
+            fileArray.setInt64(row, Report::Level, level);
+            const bool isFolder = equalsFolderText(kind, folderText);
+            if (isFolder)
+                fileArray.setText(row, Report::SizeText, QByteArrayView());
+            else
+                fileArray.setSharedText(row, Report::SizeText, FormatSize(length));
+            fileArray.setSharedText(row, Report::LocalPath, query->columnText(LocalPath));
+            if (localName == name)
+                fileArray.copyCell(row, Report::Name, Report::LocalName);
+            else
+                fileArray.setText(row, Report::LocalName, indentation + QByteArray(localName.data(), localName.size()));
+
+            if (isFolder && level < depth) {
+                const QByteArray folderPath = QByteArray(query->columnText(Path).data(), query->columnText(Path).size())
+                    + '/' + QByteArray(name.data(), name.size());
+                // Restores level and stacks however the inner call ends.
+                struct Descent {
+                    explicit Descent(void* rowSet)
+                    {
+                        stackLevel.push_back(level);
+                        stackRowSet.push_back(rowSet);
+                        level += 1;
+                    }
+                    ~Descent()
+                    {
+                        stackRowSet.pop_back();
+                        level = stackLevel.back();
+                        stackLevel.pop_back();
+                    }
+                } descent(query.get());
+                LoadArray(folderPath);
+            }
+        }
+        return 0;
+    } catch (const QuitSignal&) {
+        throw;
+    } catch (const std::exception& error) {
+        if (!App::HandleException(error, QStringLiteral("Main.LoadArray")))
+            throw;
+        ShowMessage(Locales::Database_read_exception(), QString());
+        return -1;
+    }
+}
+
+} // namespace Main

@@ -1,0 +1,101 @@
+#include "catalog/catalogtable.h"
+#include "catalog/mainstate.h"
+#include "support/recordingfrontend.h"
+#include "support/records.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+namespace {
+QByteArray scalar(const char* sql)
+{
+    Statement q(*Main::fileDatabase, sql);
+    return q.step() ? q.columnText(0).toByteArray() : QByteArray("<none>");
+}
+
+class TableTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Main::resetState();
+        qputenv("TZ", "UTC");
+        tzset();
+    }
+    void TearDown() override
+    {
+        CatalogTable::setTableCreatedHook({});
+        qunsetenv("TZ");
+        tzset();
+    }
+    RecordingFrontend ui;
+};
+} // namespace
+
+TEST_F(TableTest, CreateStatementIsTheExactText)
+{
+    EXPECT_EQ(strlen(CatalogTable::CreateStatement), 206u);
+    startRecords("/a");
+    ASSERT_EQ(Main::LoadDatabase(), 0);
+    EXPECT_EQ(scalar("SELECT sql || ';' FROM sqlite_master WHERE name='Files'"), CatalogTable::CreateStatement);
+}
+
+TEST_F(TableTest, EmptyWalkGivesOneRowForTheChosenFolder)
+{
+    startRecords("/a/empty");
+    ASSERT_EQ(Main::LoadDatabase(), 0);
+    EXPECT_EQ(scalar("SELECT count(*) FROM Files"), "1");
+    EXPECT_EQ(scalar("SELECT ID || '|' || Name || '|' || Path || '|' || Level FROM Files"), "1|empty|/a/empty|0");
+}
+
+TEST_F(TableTest, RowsFollowRecordsAndColumnsKeepTheirStorageClass)
+{
+    startRecords("/a", 1709647629, 1709647630);
+    addRecord({"/a", "b.txt", "Plain Text", "1234", "", 1709647629, 1709647629});
+    addRecord({"/a", "App.app", "Application", "99", "2.1", 1709647629, 1709647629});
+    addRecord({"/a", "sub", "Folder", "4096"});
+    ASSERT_EQ(Main::LoadDatabase(), 0);
+    EXPECT_TRUE(ui.messages.empty());
+
+    for (int k = 0; k < Main::fileArray.rowCount(); ++k) {
+        const QByteArray sql = "SELECT Name FROM Files WHERE ID = " + QByteArray::number(k + 1);
+        EXPECT_EQ(scalar(sql.constData()), Main::fileArray.text(k, Main::Record::Name));
+    }
+    EXPECT_EQ(scalar("SELECT typeof(Length) || typeof(Level) FROM Files WHERE ID = 2"), "integerinteger");
+    EXPECT_EQ(scalar("SELECT typeof(Length) FROM Files WHERE ID = 1"), "integer");
+    EXPECT_EQ(scalar("SELECT typeof(\"Date Created\") || ' ' || \"Date Created\" FROM Files WHERE ID = 1"),
+              "text 2024-03-05 14:07:09");
+    EXPECT_EQ(scalar("SELECT \"Date Modified\" FROM Files WHERE ID = 1"), "2024-03-05 14:07:10");
+    EXPECT_EQ(scalar("SELECT typeof(Version) || '[' || Version || ']' FROM Files WHERE ID = 2"), "text[]");
+    EXPECT_EQ(scalar("SELECT Version FROM Files WHERE ID = 3"), "2.1");
+    // The chosen folder and its own items share Path and level 0.
+    EXPECT_EQ(scalar("SELECT count(DISTINCT Path) || count(DISTINCT Level) FROM Files"), "11");
+}
+
+TEST_F(TableTest, NamesAreStoredByteForByte)
+{
+    const QByteArray odd("caf\xe9 \"q\", x\ny", 13);
+    startRecords("/a");
+    addRecord({"/a", odd, "Plain Text", "1"});
+    ASSERT_EQ(Main::LoadDatabase(), 0);
+    EXPECT_EQ(scalar("SELECT hex(CAST(Name AS BLOB)) FROM Files WHERE ID = 2"), odd.toHex().toUpper());
+}
+
+TEST_F(TableTest, FailedInsertKeepsEarlierRowsAndNamesTheRecord)
+{
+    CatalogTable::setTableCreatedHook([](Database& db) {
+        db.execute("CREATE TRIGGER refuse BEFORE INSERT ON Files WHEN NEW.Name = 'bad' "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    });
+    startRecords("/a");
+    for (int i = 1; i <= 4; ++i)
+        addRecord({"/a", "f" + QByteArray::number(i), "Plain Text", "1"});
+    addRecord({"/a/sub", "bad", "Plain Text", "1", "", 0, 0, 1});
+    addRecord({"/a", "after", "Plain Text", "1"});
+
+    EXPECT_EQ(Main::LoadDatabase(), -1);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].message, "Database load error");
+    EXPECT_EQ(ui.messages[0].explanation, "/a/sub/bad");
+    EXPECT_EQ(scalar("SELECT count(*) || ' ' || max(ID) FROM Files"), "5 5");
+}
