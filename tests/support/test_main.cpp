@@ -9,6 +9,9 @@ int main(int argc, char** argv)
 {
     // Settings and saved locations of tests never touch the real home.
     QStandardPaths::setTestModeEnabled(true);
+    // Tests never need a display, and test discovery runs them at build time.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     TEST_APP_CLASS app(argc, argv);
     // Messages compare against English unless a test picks a language.
     Locales::setInterfaceLanguage(QStringLiteral("en"));

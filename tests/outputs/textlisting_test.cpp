@@ -1,0 +1,37 @@
+#include "catalog/mainstate.h"
+#include "outputs/textlisting.h"
+
+#include <gtest/gtest.h>
+
+#include <QList>
+
+namespace {
+void reportRow(const char* name, const char* kind, const char* size, const char* version, qint64 level)
+{
+    using namespace Main::Report;
+    const int r = Main::fileArray.appendRow(Columns);
+    Main::fileArray.setText(r, LocalName, name);
+    Main::fileArray.setText(r, Name, name);
+    Main::fileArray.setText(r, Kind, kind);
+    Main::fileArray.setText(r, SizeText, size);
+    Main::fileArray.setText(r, Version, version);
+    Main::fileArray.setText(r, DateModified, "2024-03-05 14:07:09");
+    Main::fileArray.setText(r, DateCreated, "2023-01-02 03:04:05");
+    Main::fileArray.setInt64(r, Level, level);
+}
+} // namespace
+
+TEST(TextListing, AlignedColumnsInPrintOrderWithoutRowZero)
+{
+    Main::resetState();
+    reportRow("folder", "Folder", "", "", 0); // row 0: never listed
+    reportRow("Tool.app", "Application", "1.3 MB", "3.0", 0);
+    reportRow("docs", "Folder", "", "", 0);
+    reportRow("    caf\xc3\xa9.txt", "Plain Text", "12 bytes", "", 1);
+
+    const QList<QByteArray> lines = TextListing::render().split('\n');
+    ASSERT_EQ(lines.size(), 5); // heading, three rows, final empty
+    EXPECT_EQ(lines[0], "Name          Kind             Size  Version  Date Modified        Date Created");
+    EXPECT_EQ(lines[1], "Tool.app      Application    1.3 MB  3.0      2024-03-05 14:07:09  2023-01-02 03:04:05");
+    EXPECT_EQ(lines[3], "    caf\xc3\xa9.txt  Plain Text   12 bytes           2024-03-05 14:07:09  2023-01-02 03:04:05");
+}
