@@ -1,0 +1,183 @@
+#include "outputs/csvexport.h"
+
+#include "catalog/mainstate.h"
+#include "outputs/replacingfile.h"
+#include "outputs/savedlocation.h"
+#include "settings/errors.h"
+#include "settings/locales.h"
+#include "settings/reporting.h"
+
+#include <QFile>
+
+namespace {
+
+bool needsQuotes(char c)
+{
+    return c == ',' || c == '\n' || c == '\r' || c == '"';
+}
+
+void appendField(QByteArray& out, QByteArrayView field)
+{
+    bool quoted = false;
+    bool hasQuote = false;
+    for (const char c : field) {
+        if (needsQuotes(c)) {
+            quoted = true;
+            hasQuote = hasQuote || c == '"';
+        }
+    }
+    if (!quoted) {
+        out.append(field.data(), field.size());
+        return;
+    }
+    out.append('"');
+    if (!hasQuote) {
+        out.append(field.data(), field.size());
+    } else {
+        for (const char c : field) {
+            out.append(c);
+            if (c == '"')
+                out.append('"');
+        }
+    }
+    out.append('"');
+}
+
+void appendCell(QByteArray& out, int row, int column)
+{
+    const Cell cell = Main::fileArray.at(row, column);
+    if (cell.kind() == Cell::Kind::Text)
+        appendField(out, cell.textView());
+    else
+        appendField(out, cell.toText());
+}
+
+// Report row r as its CSV line, with the line feed.
+void appendDataLine(QByteArray& line, int row)
+{
+    using namespace Main;
+    const Cell levelCell = fileArray.at(row, Report::Level);
+    const qint64 level = levelCell.kind() == Cell::Kind::Int64 ? levelCell.toInt64() : levelCell.toText().toLongLong();
+
+    line.append(QByteArray::number(row + 1));
+    line.append(',');
+    line.append(QByteArray::number(level));
+    line.append(',');
+    const Cell nameCell = fileArray.at(row, Report::LocalName);
+    const QByteArray nameText = nameCell.kind() == Cell::Kind::Text ? QByteArray() : nameCell.toText();
+    QByteArrayView name = nameCell.kind() == Cell::Kind::Text ? nameCell.textView() : QByteArrayView(nameText);
+    if (level > 0)
+        name = name.sliced(qMin<qint64>(4 * level, name.size()));
+    appendField(line, name);
+    for (const int column : {Report::Kind, Report::Length, Report::Version, Report::DateCreated,
+                             Report::DateModified, Report::LocalPath}) {
+        line.append(',');
+        appendCell(line, row, column);
+    }
+    line.append('\n');
+}
+
+} // namespace
+
+namespace CsvExport {
+
+QByteArray headingLine()
+{
+    const QStringList names = {Locales::Field_ID(),           Locales::Field_Level(),
+                               Locales::PopupMenu1_Name(),    Locales::PopupMenu1_Kind(),
+                               Locales::Field_Length(),       Locales::Report1_Version(),
+                               Locales::PopupMenu1_Date_Created(), Locales::PopupMenu1_Date_Modified(),
+                               Locales::Field_Path()};
+    return names.join(QLatin1Char(',')).toUtf8();
+}
+
+} // namespace CsvExport
+
+namespace Main {
+
+QByteArray ConvertToCSV(QByteArrayView field)
+{
+    QByteArray out;
+    out.reserve(field.size() + 2);
+    appendField(out, field);
+    return out;
+}
+
+QString ConvertToCSV(const QString& field)
+{
+    bool quoted = false;
+    QString out;
+    out.reserve(field.size() + 2);
+    for (const QChar c : field) {
+        out.append(c);
+        if (c == QLatin1Char('"')) {
+            out.append(c);
+            quoted = true;
+        } else if (c == QLatin1Char(',') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            quoted = true;
+        }
+    }
+    if (quoted)
+        out = QLatin1Char('"') + out + QLatin1Char('"');
+    return out;
+}
+
+qint64 ExportCSV()
+{
+    try {
+        // The export reads report rows (11 columns); item records left by a
+        // stopped run have 10.
+        if (fileArray.rowCount() > 0 && fileArray.columnCount() != Report::Columns)
+            throw RuntimeError(0, QStringLiteral("The catalog has no report rows to export."));
+
+        const QByteArray initialFolder = SavedLocation::initialFolder(lastFolderCSV);
+        std::optional<QByteArray> chosen;
+        try {
+            chosen = App::frontend().chooseSaveFile(initialFolder, QStringLiteral("CSV file (*.csv)"),
+                                                    QStringLiteral("csv"));
+        } catch (const IOError&) {
+            // No file was chosen: the folder the dialog was opened in.
+            ShowMessage(Locales::CSV_file_IO_error(), QFile::decodeName(initialFolder));
+            return -1;
+        }
+        if (!chosen)
+            return 0;
+        const QByteArray file = *chosen;
+
+        // Remembered before writing, so that it holds even when writing fails.
+        const QByteArray folder = SavedLocation::parentFolder(file);
+        lastFolderCSV = SavedLocation::tokenFor(folder);
+        lastFolderCSVPath = QFile::decodeName(folder);
+
+        const QByteArray heading = CsvExport::headingLine();
+        try {
+            ReplacingFile out(file);
+            out.open();
+            out.write(heading);
+            out.write("\n");
+            QByteArray line;
+            for (int row = 0; row < fileArray.rowCount(); ++row) {
+                line.clear();
+                appendDataLine(line, row);
+                out.write(line);
+            }
+            out.commit();
+        } catch (const IOError&) {
+            ShowMessage(Locales::CSV_export_error(), QFile::decodeName(file));
+            return -1;
+        }
+
+        flagCSV = false;
+        App::frontend().setEnabled(Control::CsvButton, false);
+        return 0;
+    } catch (const QuitSignal&) {
+        throw;
+    } catch (const std::exception& error) {
+        if (!App::HandleException(error, QStringLiteral("Main.ExportCSV")))
+            throw;
+        ShowMessage(Locales::CSV_export_exception(), QString());
+        return -1;
+    }
+}
+
+} // namespace Main

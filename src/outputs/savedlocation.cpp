@@ -1,0 +1,67 @@
+#include "outputs/savedlocation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace SavedLocation {
+namespace {
+bool isFolder(const QByteArray& path)
+{
+    struct stat st;
+    return !path.isEmpty() && ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+QByteArray currentFolder()
+{
+    char buffer[PATH_MAX];
+    if (::getcwd(buffer, sizeof buffer))
+        return QByteArray(buffer);
+    return QFile::encodeName(QDir::currentPath());
+}
+} // namespace
+
+QByteArray tokenFor(const QByteArray& folder)
+{
+    return folder;
+}
+
+std::optional<QByteArray> folderFor(const QByteArray& token)
+{
+    if (!isFolder(token))
+        return std::nullopt;
+    return token;
+}
+
+QByteArray documentsFolder()
+{
+    // The XDG Documents folder is a convention, not a promise: a fresh
+    // account or a server has none, and the dialog needs a folder to open.
+    const QByteArray documents =
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (isFolder(documents))
+        return documents;
+    return QFile::encodeName(QDir::homePath());
+}
+
+QByteArray initialFolder(const QByteArray& token)
+{
+    if (!token.isEmpty()) {
+        if (std::optional<QByteArray> folder = folderFor(token))
+            return *folder;
+    }
+    return documentsFolder();
+}
+
+QByteArray parentFolder(const QByteArray& file)
+{
+    const QByteArray absolute = file.startsWith('/') ? file : currentFolder() + '/' + file;
+    const qsizetype slash = absolute.lastIndexOf('/');
+    return slash == 0 ? QByteArrayLiteral("/") : absolute.left(slash);
+}
+
+} // namespace SavedLocation

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+
+// Saved-location tokens of the folders that the exports remember. On this
+// platform a token is simply the folder's native path bytes.
+namespace SavedLocation {
+
+QByteArray tokenFor(const QByteArray& folder);
+// The folder that a token designates, while it still exists as a folder.
+std::optional<QByteArray> folderFor(const QByteArray& token);
+
+// The user's Documents folder, or the home folder where there is none.
+QByteArray documentsFolder();
+// Where a save dialog opens: the token's folder, else documentsFolder().
+QByteArray initialFolder(const QByteArray& token);
+
+// The folder that holds a chosen file, as an absolute path.
+QByteArray parentFolder(const QByteArray& file);
+
+} // namespace SavedLocation

@@ -1,0 +1,290 @@
+#include "outputs/csvexport.h"
+
+#include "exportfixture.h"
+
+#include <QDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace ExportFixture;
+
+namespace {
+class CsvExportTest : public ExportTest {
+protected:
+    // One export answered with `target`; the file's content afterwards.
+    QByteArray exportTo(const QByteArray& target, qint64 expectedResult = 0)
+    {
+        ui.saveAnswers.push_back(target);
+        EXPECT_EQ(Main::ExportCSV(), expectedResult);
+        return readBytes(target);
+    }
+};
+
+QByteArray dataLine(const char* fields)
+{
+    return QByteArray(fields).replace("$D0", D0).replace("$D", D) + '\n';
+}
+} // namespace
+
+TEST(ConvertToCSV, QuotesOnlyWhatMustBeQuoted)
+{
+    struct Case {
+        const char* field;
+        const char* written;
+    } cases[] = {
+        {"plain", "plain"},
+        {"", ""},
+        {"   ", "   "},
+        {"a,b", "\"a,b\""},
+        {"line\nfeed", "\"line\nfeed\""},
+        {"carriage\rreturn", "\"carriage\rreturn\""},
+        {"crlf\r\n", "\"crlf\r\n\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""}, // a quote alone is enough to quote the field
+        {"\"", "\"\"\"\""},
+        {"\"\"", "\"\"\"\"\"\""},
+        {"a \"b\", c", "\"a \"\"b\"\", c\""},
+        {"semi;colon\ttab", "semi;colon\ttab"},
+        {"Grüße", "Grüße"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(Main::ConvertToCSV(QString::fromUtf8(c.field)), QString::fromUtf8(c.written));
+        EXPECT_EQ(Main::ConvertToCSV(QByteArrayView(c.field)), QByteArray(c.written));
+    }
+    // Bytes that are not UTF-8 pass through unchanged.
+    EXPECT_EQ(Main::ConvertToCSV(QByteArrayView("x\xff,y")), QByteArray("\"x\xff,y\""));
+}
+
+TEST_F(CsvExportTest, WritesHeadingAndOneLinePerListingRow)
+{
+    catalogSample();
+    ASSERT_EQ(Main::fileArray.rowCount(), 9);
+    ASSERT_TRUE(ui.messages.empty());
+
+    const QByteArray written = exportTo(in("catalog.csv"));
+    const QByteArray expected = QByteArray("ID,Level,Name,Kind,Length,Version,Date Created,Date Modified,Path\n")
+        + dataLine("1,0,cat,Folder,4096,,$D0,$D0,/cat")
+        + dataLine("2,0,\"a, b.txt\",Plain Text,12,,$D,$D,/Katalog")
+        + dataLine("3,0,sub,Folder,4096,,$D,$D,/cat")
+        + dataLine("4,1,s1,Folder,4096,,$D,$D,/cat/sub")
+        + dataLine("5,2,bad\xff,Plain Text,3,,$D,$D,/cat/sub/s1")
+        + dataLine("6,2,s2,Folder,4096,,$D,$D,/cat/sub/s1")
+        // Level 3: exactly 12 blanks go, the name's own 2 stay.
+        + dataLine("7,3,\"  deep \"\"q\"\".txt\",Plain Text,7,,$D,$D,/cat/sub/s1/s2")
+        + dataLine("8,1,\"two\nlines\",Plain Text,0,,$D,$D,/cat/sub")
+        + dataLine("9,0,Tool,Application,1260000,3.0,$D,$D,/cat");
+    EXPECT_EQ(written, expected);
+    EXPECT_TRUE(ui.messages.empty());
+
+    ASSERT_EQ(ui.saveRequests.size(), 1u);
+    EXPECT_EQ(ui.saveRequests[0].filterName, "CSV file (*.csv)");
+    EXPECT_EQ(ui.saveRequests[0].extension, "csv");
+}
+
+TEST_F(CsvExportTest, ShortListings)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        QByteArray lines;
+    } cases[] = {
+        {"only row 0", catalogEmptyFolder, dataLine("1,0,empty,Folder,4096,,$D0,$D0,/empty")},
+        // The listing after a print error that cleared the rows.
+        {"no rows", [] { catalogEmptyFolder(); Main::fileArray.clear(); }, QByteArray()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Main::resetState();
+        c.run();
+        EXPECT_EQ(exportTo(in("short.csv")),
+                  "ID,Level,Name,Kind,Length,Version,Date Created,Date Modified,Path\n" + c.lines);
+    }
+}
+
+TEST_F(CsvExportTest, HeadingSpeaksTheInterfaceLanguageUnquoted)
+{
+    Locales::setInterfaceLanguage(QStringLiteral("de"));
+    catalogEmptyFolder();
+    const QByteArray written = exportTo(in("de.csv"));
+    EXPECT_EQ(written.left(written.indexOf('\n')), QByteArray("ID,Ebene,Name,Art,Länge,Version,Erstellt am,Geändert am,Pfad"));
+    EXPECT_EQ(CsvExport::headingLine(), written.left(written.indexOf('\n')));
+}
+
+TEST_F(CsvExportTest, ReplacesAnExistingFileCompletely)
+{
+    const QByteArray target = in("old.csv");
+    writeBytes(target, QByteArray(100000, 'x') + "\nold tail\n");
+    catalogEmptyFolder();
+    EXPECT_EQ(exportTo(target), "ID,Level,Name,Kind,Length,Version,Date Created,Date Modified,Path\n"
+                                    + dataLine("1,0,empty,Folder,4096,,$D0,$D0,/empty"));
+    EXPECT_EQ(entries(dir.path()), QStringList({"old.csv"}));
+}
+
+TEST_F(CsvExportTest, SuccessMakesTheExportUnavailableUntilTheNextRun)
+{
+    catalogSample();
+    ASSERT_TRUE(Main::flagCSV);
+    ASSERT_TRUE(ui.enabled[Control::CsvButton]);
+
+    exportTo(in("a.csv"));
+    EXPECT_FALSE(Main::flagCSV);
+    EXPECT_FALSE(ui.enabled[Control::CsvButton]);
+    // The SQLite export is a separate matter.
+    EXPECT_TRUE(Main::flagSQLite);
+    EXPECT_TRUE(ui.enabled[Control::SqliteButton]);
+
+    catalogSample();
+    EXPECT_TRUE(Main::flagCSV);
+    EXPECT_TRUE(ui.enabled[Control::CsvButton]);
+}
+
+TEST_F(CsvExportTest, CancelChangesNothing)
+{
+    catalogSample();
+    Main::lastFolderCSV = "/somewhere/gone";
+    Main::lastFolderCSVPath = "/somewhere/gone";
+    EXPECT_EQ(Main::ExportCSV(), 0); // no answer queued: cancelled
+    EXPECT_TRUE(Main::flagCSV);
+    EXPECT_TRUE(ui.enabled[Control::CsvButton]);
+    EXPECT_EQ(Main::lastFolderCSV, "/somewhere/gone");
+    EXPECT_EQ(Main::lastFolderCSVPath, "/somewhere/gone");
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(entries(dir.path()).isEmpty());
+}
+
+TEST_F(CsvExportTest, SavedLocationIsTheChosenFilesFolder)
+{
+    catalogSample();
+    const QByteArray folder = QFile::encodeName(dir.path());
+    exportTo(folder + "/first.csv");
+    EXPECT_EQ(Main::lastFolderCSV, folder);
+    EXPECT_EQ(Main::lastFolderCSVPath, dir.path());
+
+    // The next dialog opens there.
+    catalogSample();
+    exportTo(in("second.csv"));
+    ASSERT_EQ(ui.saveRequests.size(), 2u);
+    EXPECT_EQ(ui.saveRequests[0].initialFolder, homePath()); // no token, no Documents: home
+    EXPECT_EQ(ui.saveRequests[1].initialFolder, folder);
+}
+
+TEST_F(CsvExportTest, RelativeAnswerGivesAnAbsoluteSavedLocation)
+{
+    catalogEmptyFolder();
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    ui.saveAnswers.push_back(QByteArray("relative.csv"));
+    EXPECT_EQ(Main::ExportCSV(), 0);
+    QDir::setCurrent(previous);
+    EXPECT_TRUE(QFile::exists(dir.filePath("relative.csv")));
+    EXPECT_EQ(Main::lastFolderCSVPath, QDir(dir.path()).canonicalPath());
+}
+
+TEST_F(CsvExportTest, DialogOpensInDocumentsWhenTheSavedFolderHasGone)
+{
+    catalogSample();
+    QTemporaryDir gone;
+    Main::lastFolderCSV = QFile::encodeName(gone.path());
+    ASSERT_TRUE(gone.remove());
+
+    EXPECT_EQ(Main::ExportCSV(), 0);
+    ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
+    EXPECT_EQ(Main::ExportCSV(), 0);
+    // A token naming a file, not a folder, does not count either.
+    Main::lastFolderCSV = in("file");
+    writeBytes(in("file"), "x");
+    EXPECT_EQ(Main::ExportCSV(), 0);
+
+    ASSERT_EQ(ui.saveRequests.size(), 3u);
+    EXPECT_EQ(ui.saveRequests[0].initialFolder, homePath()); // and home while there is no Documents
+    EXPECT_EQ(ui.saveRequests[1].initialFolder, homePath() + "/Documents");
+    EXPECT_EQ(ui.saveRequests[2].initialFolder, homePath() + "/Documents");
+}
+
+TEST_F(CsvExportTest, WriteFailureLeavesTheOldFileAndTheSavedLocationUpdated)
+{
+    struct Case {
+        const char* name;
+        ReplacingFile::Stage failingStage;
+    } cases[] = {
+        {"folder refuses the new file", ReplacingFile::Stage::Create},
+        {"rename fails after writing", ReplacingFile::Stage::Commit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Main::resetState();
+        ui.messages.clear();
+        ui.enabled.clear();
+        catalogSample();
+        const QByteArray target = in("keep.csv");
+        writeBytes(target, "old content\n");
+        ReplacingFile::setFailureHook([&](ReplacingFile::Stage stage) {
+            if (stage == c.failingStage)
+                throw IOError(EROFS, QStringLiteral("Read-only file system"));
+        });
+
+        EXPECT_EQ(exportTo(target, -1), "old content\n");
+        ReplacingFile::setFailureHook({});
+        EXPECT_EQ(entries(dir.path()), QStringList({"keep.csv"})); // no temporary file left behind
+        EXPECT_EQ(ui.messageTexts(), QStringList({"CSV export error | " + QFile::decodeName(target)}));
+        EXPECT_EQ(Main::lastFolderCSV, QFile::encodeName(dir.path()));
+        EXPECT_TRUE(Main::flagCSV);
+        EXPECT_TRUE(ui.enabled[Control::CsvButton]);
+    }
+}
+
+TEST_F(CsvExportTest, TargetInAMissingFolderIsReportedAndRemembered)
+{
+    catalogSample();
+    const QByteArray missing = in("no/such/folder");
+    EXPECT_EQ(exportTo(missing + "/x.csv", -1), "<missing>");
+    EXPECT_EQ(ui.messageTexts(), QStringList({"CSV export error | " + QFile::decodeName(missing + "/x.csv")}));
+    EXPECT_EQ(Main::lastFolderCSV, missing);
+    EXPECT_TRUE(Main::flagCSV);
+
+    // The remembered folder does not exist: the next dialog opens at home.
+    EXPECT_EQ(Main::ExportCSV(), 0);
+    EXPECT_EQ(ui.saveRequests.back().initialFolder, homePath());
+}
+
+TEST_F(CsvExportTest, DialogFailures)
+{
+    catalogSample();
+    {
+        FailingDialog failing([] { throw IOError(5, QStringLiteral("dialog broke")); });
+        EXPECT_EQ(Main::ExportCSV(), -1);
+        EXPECT_EQ(failing.messageTexts(), QStringList({"CSV file input/output error | " + home.path()}));
+    }
+    {
+        FailingDialog quitting([] { throw QuitSignal(); });
+        EXPECT_THROW(Main::ExportCSV(), QuitSignal);
+        EXPECT_TRUE(quitting.messages.empty());
+    }
+    EXPECT_TRUE(Main::flagCSV);
+    EXPECT_TRUE(entries(dir.path()).isEmpty());
+}
+
+TEST_F(CsvExportTest, ItemRecordsAreNotExportedAsReportRows)
+{
+    // A stopped run leaves item records (10 columns).
+    startRecords("/stopped");
+    ui.saveAnswers.push_back(in("x.csv"));
+    EXPECT_EQ(Main::ExportCSV(), -1);
+    EXPECT_TRUE(ui.saveRequests.empty());
+    EXPECT_EQ(ui.messageTexts(),
+              QStringList({"Error 0 | RuntimeException\nMain.ExportCSV", "CSV export exception | "}));
+}
+
+TEST_F(CsvExportTest, LargeListingIsWrittenWhole)
+{
+    // More than the writer's buffer, so the file is written in several parts.
+    startRecords("/big");
+    for (int i = 0; i < 30000; ++i)
+        addRecord({"/big", "file-" + QByteArray::number(i).rightJustified(5, '0') + ".txt", "Plain Text",
+                   QByteArray::number(i), "", T, T});
+    Main::CompleteCatalog();
+    const QByteArray written = exportTo(in("big.csv"));
+    EXPECT_EQ(written.count('\n'), 30002);
+    EXPECT_TRUE(written.endsWith(dataLine("30001,0,file-29999.txt,Plain Text,29999,,$D,$D,/big")));
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "catalog/completion.h"
+#include "catalog/mainstate.h"
+#include "outputs/replacingfile.h"
+#include "settings/errors.h"
+#include "settings/locales.h"
+#include "support/recordingfrontend.h"
+#include "support/records.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
+#include <functional>
+
+namespace ExportFixture {
+
+// 2024-03-05 14:07:09 in UTC.
+constexpr qint64 T = 1709647629;
+inline const char* const D = "2024-03-05 14:07:09";
+// Row 0's default dates (startRecords): 2023-11-14 22:13:20 in UTC.
+inline const char* const D0 = "2023-11-14 22:13:20";
+
+// A finished run over /cat, three levels deep. The records are in walk
+// order, so the run's IDs differ from the listing order:
+//   listing row  name                level  run ID
+//   0            cat                 0      1
+//   1            a, b.txt            0      9   (LocalPath /Katalog)
+//   2            sub                 0      2
+//   3            s1                  1      3
+//   4            bad\xff             2      6   (not valid UTF-8)
+//   5            s2                  2      4
+//   6            "  deep "q".txt"    3      5   (two leading blanks of its own)
+//   7            "two\nlines"        1      7
+//   8            Tool (Tool.app)     0      8
+inline void catalogSample()
+{
+    const QByteArray folder = Locales::Folder_Literal().toUtf8();
+    Main::depth = 3;
+    startRecords("/cat");
+    Main::fileArray.setText(0, Main::Record::Kind, folder);
+    addRecord({"/cat", "sub", folder, "4096", "", T, T});
+    addRecord({"/cat/sub", "s1", folder, "4096", "", T, T, 1});
+    addRecord({"/cat/sub/s1", "s2", folder, "4096", "", T, T, 2});
+    addRecord({"/cat/sub/s1/s2", "  deep \"q\".txt", "Plain Text", "7", "", T, T, 3});
+    addRecord({"/cat/sub/s1", "bad\xff", "Plain Text", "3", "", T, T, 2});
+    addRecord({"/cat/sub", "two\nlines", "Plain Text", "0", "", T, T, 1});
+    addRecord({"/cat", "Tool.app", "Application", "1260000", "3.0", T, T, 0, QByteArray(), "Tool"});
+    addRecord({"/cat", "a, b.txt", "Plain Text", "12", "", T, T, 0, "/Katalog"});
+    Main::CompleteCatalog();
+}
+
+// A run whose chosen folder holds nothing: the listing is row 0 alone.
+inline void catalogEmptyFolder()
+{
+    startRecords("/empty");
+    Main::fileArray.setText(0, Main::Record::Kind, Locales::Folder_Literal().toUtf8());
+    Main::CompleteCatalog();
+}
+
+// By the path's bytes: QFile would decode a name that is not UTF-8 lossily.
+inline QByteArray readBytes(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray("<missing>");
+    QByteArray bytes;
+    char buffer[65536];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, n);
+    ::close(fd);
+    return bytes;
+}
+
+inline void writeBytes(const QByteArray& path, const QByteArray& bytes)
+{
+    QFile f(QFile::decodeName(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+inline QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A frontend whose save dialog fails or quits.
+class FailingDialog : public RecordingFrontend {
+public:
+    explicit FailingDialog(std::function<void()> raise) : m_raise(std::move(raise)) {}
+    std::optional<QByteArray> chooseSaveFile(const QByteArray& initialFolder, const QString& filterName,
+                                             const QString& extension) override
+    {
+        RecordingFrontend::chooseSaveFile(initialFolder, filterName, extension);
+        m_raise();
+        return std::nullopt;
+    }
+
+private:
+    std::function<void()> m_raise;
+};
+
+// Fresh state, dates in UTC, a home folder of our own (without Documents),
+// English texts; everything put back afterwards.
+class ExportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Main::resetState();
+        m_oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("TZ", "UTC");
+        tzset();
+    }
+    void TearDown() override
+    {
+        ReplacingFile::setFailureHook({});
+        Locales::setInterfaceLanguage(QStringLiteral("en"));
+        qputenv("HOME", m_oldHome);
+        qunsetenv("TZ");
+        tzset();
+        Main::resetState();
+    }
+    QByteArray homePath() const { return QFile::encodeName(home.path()); }
+    QByteArray in(const char* name) const { return QFile::encodeName(dir.path()) + '/' + name; }
+
+    QTemporaryDir home;
+    QTemporaryDir dir;
+    RecordingFrontend ui;
+
+private:
+    QByteArray m_oldHome;
+};
+
+} // namespace ExportFixture
