@@ -1,0 +1,67 @@
+#include "outputs/report/filedataset.h"
+
+#include "catalog/mainstate.h"
+
+#include <array>
+
+namespace {
+struct NamedColumn {
+    const char* name;
+    int column;
+};
+constexpr std::array<NamedColumn, 6> fieldColumns{{
+    {"Name", Main::Report::LocalName},
+    {"Kind", Main::Report::Kind},
+    {"Size", Main::Report::SizeText},
+    {"Version", Main::Report::Version},
+    {"Date Modified", Main::Report::DateModified},
+    {"Date Created", Main::Report::DateCreated},
+}};
+
+constexpr std::array<const char*, 6> textTypeNames{
+    {"Name", "Kind", "Length", "Version", "Date Modified", "Date Created"}};
+
+constexpr qint64 textType = 5;
+} // namespace
+
+bool FileDataSet::Eof()
+{
+    return qint64(Main::fileArray.rowCount()) - 1 < fileArrayIndex;
+}
+
+QVariant FileDataSet::Field(qint64)
+{
+    return QVariant();
+}
+
+QVariant FileDataSet::Field(const QString& name)
+{
+    for (const auto& field : fieldColumns) {
+        if (name.compare(QLatin1String(field.name), Qt::CaseInsensitive) != 0)
+            continue;
+        if (fileArrayIndex < 0 || fileArrayIndex >= Main::fileArray.rowCount()
+            || field.column >= Main::fileArray.columnCount())
+            return QString();
+        return Main::fileArray.string(int(fileArrayIndex), field.column);
+    }
+    return QString();
+}
+
+bool FileDataSet::NextRecord()
+{
+    ++fileArrayIndex;
+    return false;
+}
+
+void FileDataSet::Run()
+{
+    fileArrayIndex = 1;
+}
+
+qint64 FileDataSet::Type(const QString& name)
+{
+    for (const char* textName : textTypeNames)
+        if (name.compare(QLatin1String(textName), Qt::CaseInsensitive) == 0)
+            return textType;
+    return 0;
+}

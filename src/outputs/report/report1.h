@@ -1,0 +1,50 @@
+#pragma once
+
+#include "outputs/report/reportengine.h"
+
+#include <memory>
+
+// The catalog report: page header with date, folder name and column
+// headings; one body line per item; page footer with the folder's path
+// and the page number. All positions in millimetres.
+class Report1 : public Report {
+public:
+    Report1();
+
+    std::unique_ptr<ReportSection> PageHeader;
+    std::unique_ptr<ReportSection> Body;
+    std::unique_ptr<ReportSection> PageFooter;
+
+    std::unique_ptr<ReportDateLabel> DateLabel1;
+    std::unique_ptr<ReportLabel> Label7;
+    std::unique_ptr<ReportLabel> Label1;
+    std::unique_ptr<ReportLabel> Label2;
+    std::unique_ptr<ReportLabel> Label3;
+    std::unique_ptr<ReportLabel> Label4;
+    std::unique_ptr<ReportLabel> Label5;
+    std::unique_ptr<ReportLabel> Label6;
+    std::unique_ptr<ReportLineShape> LineShape1;
+    std::unique_ptr<ReportField> Field2;
+    std::unique_ptr<ReportField> Field3;
+    std::unique_ptr<ReportField> Field4;
+    std::unique_ptr<ReportField> Field5;
+    std::unique_ptr<ReportField> Field6;
+    std::unique_ptr<ReportField> Field1;
+    std::unique_ptr<ReportPageNumberLabel> PageNumberLabel1;
+    std::unique_ptr<ReportLabel> Label8;
+    std::unique_ptr<ReportLineShape> LineShape2;
+
+    void DateLabel1_BeforePrinting(ReportControl& control);
+    void Label7_BeforePrinting(ReportControl& control);
+    void Label1_BeforePrinting(ReportControl& control);
+    void Label2_BeforePrinting(ReportControl& control);
+    void Label3_BeforePrinting(ReportControl& control);
+    void Label4_BeforePrinting(ReportControl& control);
+    void Label5_BeforePrinting(ReportControl& control);
+    void Label6_BeforePrinting(ReportControl& control);
+    void Field2_BeforePrinting(ReportControl& control);
+    void Field4_BeforePrinting(ReportControl& control);
+    void Field1_BeforePrinting(ReportControl& control);
+    void PageNumberLabel1_BeforePrinting(ReportControl& control);
+    void Label8_BeforePrinting(ReportControl& control);
+};
