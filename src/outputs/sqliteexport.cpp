@@ -1,0 +1,201 @@
+#include "outputs/sqliteexport.h"
+
+#include "catalog/mainstate.h"
+#include "outputs/replacingfile.h"
+#include "outputs/savedlocation.h"
+#include "settings/errors.h"
+#include "settings/locales.h"
+#include "settings/reporting.h"
+
+#include <QFile>
+
+namespace {
+
+const char* const RefillStatement =
+    "INSERT INTO Files(Level,Name,Kind,Length,Version,\"Date Created\",\"Date Modified\",Path) "
+    "VALUES(?,?,?,?,?,?,?,?);";
+
+QByteArray cellText(int row, int column)
+{
+    return Main::fileArray.text(row, column);
+}
+
+qint64 levelOf(int row)
+{
+    const Cell cell = Main::fileArray.at(row, Main::Report::Level);
+    return cell.kind() == Cell::Kind::Int64 ? cell.toInt64() : cell.toText().toLongLong();
+}
+
+// Binds one report row's values, all as text; the column affinity decides
+// how each is stored (Level and Length become integers, dates stay text).
+void bindRow(Statement& insert, int row)
+{
+    using namespace Main;
+    const qint64 level = levelOf(row);
+    const Cell nameCell = fileArray.at(row, Report::LocalName);
+    const QByteArray nameText = nameCell.kind() == Cell::Kind::Text ? QByteArray() : nameCell.toText();
+    QByteArrayView name = nameCell.kind() == Cell::Kind::Text ? nameCell.textView() : QByteArrayView(nameText);
+    if (level > 0)
+        name = name.sliced(qMin<qint64>(4 * level, name.size()));
+
+    insert.bindText(1, QByteArray::number(level));
+    insert.bindText(2, name);
+    const int columns[] = {Report::Kind, Report::Length, Report::Version, Report::DateCreated,
+                           Report::DateModified, Report::LocalPath};
+    int index = 3;
+    for (const int column : columns) {
+        const Cell cell = fileArray.at(row, column);
+        if (cell.kind() == Cell::Kind::Text)
+            insert.bindText(index++, cell.textView());
+        else
+            insert.bindText(index++, cell.toText());
+    }
+}
+
+QString rowExplanation(int row)
+{
+    if (row >= Main::fileArray.rowCount())
+        return QString();
+    return QString::fromUtf8(cellText(row, Main::Report::Path) + '/' + cellText(row, Main::Report::Name));
+}
+
+// A working copy of the run's database with Files refilled from the listing.
+// The copy, not the run's database, is reshaped, so that a cancelled or
+// failed export leaves the run able to export again in any language.
+std::unique_ptr<Database> refilledCopy(int& row)
+{
+    using namespace Main;
+    if (!fileDatabase)
+        throw RuntimeError(0, QStringLiteral("The catalog table of the last run is closed."));
+    auto copy = std::make_unique<Database>(":memory:");
+    fileDatabase->backupInto(*copy);
+    copy->execute("DELETE FROM Files;");
+    copy->execute("UPDATE SQLITE_SEQUENCE SET SEQ=0 WHERE NAME='Files';");
+    Statement insert(*copy, RefillStatement);
+    // One transaction: a commit per row costs six times as much.
+    copy->execute("BEGIN;");
+    for (row = 0; row < fileArray.rowCount(); ++row) {
+        bindRow(insert, row);
+        insert.step();
+        insert.reset();
+    }
+    copy->execute("COMMIT;");
+    row = 0;
+    return copy;
+}
+
+// The statements that turn the refilled Files table into the exported
+// table. Every localized name is quoted, so that names with blanks,
+// keywords or any other translation work.
+
+QByteArray createStatement()
+{
+    return "CREATE TABLE Temporary(" + quoteIdentifier(Locales::Field_ID()) + " INTEGER PRIMARY KEY AUTOINCREMENT, "
+        + quoteIdentifier(Locales::Field_Level()) + " INTEGER, " + quoteIdentifier(Locales::PopupMenu1_Name())
+        + " TEXT, " + quoteIdentifier(Locales::PopupMenu1_Kind()) + " TEXT, "
+        + quoteIdentifier(Locales::Field_Length()) + " INTEGER, " + quoteIdentifier(Locales::Report1_Version())
+        + " TEXT, " + quoteIdentifier(Locales::PopupMenu1_Date_Created()) + " INTEGER, "
+        + quoteIdentifier(Locales::PopupMenu1_Date_Modified()) + " INTEGER, " + quoteIdentifier(Locales::Field_Path())
+        + " TEXT);";
+}
+
+QByteArray copyStatement()
+{
+    return "INSERT INTO Temporary(" + quoteIdentifier(Locales::Field_ID()) + ','
+        + quoteIdentifier(Locales::Field_Level()) + ',' + quoteIdentifier(Locales::PopupMenu1_Name()) + ','
+        + quoteIdentifier(Locales::PopupMenu1_Kind()) + ',' + quoteIdentifier(Locales::Field_Length()) + ','
+        + quoteIdentifier(Locales::Report1_Version()) + ',' + quoteIdentifier(Locales::PopupMenu1_Date_Created())
+        + ',' + quoteIdentifier(Locales::PopupMenu1_Date_Modified()) + ',' + quoteIdentifier(Locales::Field_Path())
+        + ") SELECT ID,Level,Name,Kind,Length,Version,\"Date Created\",\"Date Modified\",Path FROM Files;";
+}
+
+QByteArray renameStatement()
+{
+    return "ALTER TABLE Temporary RENAME TO " + quoteIdentifier(Locales::Table_Files()) + ';';
+}
+
+} // namespace
+
+namespace Main {
+
+qint64 ExportSQLite()
+{
+    try {
+        // Refill, in a copy of the run's database.
+        std::unique_ptr<Database> work;
+        int row = 0;
+        try {
+            work = refilledCopy(row);
+        } catch (const DatabaseError&) {
+            ShowMessage(Locales::Database_load_error(), rowExplanation(row));
+            return -1;
+        }
+
+        const QByteArray initialFolder = SavedLocation::initialFolder(lastFolderSQLite);
+
+        // Reshape; a database error here is not expected and goes to the
+        // error reporter.
+        work->execute("BEGIN TRANSACTION;");
+        work->execute(createStatement());
+        work->execute(copyStatement());
+        // Also drops the run's Path index.
+        work->execute("DROP TABLE Files;");
+        work->execute(renameStatement());
+        work->execute("COMMIT;");
+        work->execute("VACUUM;");
+
+        std::optional<QByteArray> chosen;
+        try {
+            chosen = App::frontend().chooseSaveFile(initialFolder, QStringLiteral("SQLite database (*.sqlite)"),
+                                                    QStringLiteral("sqlite"));
+        } catch (const IOError&) {
+            // No file was chosen: the folder the dialog was opened in.
+            ShowMessage(Locales::Database_IO_error(), QFile::decodeName(initialFolder));
+            return -1;
+        }
+        if (!chosen)
+            return 0;
+        const QByteArray file = *chosen;
+
+        // Remembered before writing, so that it holds even when writing fails.
+        const QByteArray folder = SavedLocation::parentFolder(file);
+        lastFolderSQLite = SavedLocation::tokenFor(folder);
+        lastFolderSQLitePath = QFile::decodeName(folder);
+
+        // The backup goes into a new file beside the target, which replaces
+        // the target only once the backup is complete.
+        try {
+            ReplacingFile out(file);
+            out.open();
+            // SQLite opens the file by its name; POSIX drops a process's locks
+            // on a file when any descriptor of it is closed, so ours goes first.
+            out.closeHandle();
+            {
+                Database target(out.temporaryPath());
+                work->backupInto(target);
+            }
+            out.commit();
+        } catch (const DatabaseError&) {
+            ShowMessage(Locales::Database_export_error(), QFile::decodeName(file));
+            return -1;
+        } catch (const IOError&) {
+            ShowMessage(Locales::Database_export_error(), QFile::decodeName(file));
+            return -1;
+        }
+
+        work.reset();
+        fileDatabase.reset();
+        flagSQLite = false;
+        App::frontend().setEnabled(Control::SqliteButton, false);
+        return 0;
+    } catch (const QuitSignal&) {
+        throw;
+    } catch (const std::exception& error) {
+        if (!App::HandleException(error, QStringLiteral("Main.ExportSQLite")))
+            throw;
+        ShowMessage(Locales::Database_export_exception(), QString());
+        return -1;
+    }
+}
+
+} // namespace Main

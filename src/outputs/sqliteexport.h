@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace Main {
+// Saves the catalog of the last run as a standalone SQLite database file
+// chosen in the save dialog (the command line answers the dialog with its
+// --sqlite path): one table named by Locales::Table_Files with nine localized
+// columns, the rows numbered 1..n in listing order. 0 after a successful
+// export or a cancelled dialog, -1 after it has reported a failure. A
+// success closes Main::fileDatabase and makes the export unavailable until
+// the next run; a cancel or a failure leaves both as they were.
+qint64 ExportSQLite();
+} // namespace Main

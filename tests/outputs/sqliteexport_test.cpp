@@ -1,0 +1,368 @@
+#include "outputs/sqliteexport.h"
+
+#include "outputs/csvexport.h"
+
+#include "exportfixture.h"
+
+#include <sqlite3.h>
+
+using namespace ExportFixture;
+
+namespace {
+
+// What an exported file holds, read back with SQLite.
+struct Exported {
+    QStringList tables; // sqlite_master types and names, by name
+    QString table;      // the catalog table's name
+    QStringList columns;
+    QStringList types;
+    QStringList rows;    // every column joined by "|"
+    QStringList storage; // typeof() of Level, Length, Date Created, Date Modified per row
+    QString sequence;    // sqlite_sequence rows
+};
+
+QStringList readColumn(Database& db, const QByteArray& sql, int column = 0)
+{
+    Statement q(db, sql);
+    QStringList out;
+    while (q.step())
+        out << QString::fromUtf8(q.columnText(column).toByteArray());
+    return out;
+}
+
+Exported readExport(const QByteArray& path)
+{
+    Exported e;
+    Database db(path);
+    e.tables = readColumn(db, "SELECT type || ' ' || name FROM sqlite_master ORDER BY name;");
+    const QStringList tables = readColumn(db, "SELECT name FROM sqlite_master WHERE type='table' "
+                                              "AND name <> 'sqlite_sequence';");
+    if (tables.size() != 1)
+        return e;
+    e.table = tables[0];
+    const QByteArray table = quoteIdentifier(e.table);
+    e.columns = readColumn(db, "PRAGMA table_info(" + table + ");", 1);
+    e.types = readColumn(db, "PRAGMA table_info(" + table + ");", 2);
+    Statement all(db, "SELECT * FROM " + table + " ORDER BY 1;");
+    while (all.step()) {
+        QStringList cells;
+        for (int c = 0; c < all.columnCount(); ++c)
+            cells << QString::fromUtf8(all.columnText(c).toByteArray());
+        e.rows << cells.join('|');
+        static const char* const typeNames[] = {"", "integer", "real", "text", "blob", "null"};
+        e.storage << QStringLiteral("%1 %2 %3 %4")
+                         .arg(typeNames[all.columnType(1)], typeNames[all.columnType(4)],
+                              typeNames[all.columnType(6)], typeNames[all.columnType(7)]);
+    }
+    e.sequence = readColumn(db, "SELECT name || '=' || seq FROM sqlite_sequence;").join(',');
+    return e;
+}
+
+QString expectedRow(const char* cells)
+{
+    return QString::fromUtf8(QByteArray(cells).replace("$D0", D0).replace("$D", D));
+}
+
+const QStringList EnglishColumns = {"ID",   "Level",        "Name",          "Kind", "Length",
+                                    "Version", "Date Created", "Date Modified", "Path"};
+const QStringList DeclaredTypes = {"INTEGER", "INTEGER", "TEXT",    "TEXT", "INTEGER",
+                                   "TEXT",    "INTEGER", "INTEGER", "TEXT"};
+
+class SqliteExportTest : public ExportTest {
+protected:
+    QByteArray exportTo(const QByteArray& target, qint64 expectedResult = 0)
+    {
+        ui.saveAnswers.push_back(target);
+        EXPECT_EQ(Main::ExportSQLite(), expectedResult);
+        return readBytes(target);
+    }
+    // The run's own table, untouched by any export.
+    static QStringList runTable()
+    {
+        return readColumn(*Main::fileDatabase, "SELECT ID || ' ' || LocalName || ' ' || Level FROM Files ORDER BY ID;");
+    }
+};
+
+} // namespace
+
+TEST_F(SqliteExportTest, EnglishExportHoldsTheListingInOrder)
+{
+    catalogSample();
+    ASSERT_TRUE(ui.messages.empty());
+    exportTo(in("catalog.sqlite"));
+    EXPECT_TRUE(ui.messages.empty());
+    ASSERT_EQ(ui.saveRequests.size(), 1u);
+    EXPECT_EQ(ui.saveRequests[0].filterName, "SQLite database (*.sqlite)");
+    EXPECT_EQ(ui.saveRequests[0].extension, "sqlite");
+
+    const Exported e = readExport(in("catalog.sqlite"));
+    // No Path index, no LocalPath or LocalName; the table that remembers
+    // the last automatic ID is there.
+    EXPECT_EQ(e.tables, QStringList({"table Files", "table sqlite_sequence"}));
+    EXPECT_EQ(e.columns, EnglishColumns);
+    EXPECT_EQ(e.types, DeclaredTypes);
+    // IDs 1..n in listing order, not the run's IDs; names without their
+    // indentation (the deep name keeps its own two blanks); Path is the
+    // localized path.
+    EXPECT_EQ(e.rows, QStringList({
+                          expectedRow("1|0|cat|Folder|4096||$D0|$D0|/cat"),
+                          expectedRow("2|0|a, b.txt|Plain Text|12||$D|$D|/Katalog"),
+                          expectedRow("3|0|sub|Folder|4096||$D|$D|/cat"),
+                          expectedRow("4|1|s1|Folder|4096||$D|$D|/cat/sub"),
+                          expectedRow("5|2|bad\xef\xbf\xbd|Plain Text|3||$D|$D|/cat/sub/s1"),
+                          expectedRow("6|2|s2|Folder|4096||$D|$D|/cat/sub/s1"),
+                          expectedRow("7|3|  deep \"q\".txt|Plain Text|7||$D|$D|/cat/sub/s1/s2"),
+                          expectedRow("8|1|two\nlines|Plain Text|0||$D|$D|/cat/sub"),
+                          expectedRow("9|0|Tool|Application|1260000|3.0|$D|$D|/cat"),
+                      }));
+    for (const QString& s : e.storage)
+        EXPECT_EQ(s, "integer integer text text");
+    EXPECT_EQ(e.sequence, "Files=9");
+
+    // The name that is not UTF-8 is stored byte for byte.
+    Database db(in("catalog.sqlite"));
+    Statement q(db, "SELECT Name FROM Files WHERE ID = 5;");
+    ASSERT_TRUE(q.step());
+    EXPECT_EQ(q.columnText(0).toByteArray(), QByteArray("bad\xff"));
+}
+
+TEST_F(SqliteExportTest, ShortListings)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        QStringList rows;
+    } cases[] = {
+        {"only row 0", catalogEmptyFolder, {expectedRow("1|0|empty|Folder|4096||$D0|$D0|/empty")}},
+        // The listing after a print error that cleared the rows.
+        {"no rows", [] { catalogEmptyFolder(); Main::fileArray.clear(); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Main::resetState();
+        c.run();
+        exportTo(in("short.sqlite"));
+        const Exported e = readExport(in("short.sqlite"));
+        EXPECT_EQ(e.columns, EnglishColumns);
+        EXPECT_EQ(e.rows, c.rows);
+    }
+}
+
+TEST_F(SqliteExportTest, EveryLanguageNamesTheTableAndColumns)
+{
+    for (const QString& code : Locales::supportedLanguages()) {
+        SCOPED_TRACE(code.toStdString());
+        Locales::setInterfaceLanguage(code);
+        Main::resetState();
+        ui.messages.clear();
+        catalogSample();
+        const QByteArray target = in("lang.sqlite");
+        exportTo(target);
+        EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join('\n').toStdString();
+
+        const Exported e = readExport(target);
+        EXPECT_EQ(e.table, Locales::Table_Files());
+        EXPECT_EQ(e.columns, QStringList({Locales::Field_ID(), Locales::Field_Level(), Locales::PopupMenu1_Name(),
+                                          Locales::PopupMenu1_Kind(), Locales::Field_Length(),
+                                          Locales::Report1_Version(), Locales::PopupMenu1_Date_Created(),
+                                          Locales::PopupMenu1_Date_Modified(), Locales::Field_Path()}));
+        EXPECT_EQ(e.types, DeclaredTypes);
+        EXPECT_EQ(e.rows.size(), 9);
+        EXPECT_EQ(e.sequence, Locales::Table_Files() + "=9");
+    }
+}
+
+TEST_F(SqliteExportTest, GermanNamesWithBlanksAndUmlauts)
+{
+    Locales::setInterfaceLanguage(QStringLiteral("de"));
+    catalogEmptyFolder();
+    exportTo(in("de.sqlite"));
+    const Exported e = readExport(in("de.sqlite"));
+    EXPECT_EQ(e.tables, QStringList({"table Dateien", "table sqlite_sequence"}));
+    EXPECT_EQ(e.columns, QStringList({"ID", "Ebene", "Name", "Art", "Länge", "Version", "Erstellt am",
+                                      "Geändert am", "Pfad"}));
+    EXPECT_EQ(e.sequence, "Dateien=1");
+}
+
+TEST_F(SqliteExportTest, CancelledOrFailedExportCanBeRepeatedWithTheSameResult)
+{
+    Locales::setInterfaceLanguage(QStringLiteral("fr"));
+    catalogSample();
+    const QStringList runTableBefore = runTable();
+    const QByteArray firstTime = exportTo(in("first.sqlite"));
+    ASSERT_EQ(readExport(in("first.sqlite")).table, "Fichiers");
+
+    struct Case {
+        const char* name;
+        std::function<void()> firstAttempt;
+    } cases[] = {
+        {"cancelled", [] { EXPECT_EQ(Main::ExportSQLite(), 0); }},
+        {"cancelled twice",
+         [] {
+             EXPECT_EQ(Main::ExportSQLite(), 0);
+             EXPECT_EQ(Main::ExportSQLite(), 0);
+         }},
+        {"target folder missing",
+         [this] {
+             ui.saveAnswers.push_back(in("missing/x.sqlite"));
+             EXPECT_EQ(Main::ExportSQLite(), -1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Main::resetState();
+        ui.messages.clear();
+        catalogSample();
+        c.firstAttempt();
+        EXPECT_TRUE(Main::flagSQLite);
+        ASSERT_TRUE(Main::fileDatabase);
+        EXPECT_EQ(runTable(), runTableBefore);
+
+        ui.messages.clear();
+        const QByteArray again = exportTo(in("again.sqlite"));
+        EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join('\n').toStdString();
+        EXPECT_EQ(again, firstTime);
+    }
+}
+
+TEST_F(SqliteExportTest, SuccessClosesTheTableAndTheCsvExportStillWorks)
+{
+    catalogSample();
+    ASSERT_TRUE(ui.enabled[Control::SqliteButton]);
+    exportTo(in("a.sqlite"));
+    EXPECT_FALSE(Main::fileDatabase);
+    EXPECT_FALSE(Main::flagSQLite);
+    EXPECT_FALSE(ui.enabled[Control::SqliteButton]);
+    EXPECT_EQ(Main::lastFolderSQLite, QFile::encodeName(dir.path()));
+    EXPECT_EQ(Main::lastFolderSQLitePath, dir.path());
+
+    EXPECT_TRUE(Main::flagCSV);
+    ui.saveAnswers.push_back(in("a.csv"));
+    EXPECT_EQ(Main::ExportCSV(), 0);
+    EXPECT_EQ(readBytes(in("a.csv")).count('\n'), 11); // one name holds a line feed
+
+    // Without a table, a second SQLite export is an unexpected error.
+    ui.messages.clear();
+    EXPECT_EQ(Main::ExportSQLite(), -1);
+    EXPECT_EQ(ui.messageTexts(),
+              QStringList({"Error 0 | RuntimeException\nMain.ExportSQLite", "Database export exception | "}));
+}
+
+TEST_F(SqliteExportTest, ReplacesAnExistingFileCompletely)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QByteArray&)> make;
+    } cases[] = {
+        {"text file", [](const QByteArray& path) { writeBytes(path, QByteArray(200000, 'x')); }},
+        {"another database",
+         [](const QByteArray& path) {
+             Database old(path);
+             old.execute("CREATE TABLE Other(x); INSERT INTO Other VALUES(1); CREATE TABLE Files(y);");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Main::resetState();
+        catalogEmptyFolder();
+        const QByteArray target = in("old.sqlite");
+        ::unlink(target.constData());
+        c.make(target);
+        exportTo(target);
+        const Exported e = readExport(target);
+        EXPECT_EQ(e.tables, QStringList({"table Files", "table sqlite_sequence"}));
+        EXPECT_EQ(e.rows.size(), 1);
+        EXPECT_EQ(entries(dir.path()), QStringList({"old.sqlite"}));
+    }
+}
+
+TEST_F(SqliteExportTest, WriteFailureLeavesTheOldFileAndTheRun)
+{
+    struct Case {
+        const char* name;
+        ReplacingFile::Stage failingStage;
+    } cases[] = {
+        {"folder refuses the new file", ReplacingFile::Stage::Create},
+        {"rename fails after the backup", ReplacingFile::Stage::Commit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Main::resetState();
+        ui.messages.clear();
+        ui.enabled.clear();
+        catalogSample();
+        const QByteArray target = in("keep.sqlite");
+        writeBytes(target, "old content");
+        ReplacingFile::setFailureHook([&](ReplacingFile::Stage stage) {
+            if (stage == c.failingStage)
+                throw IOError(EROFS, QStringLiteral("Read-only file system"));
+        });
+
+        EXPECT_EQ(exportTo(target, -1), "old content");
+        ReplacingFile::setFailureHook({});
+        EXPECT_EQ(entries(dir.path()), QStringList({"keep.sqlite"})); // no temporary file or journal left
+        EXPECT_EQ(ui.messageTexts(), QStringList({"Database export error | " + QFile::decodeName(target)}));
+        EXPECT_EQ(Main::lastFolderSQLite, QFile::encodeName(dir.path()));
+        EXPECT_TRUE(Main::fileDatabase);
+        EXPECT_TRUE(Main::flagSQLite);
+        EXPECT_TRUE(ui.enabled[Control::SqliteButton]);
+    }
+}
+
+TEST_F(SqliteExportTest, RefillFailureNamesTheRowAndShowsNoDialog)
+{
+    catalogSample();
+    // The copy that the export refills carries this trigger along.
+    Main::fileDatabase->execute("CREATE TRIGGER NoTwo BEFORE INSERT ON Files WHEN NEW.Name LIKE 'two%' "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    ui.saveAnswers.push_back(in("x.sqlite"));
+    EXPECT_EQ(Main::ExportSQLite(), -1);
+    // Listing row 7: its Path, "/", and its name with its indentation.
+    EXPECT_EQ(ui.messageTexts(), QStringList({"Database load error | /cat/sub/    two\nlines"}));
+    EXPECT_TRUE(ui.saveRequests.empty());
+    EXPECT_TRUE(Main::flagSQLite);
+
+    // The run's table is as the run left it: the export works once the
+    // obstacle is gone.
+    Main::fileDatabase->execute("DROP TRIGGER NoTwo;");
+    ui.messages.clear();
+    exportTo(in("x.sqlite"));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(readExport(in("x.sqlite")).rows.size(), 9);
+}
+
+TEST_F(SqliteExportTest, ReshapeFailureGoesToTheErrorReporter)
+{
+    catalogSample();
+    Main::fileDatabase->execute("CREATE TABLE Temporary(x);");
+    ui.saveAnswers.push_back(in("x.sqlite"));
+    EXPECT_EQ(Main::ExportSQLite(), -1);
+    EXPECT_EQ(ui.messageTexts(), QStringList({"Error " + QString::number(SQLITE_ERROR)
+                                                  + " | DatabaseException\nMain.ExportSQLite",
+                                              "Database export exception | "}));
+    EXPECT_TRUE(ui.saveRequests.empty());
+    EXPECT_TRUE(Main::flagSQLite);
+    EXPECT_TRUE(entries(dir.path()).isEmpty());
+}
+
+TEST_F(SqliteExportTest, DialogFailures)
+{
+    catalogSample();
+    QTemporaryDir gone;
+    Main::lastFolderSQLite = QFile::encodeName(gone.path());
+    ASSERT_TRUE(gone.remove());
+    {
+        FailingDialog failing([] { throw IOError(5, QStringLiteral("dialog broke")); });
+        EXPECT_EQ(Main::ExportSQLite(), -1);
+        EXPECT_EQ(failing.messageTexts(), QStringList({"Database input/output error | " + home.path()}));
+        ASSERT_EQ(failing.saveRequests.size(), 1u);
+        EXPECT_EQ(failing.saveRequests[0].initialFolder, homePath()); // saved folder gone, no Documents
+    }
+    {
+        FailingDialog quitting([] { throw QuitSignal(); });
+        EXPECT_THROW(Main::ExportSQLite(), QuitSignal);
+        EXPECT_TRUE(quitting.messages.empty());
+    }
+    EXPECT_TRUE(Main::flagSQLite);
+    EXPECT_TRUE(Main::fileDatabase);
+}
