@@ -19,4 +19,10 @@ QByteArray initialFolder(const QByteArray& token);
 // The folder that holds a chosen file, as an absolute path.
 QByteArray parentFolder(const QByteArray& file);
 
+// The saved-location files kept in the support folder. The desktop knows
+// exactly these names as application/x-zendrik-saveinfo
+// (resources/zendrik-mime.xml), not every "*.info" file.
+inline constexpr const char* FileNames[] = {"lastFolderCSV.info", "lastFolderSelection.info",
+                                            "lastFolderSQLite.info"};
+
 } // namespace SavedLocation
