@@ -188,7 +188,10 @@ std::optional<PageDescription> pageDescriptionFromText(const QString& text)
                                       ? QPageLayout::Landscape
                                       : QPageLayout::Portrait,
                                   QMarginsF((*margins)[0], (*margins)[1], (*margins)[2], (*margins)[3]), *units);
-    if (!page.pageLayout.isValid())
+    // Margins that leave no paper would give every row a page of its own.
+    const QSizeF sheet = page.paperSizeMm();
+    const QMarginsF m = page.marginsMm();
+    if (!page.pageLayout.isValid() || m.left() + m.right() >= sheet.width() || m.top() + m.bottom() >= sheet.height())
         return std::nullopt;
     bool ok = false;
     const int resolution = values.value(QStringLiteral("resolution"), QStringLiteral("0")).toInt(&ok);

@@ -1,0 +1,287 @@
+#include "catalog/mainstate.h"
+#include "outputs/report/ellipsischeck.h"
+#include "outputs/report/filedataset.h"
+#include "outputs/report/pagedescription.h"
+#include "outputs/report/reportdocument.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPicture>
+#include <cmath>
+#include <optional>
+
+namespace {
+constexpr double factor = 4.166666666666667;
+const QString ellipsis = QStringLiteral("\u2026");
+
+// Widths in text units, measured as the report measures them.
+double measured(const QString& text)
+{
+    QPicture picture;
+    QPainter painter(&picture);
+    return QFontMetricsF(reportFont("Helvetica", 12), painter.device()).horizontalAdvance(text);
+}
+
+// A width in millimetres whose limit is exactly `limit` units, if the
+// doubles near limit / factor hold one.
+std::optional<double> widthForLimit(double limit)
+{
+    double x = limit / factor;
+    for (int i = 0; i < 8; ++i)
+        x = std::nextafter(x, 0.0);
+    for (int i = 0; i < 16; ++i, x = std::nextafter(x, 1e9))
+        if (factor * x == limit)
+            return x;
+    return std::nullopt;
+}
+
+// The longest prefix (in UTF-16 units, for plain text) narrower than
+// limit less the ellipsis, followed by the ellipsis.
+QString cut(const QString& text, double widthMm)
+{
+    const double bound = factor * widthMm - measured(ellipsis);
+    for (qsizetype n = text.size() - 1; n > 0; --n)
+        if (measured(text.left(n)) < bound)
+            return text.left(n) + ellipsis;
+    return ellipsis;
+}
+} // namespace
+
+TEST(EllipsisCheck, PassesWhatFitsAndCutsWhatDoesNot)
+{
+    const QString text = "Quarterly Report Budget Notes.pdf";
+    const double w = measured(text);
+    const auto exact = widthForLimit(w);
+    ASSERT_TRUE(exact) << "no width in millimetres gives this limit exactly";
+    const double justBelow = std::nextafter(*exact, 0.0);
+    ASSERT_LT(factor * justBelow, w);
+
+    struct Case {
+        const char* what;
+        double widthMm;
+        QString text;
+        QString expected;
+    } cases[] = {
+        {"exactly as wide as the limit", *exact, text, text},
+        {"a hair narrower than the text", justBelow, text, cut(text, justBelow)},
+        {"one character more", *exact, text + "x", cut(text + "x", *exact)},
+        {"the report's widths", 92, text, text},
+        {"Kind column", 31, text, cut(text, 31)},
+        {"Version column", 20, "12.34.5678 (build 9012)", cut("12.34.5678 (build 9012)", 20)},
+        {"empty text", 20, "", ""},
+        {"too narrow for anything but the ellipsis", 4, "Holiday", ellipsis},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString result = Main::EllipsisCheck("Helvetica", 12, c.widthMm, c.text);
+        EXPECT_EQ(result, c.expected);
+        if (result != c.text) {
+            EXPECT_TRUE(result.endsWith(ellipsis));
+            // What is returned fits the box.
+            EXPECT_LE(measured(result), factor * c.widthMm);
+        }
+    }
+}
+
+TEST(EllipsisCheck, APrefixExactlyAtLimitLessEllipsisIsCutFurther)
+{
+    const QString text = "Presentation Meeting Archive";
+    const QString prefix = text.left(15);
+    const double e = measured(ellipsis);
+    // A width where limit - e equals the prefix's width exactly.
+    std::optional<double> widthMm;
+    double x = (measured(prefix) + e) / factor;
+    for (int i = 0; i < 8; ++i)
+        x = std::nextafter(x, 0.0);
+    for (int i = 0; i < 16 && !widthMm; ++i, x = std::nextafter(x, 1e9))
+        if (factor * x - e == measured(prefix))
+            widthMm = x;
+    if (!widthMm)
+        GTEST_SKIP() << "no double width hits the boundary exactly";
+    EXPECT_EQ(Main::EllipsisCheck("Helvetica", 12, *widthMm, text), text.left(14) + ellipsis);
+}
+
+TEST(EllipsisCheck, NeverSplitsWhatTheReaderSeesAsOneCharacter)
+{
+    struct Case {
+        const char* what;
+        QString unit;
+    } cases[] = {
+        {"decomposed accent", QString::fromUtf8("e\u0301")},
+        {"surrogate pair", QString::fromUtf8("\U0001D49C")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString text = c.unit.repeated(200);
+        const QString result = Main::EllipsisCheck("Helvetica", 12, 20, text);
+        ASSERT_TRUE(result.endsWith(ellipsis));
+        const QString kept = result.chopped(1);
+        EXPECT_GT(kept.size(), 0);
+        EXPECT_EQ(kept.size() % c.unit.size(), 0) << kept.size();
+        EXPECT_TRUE(text.startsWith(kept));
+    }
+}
+
+namespace {
+class FileDataSetTest : public ::testing::Test {
+protected:
+    void SetUp() override { Main::resetState(); }
+    void TearDown() override { Main::resetState(); }
+
+    static void addRow(const QStringList& cells)
+    {
+        const int row = Main::fileArray.appendRow(Main::Report::Columns);
+        for (int c = 0; c < cells.size(); ++c)
+            Main::fileArray.setText(row, c, cells[c].toUtf8());
+    }
+};
+} // namespace
+
+TEST_F(FileDataSetTest, OnlyTheFolderRowMeansNothingToPrint)
+{
+    addRow({"/data", "data", "Folder"});
+    FileDataSet source;
+    EXPECT_EQ(source.fileArrayIndex, 0);
+    source.Run();
+    EXPECT_EQ(source.fileArrayIndex, 1);
+    EXPECT_TRUE(source.Eof());
+}
+
+TEST_F(FileDataSetTest, AnswersColumnsByNameFromRowOneOn)
+{
+    //        Path     Name        Kind    Length Version Created  Modified Level SizeText LocalPath LocalName
+    addRow({"/d", "d", "Folder", "4096", "", "c0", "m0", "0", "", "/d", "d"});
+    addRow({"/d", "  a", "Application", "10", "1.2", "c1", "m1", "1", "10 bytes", "/d", "    A"});
+    addRow({"/d", "b", "Folder", "20", "", "c2", "m2", "0", "", "/d", "B"});
+
+    FileDataSet source;
+    source.Run();
+    ASSERT_FALSE(source.Eof());
+    struct Case {
+        const char* name;
+        QString value;
+    } cases[] = {
+        {"Name", "    A"},       {"name", "    A"},      {"Kind", "Application"}, {"SIZE", "10 bytes"},
+        {"Version", "1.2"},      {"Date Modified", "m1"}, {"date created", "c1"},  {"Length", ""},
+        {"detailGroup", ""},     {"LocalName", ""},      {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QVariant value = source.Field(QString::fromLatin1(c.name));
+        EXPECT_EQ(value.toString(), c.value);
+        EXPECT_TRUE(value.isValid());
+    }
+    EXPECT_FALSE(source.Field(qint64(0)).isValid());
+    EXPECT_FALSE(source.Field(qint64(10)).isValid());
+
+    EXPECT_FALSE(source.NextRecord());
+    EXPECT_FALSE(source.Eof());
+    EXPECT_EQ(source.Field("Name").toString(), "B");
+    EXPECT_EQ(source.Field("Size").toString(), "");
+    EXPECT_FALSE(source.NextRecord());
+    EXPECT_TRUE(source.Eof());
+    EXPECT_EQ(source.fileArrayIndex, 3);
+}
+
+TEST_F(FileDataSetTest, TypeTable)
+{
+    FileDataSet source;
+    struct Case {
+        const char* name;
+        qint64 type;
+    } cases[] = {{"Name", 5},          {"KIND", 5},         {"length", 5}, {"Version", 5},
+                 {"Date Modified", 5}, {"date created", 5}, {"Size", 0},   {"detailGroup", 0},
+                 {"", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(source.Type(QString::fromLatin1(c.name)), c.type);
+    }
+}
+
+TEST(PrintSetupText, RoundTrips)
+{
+    auto page = [](const QString& printer, const QPageSize& size, QPageLayout::Orientation orientation,
+                   const QMarginsF& margins, QPageLayout::Unit units, int resolution) {
+        PageDescription p;
+        p.printerName = printer;
+        p.pageLayout = QPageLayout(size, orientation, margins, units);
+        p.resolution = resolution;
+        return p;
+    };
+    struct Case {
+        const char* what;
+        PageDescription page;
+    } cases[] = {
+        {"Qt's default", page("", QPageSize(QPageSize::A4), QPageLayout::Portrait, {10, 10, 10, 10}, QPageLayout::Point, 0)},
+        {"Letter landscape, inches",
+         page("Office_Laser", QPageSize(QPageSize::Letter), QPageLayout::Landscape, {0.5, 0.75, 1, 1.25},
+              QPageLayout::Inch, 300)},
+        {"custom paper, odd millimetres",
+         page("Label printer", QPageSize(QSizeF(101.6, 152.4), QPageSize::Millimeter), QPageLayout::Portrait,
+              {3.3, 0.1, 1.0 / 3, 2}, QPageLayout::Millimeter, 203)},
+        {"printer name with = % and newline",
+         page(QString::fromUtf8("Büro=2 %20\nzwei"), QPageSize(QPageSize::A5), QPageLayout::Portrait,
+              {5, 5, 5, 5}, QPageLayout::Millimeter, 600)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString text = pageDescriptionToText(c.page);
+        EXPECT_EQ(text.count('\n'), 8) << text.toStdString();
+        const auto back = pageDescriptionFromText(text);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->printerName, c.page.printerName);
+        EXPECT_EQ(back->pageLayout.pageSize().id(), c.page.pageLayout.pageSize().id());
+        EXPECT_EQ(back->paperSizeMm(), c.page.paperSizeMm());
+        EXPECT_EQ(back->pageLayout.orientation(), c.page.pageLayout.orientation());
+        EXPECT_EQ(back->pageLayout.units(), c.page.pageLayout.units());
+        EXPECT_EQ(back->pageLayout.margins(), c.page.pageLayout.margins());
+        EXPECT_EQ(back->resolution, c.page.resolution);
+        EXPECT_TRUE(*back == c.page);
+        EXPECT_EQ(pageDescriptionToText(*back), text);
+    }
+}
+
+TEST(PrintSetupText, RejectsWhatIsNotAPrintSetup)
+{
+    const QString good = pageDescriptionToText(defaultPageDescription(QLocale(QLocale::German, QLocale::Germany)));
+    struct Case {
+        const char* what;
+        QString text;
+        bool valid;
+    } cases[] = {
+        {"as written", good, true},
+        {"Windows line endings", QString(good).replace("\n", "\r\n"), true},
+        {"unknown keys are ignored", good + "duplex=long\n", true},
+        {"empty", "", false},
+        {"another program's settings", "<?xml version=\"1.0\"?><dict/>", false},
+        {"no first line", good.section('\n', 1), false},
+        {"bad orientation", QString(good).replace("orientation=portrait", "orientation=sideways"), false},
+        {"negative margin", QString(good).replace("margins=10 10 10 10", "margins=-1 10 10 10"), false},
+        {"three margins", QString(good).replace("margins=10 10 10 10", "margins=10 10 10"), false},
+        {"margins wider than the paper", QString(good).replace("margins=10 10 10 10", "margins=300 10 300 10"), false},
+        {"unknown units", QString(good).replace("units=pt", "units=furlong"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(pageDescriptionFromText(c.text).has_value(), c.valid) << c.text.toStdString();
+    }
+}
+
+TEST(PrintSetupText, DefaultPaperFollowsTheLocale)
+{
+    struct Case {
+        const char* locale;
+        QPageSize::PageSizeId paper;
+    } cases[] = {{"en_US", QPageSize::Letter}, {"en_CA", QPageSize::Letter}, {"es_MX", QPageSize::Letter},
+                 {"de_DE", QPageSize::A4},     {"en_GB", QPageSize::A4},     {"ja_JP", QPageSize::A4},
+                 {"C", QPageSize::A4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const PageDescription page = defaultPageDescription(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(page.pageLayout.pageSize().id(), c.paper);
+        EXPECT_EQ(page.pageLayout.orientation(), QPageLayout::Portrait);
+        EXPECT_EQ(page.pageLayout.margins(QPageLayout::Point), defaultMarginsPt());
+    }
+}
