@@ -1,0 +1,56 @@
+#pragma once
+
+// Builds a synthetic folder tree for the benchmarks: `files` files spread
+// over about files/10 folders, nested up to nine levels, with a mix of
+// extensions and sizes. A tree made before is reused.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace BenchTree {
+
+inline QByteArray ensure(const QByteArray& root, int files)
+{
+    const QByteArray dir = root + "/tree-" + QByteArray::number(files);
+    const QByteArray stamp = dir + "/.complete";
+    if (access(stamp.constData(), F_OK) == 0)
+        return dir;
+    QDir(QString::fromLocal8Bit(dir)).removeRecursively();
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+
+    static const char* const extensions[] = {".txt", ".jpg", ".pdf", ".c", ".h", ".md", ".png", ".html", "", ".tar.gz"};
+    const int folders = files / 10 > 0 ? files / 10 : 1;
+    // Breadth-first folder tree: each folder gets up to 3 subfolders until
+    // the count is reached, which nests 10,000 folders about nine deep.
+    std::vector<QByteArray> paths{dir};
+    for (size_t parent = 0; int(paths.size()) < folders; ++parent) {
+        for (int k = 0; k < 3 && int(paths.size()) < folders; ++k) {
+            const QByteArray sub = paths[parent] + "/folder " + QByteArray::number(int(paths.size()));
+            mkdir(sub.constData(), 0755);
+            paths.push_back(sub);
+        }
+    }
+    unsigned seed = 12345;
+    for (int i = 0; i < files; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const QByteArray& folder = paths[size_t(i) % paths.size()];
+        const QByteArray name = folder + "/file" + QByteArray::number(i) + extensions[(seed >> 16) % 10];
+        const int fd = open(name.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+        if (fd >= 0) {
+            if (ftruncate(fd, off_t((seed >> 8) % 200000)) != 0)
+                std::perror("ftruncate");
+            close(fd);
+        }
+    }
+    QFile(QString::fromLocal8Bit(stamp)).open(QIODevice::WriteOnly);
+    return dir;
+}
+
+} // namespace BenchTree
