@@ -69,6 +69,17 @@ std::unique_ptr<Database> refilledCopy(int& row)
         throw RuntimeError(0, QStringLiteral("The catalog table of the last run is closed."));
     auto copy = std::make_unique<Database>(":memory:");
     fileDatabase->backupInto(*copy);
+    // The run's indexes (Path, for the listing) would only slow the refill
+    // down, and the reshape drops them with the table anyway.
+    QList<QByteArray> indexes;
+    {
+        Statement query(*copy, "SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='Files' "
+                               "AND sql IS NOT NULL;");
+        while (query.step())
+            indexes << query.columnText(0).toByteArray();
+    }
+    for (const QByteArray& index : indexes)
+        copy->execute("DROP INDEX " + quoteIdentifier(QString::fromUtf8(index)) + ';');
     copy->execute("DELETE FROM Files;");
     copy->execute("UPDATE SQLITE_SEQUENCE SET SEQ=0 WHERE NAME='Files';");
     Statement insert(*copy, RefillStatement);
@@ -138,7 +149,6 @@ qint64 ExportSQLite()
         work->execute("BEGIN TRANSACTION;");
         work->execute(createStatement());
         work->execute(copyStatement());
-        // Also drops the run's Path index.
         work->execute("DROP TABLE Files;");
         work->execute(renameStatement());
         work->execute("COMMIT;");

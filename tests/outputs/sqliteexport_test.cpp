@@ -215,6 +215,7 @@ TEST_F(SqliteExportTest, CancelledOrFailedExportCanBeRepeatedWithTheSameResult)
         catalogSample();
         c.firstAttempt();
         EXPECT_TRUE(Main::flagSQLite);
+        EXPECT_TRUE(ui.enabled[Control::SqliteButton]);
         ASSERT_TRUE(Main::fileDatabase);
         EXPECT_EQ(runTable(), runTableBefore);
 
