@@ -210,8 +210,9 @@ TEST_F(CatalogReport, PagesCarryHeaderFooterAndTheRowsInOrder)
             ASSERT_GE(found, at) << name.toStdString();
             at = found;
         }
-        if (next < 120)
+        if (next < 120) {
             EXPECT_FALSE(text.contains(QString("Item%1").arg(next, 3, 10, QLatin1Char('0'))));
+        }
     }
 
     // Rows sit 4.5 mm apart below the header; a deeper row is indented by
