@@ -96,7 +96,8 @@ void ReplacingFile::open()
 
     // A short name of our own: the target's name plus a suffix could pass
     // the 255-byte limit of a file name.
-    const QByteArray prefix = folderOf(m_target) + "/.zendrik-";
+    const QByteArray folder = folderOf(m_target);
+    const QByteArray prefix = folder + (folder.endsWith('/') ? ".zendrik-" : "/.zendrik-");
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray candidate =
             prefix + QByteArray::number(QRandomGenerator::global()->generate64() & 0xffffffffffULL, 36);

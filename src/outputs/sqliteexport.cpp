@@ -67,6 +67,10 @@ std::unique_ptr<Database> refilledCopy(int& row)
     using namespace Main;
     if (!fileDatabase)
         throw RuntimeError(0, QStringLiteral("The catalog table of the last run is closed."));
+    // The refill reads report rows (11 columns); item records left by a
+    // stopped run have 10.
+    if (fileArray.rowCount() > 0 && fileArray.columnCount() != Report::Columns)
+        throw RuntimeError(0, QStringLiteral("The catalog has no report rows to export."));
     auto copy = std::make_unique<Database>(":memory:");
     fileDatabase->backupInto(*copy);
     // The run's indexes (Path, for the listing) would only slow the refill

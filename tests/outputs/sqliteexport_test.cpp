@@ -242,11 +242,20 @@ TEST_F(SqliteExportTest, SuccessClosesTheTableAndTheCsvExportStillWorks)
     EXPECT_EQ(Main::ExportCSV(), 0);
     EXPECT_EQ(readBytes(in("a.csv")).count('\n'), 11); // one name holds a line feed
 
-    // Without a table, a second SQLite export is an unexpected error.
+    // Without a table, a second SQLite export is an unexpected error; so
+    // are item records where report rows belong.
     ui.messages.clear();
     EXPECT_EQ(Main::ExportSQLite(), -1);
     EXPECT_EQ(ui.messageTexts(),
               QStringList({"Error 0 | RuntimeException\nMain.ExportSQLite", "Database export exception | "}));
+    ui.messages.clear();
+    catalogSample();
+    startRecords("/stopped");
+    const size_t dialogs = ui.saveRequests.size();
+    EXPECT_EQ(Main::ExportSQLite(), -1);
+    EXPECT_EQ(ui.messageTexts(),
+              QStringList({"Error 0 | RuntimeException\nMain.ExportSQLite", "Database export exception | "}));
+    EXPECT_EQ(ui.saveRequests.size(), dialogs);
 }
 
 TEST_F(SqliteExportTest, ReplacesAnExistingFileCompletely)
