@@ -2,6 +2,7 @@
 
 #include "catalog/mainstate.h"
 #include "outputs/replacingfile.h"
+#include "outputs/reportrow.h"
 #include "outputs/savedlocation.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
@@ -56,19 +57,11 @@ void appendCell(QByteArray& out, int row, int column)
 void appendDataLine(QByteArray& line, int row)
 {
     using namespace Main;
-    const Cell levelCell = fileArray.at(row, Report::Level);
-    const qint64 level = levelCell.kind() == Cell::Kind::Int64 ? levelCell.toInt64() : levelCell.toText().toLongLong();
-
     line.append(QByteArray::number(row + 1));
     line.append(',');
-    line.append(QByteArray::number(level));
+    line.append(QByteArray::number(ReportRow::level(row)));
     line.append(',');
-    const Cell nameCell = fileArray.at(row, Report::LocalName);
-    const QByteArray nameText = nameCell.kind() == Cell::Kind::Text ? QByteArray() : nameCell.toText();
-    QByteArrayView name = nameCell.kind() == Cell::Kind::Text ? nameCell.textView() : QByteArrayView(nameText);
-    if (level > 0)
-        name = name.sliced(qMin<qint64>(4 * level, name.size()));
-    appendField(line, name);
+    appendField(line, ReportRow::unindentedName(row));
     for (const int column : {Report::Kind, Report::Length, Report::Version, Report::DateCreated,
                              Report::DateModified, Report::LocalPath}) {
         line.append(',');

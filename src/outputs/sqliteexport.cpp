@@ -2,6 +2,7 @@
 
 #include "catalog/mainstate.h"
 #include "outputs/replacingfile.h"
+#include "outputs/reportrow.h"
 #include "outputs/savedlocation.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
@@ -20,26 +21,13 @@ QByteArray cellText(int row, int column)
     return Main::fileArray.text(row, column);
 }
 
-qint64 levelOf(int row)
-{
-    const Cell cell = Main::fileArray.at(row, Main::Report::Level);
-    return cell.kind() == Cell::Kind::Int64 ? cell.toInt64() : cell.toText().toLongLong();
-}
-
 // Binds one report row's values, all as text; the column affinity decides
 // how each is stored (Level and Length become integers, dates stay text).
 void bindRow(Statement& insert, int row)
 {
     using namespace Main;
-    const qint64 level = levelOf(row);
-    const Cell nameCell = fileArray.at(row, Report::LocalName);
-    const QByteArray nameText = nameCell.kind() == Cell::Kind::Text ? QByteArray() : nameCell.toText();
-    QByteArrayView name = nameCell.kind() == Cell::Kind::Text ? nameCell.textView() : QByteArrayView(nameText);
-    if (level > 0)
-        name = name.sliced(qMin<qint64>(4 * level, name.size()));
-
-    insert.bindText(1, QByteArray::number(level));
-    insert.bindText(2, name);
+    insert.bindText(1, QByteArray::number(ReportRow::level(row)));
+    insert.bindText(2, ReportRow::unindentedName(row));
     const int columns[] = {Report::Kind, Report::Length, Report::Version, Report::DateCreated,
                            Report::DateModified, Report::LocalPath};
     int index = 3;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+// Reading a report row of Main::fileArray the way both exports do.
+namespace ReportRow {
+
+// The row's listing level (cell 7); row 0 gives the chosen folder's own.
+qint64 level(int row);
+// The display name (cell 10) without its indentation: for level L > 0 the
+// first 4 * L characters, which the listing made blanks, are removed. The
+// bytes are the name's own (they need not be valid UTF-8) and are valid
+// while the row is.
+QByteArray unindentedName(int row);
+
+} // namespace ReportRow
