@@ -1,0 +1,520 @@
+#include "catalog/kinds.h"
+#include "catalog/mainstate.h"
+#include "catalog/plist.h"
+#include "catalog/probes.h"
+#include "settings/errors.h"
+#include "settings/locales.h"
+#include "support/plistwriter.h"
+#include "support/recordingfrontend.h"
+#include "support/temptree.h"
+
+#include <QMimeDatabase>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <limits>
+
+namespace {
+
+QString qtKind(const QString& name)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension);
+    return type.isDefault() ? QString() : type.comment();
+}
+
+QString qtComment(const QString& mimeType, const QString& language)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(language));
+    const QString text = QMimeDatabase().mimeTypeForName(mimeType).comment();
+    QLocale::setDefault(saved);
+    return text;
+}
+
+class EnglishInterface : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Main::resetState();
+        Locales::setInterfaceLanguage(QStringLiteral("en"));
+    }
+    void TearDown() override
+    {
+        Probes::setSource(nullptr);
+        Locales::setInterfaceLanguage(QString());
+        Main::resetState();
+    }
+    RecordingFrontend frontend;
+};
+
+} // namespace
+
+// ---- Property lists ------------------------------------------------------
+
+TEST(Plist, ReadsTheVersionKeysOfBothForms)
+{
+    // dict { "CFBundleVersion" = "7" } written out byte by byte.
+    QByteArray byHand("bplist00");
+    byHand += QByteArray::fromHex("d101025f100f") + "CFBundleVersion" + QByteArray::fromHex("5137");
+    byHand += QByteArray::fromHex("08 0b 1d");
+    byHand += QByteArray(6, 0) + QByteArray::fromHex("0101") + QByteArray::fromHex("0000000000000003")
+              + QByteArray::fromHex("0000000000000000") + QByteArray::fromHex("000000000000001f");
+
+    const QByteArray nested = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+                              "<key>CFBundleDocumentTypes</key><array><dict><key>CFBundleVersion</key>"
+                              "<string>inner</string></dict><true/></array>"
+                              "<key>LSMinimumSystemVersion</key><string>10.13</string>"
+                              "<key>CFBundleShortVersionString</key><string>3.1 &amp; more</string>"
+                              "</dict></plist>";
+    const struct {
+        const char* name;
+        QByteArray data;
+        const char* shortVersion;
+        const char* version;
+    } cases[] = {
+        {"xml", xmlPlist({{"CFBundleShortVersionString", "2.1"}, {"CFBundleVersion", "2100"}}), "2.1", "2100"},
+        {"xml integer", xmlPlist({{"CFBundleVersion", qint64(42)}}), "", "42"},
+        {"xml nested containers first", nested, "3.1 & more", ""},
+        {"binary", binaryPlist({{"CFBundleShortVersionString", "1.0.3"}, {"CFBundleVersion", "103"}}), "1.0.3", "103"},
+        {"binary two-byte offsets", binaryPlist({{"CFBundleShortVersionString", "1.0 β"}}, 2), "1.0 β", ""},
+        {"binary long strings",
+         binaryPlist({{"CFBundleShortVersionString", "2024.03.05-nightly-build"}, {"CFBundleVersion", qint64(-1)}}),
+         "2024.03.05-nightly-build", "-1"},
+        {"binary by hand", byHand, "", "7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QVariant root = Plist::parse(c.data);
+        ASSERT_TRUE(root.isValid());
+        EXPECT_EQ(Plist::textValue(root, "CFBundleShortVersionString"), QString::fromUtf8(c.shortVersion));
+        EXPECT_EQ(Plist::textValue(root, "CFBundleVersion"), QString::fromUtf8(c.version));
+    }
+}
+
+TEST(Plist, DamagedDataIsNoList)
+{
+    const QByteArray good = binaryPlist({{"CFBundleVersion", "1"}});
+    QByteArray tableOutside = good;
+    tableOutside[tableOutside.size() - 1] = char(0xF0);
+    // An array that holds itself.
+    const QByteArray selfArray = QByteArray("bplist00") + QByteArray::fromHex("a100") + QByteArray::fromHex("08")
+                                 + QByteArray(6, 0) + QByteArray::fromHex("0101") + QByteArray::fromHex("0000000000000001")
+                                 + QByteArray(8, 0) + QByteArray::fromHex("000000000000000a");
+    // Sixty arrays, each holding the next one twice: 2^60 paths through
+    // 61 objects.
+    QByteArray doubling("bplist00");
+    QByteArray offsets;
+    for (int i = 0; i < 61; ++i) {
+        offsets.append(char(doubling.size()));
+        if (i < 60)
+            doubling += QByteArray::fromHex("a2") + char(i + 1) + char(i + 1);
+        else
+            doubling += QByteArray::fromHex("09");
+    }
+    const int table = int(doubling.size());
+    doubling += offsets + QByteArray(6, 0) + QByteArray::fromHex("0101") + QByteArray::fromHex("000000000000003d")
+                + QByteArray(8, 0) + QByteArray::fromHex("00000000000000") + char(table);
+
+    const struct {
+        const char* name;
+        QByteArray data;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"magic only", QByteArray("bplist00")},
+        {"cut short", good.left(good.size() - 1)},
+        {"offset table outside", tableOutside},
+        {"array holding itself", selfArray},
+        {"doubling arrays", doubling},
+        {"xml unclosed", QByteArray("<plist><dict><key>CFBundleVersion</key><string>1")},
+        {"xml value without key", QByteArray("<plist><dict><string>1</string></dict></plist>")},
+        {"xml unknown element", QByteArray("<plist><dict><key>a</key><blob/></dict></plist>")},
+        {"not a list", QByteArray("{ CFBundleVersion = 1; }")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(Plist::parse(c.data).isValid());
+    }
+}
+
+// ---- Kind texts ----------------------------------------------------------
+
+TEST_F(EnglishInterface, KindByNameAgreesWithTheMimeDatabase)
+{
+    // Literal names, globs of several extensions, case-sensitive globs and
+    // wildcards elsewhere: the per-extension cache must not mix them up.
+    const QList<QByteArray> names = {
+        "a.txt",     "B.TXT",      "x.C",          "x.c",         "Makefile",       "makefile",
+        "GNUmakefile", "x.tar.gz", "X.TAR.GZ",     "y.gz",        "a.b.tar.gz",     "README",
+        "README.md", "readme.txt", "foo~",         "libz.so.1",   "page.1",         "x.pdf.gz",
+        "CMakeLists.txt", "photo.2023.jpg", "noext", "foo.",      "archive.7z.001", "core",
+        "Core",      "notes.TXT",  "v1.2.tar.gz.sig", "ChangeLog", "x.svg.gz",      "x.svg",
+    };
+    for (int round = 0; round < 2; ++round) {
+        Kinds::clearCaches();
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QByteArray& name = names[round == 0 ? i : names.size() - 1 - i];
+            SCOPED_TRACE(name.constData());
+            EXPECT_EQ(Kinds::forName(name), qtKind(QString::fromUtf8(name)));
+        }
+    }
+}
+
+TEST_F(EnglishInterface, OneMimeLookupPerDistinctExtension)
+{
+    Kinds::clearCaches();
+    for (int i = 0; i < 200; ++i) {
+        Kinds::forName("file" + QByteArray::number(i) + ".txt");
+        Kinds::forName("file" + QByteArray::number(i) + ".tar.gz");
+        Kinds::forName("file" + QByteArray::number(i));
+    }
+    EXPECT_EQ(Kinds::forName("last.txt"), "plain text document");
+    EXPECT_EQ(Kinds::nameLookups(), 2);
+}
+
+TEST_F(EnglishInterface, KindsSpeakTheInterfaceLanguage)
+{
+    Locales::setInterfaceLanguage(QStringLiteral("de"));
+    EXPECT_EQ(Kinds::forName("x.pdf"), qtComment("application/pdf", "de"));
+    EXPECT_NE(Kinds::forName("x.pdf"), qtComment("application/pdf", "en"));
+    EXPECT_EQ(Kinds::forMimeType("inode/symlink"), qtComment("inode/symlink", "de"));
+    EXPECT_EQ(Kinds::forPackage("Foo.app"), "Programm");
+
+    Locales::setInterfaceLanguage(QStringLiteral("en"));
+    EXPECT_EQ(Kinds::forName("x.pdf"), "PDF document");
+    EXPECT_EQ(Kinds::forPackage("Foo.app"), "Application");
+    EXPECT_EQ(QLocale().name(), QLocale::system().name()) << "the default locale is left as it was";
+}
+
+TEST_F(EnglishInterface, PackageKinds)
+{
+    const struct {
+        const char* name;
+        QString kind;
+    } cases[] = {
+        {"Foo.app", "Application"},
+        {"Foo.APP", "Application"},
+        {"Deck.key", qtKind("Deck.key")},
+        {"Book.epub", qtKind("Book.epub")},
+        {"Song.band", "GarageBand project"},
+        {"Pane.prefPane", "Settings pane"},
+        {"Tool.xcodeproj", "Xcode project"},
+        {"Setup.mpkg", "Installer package"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(c.kind.isEmpty());
+        EXPECT_EQ(Kinds::forPackage(c.name), c.kind);
+    }
+}
+
+// ---- Probes on real items ----------------------------------------------
+
+class ProbesOnDisk : public EnglishInterface {
+protected:
+    FileItem item(const QByteArray& relative) { return FileSystem::itemAt(tree.path(relative)); }
+    QString kindOf(const QByteArray& relative)
+    {
+        Main::fileInfoString.clear();
+        return Main::FileKind(item(relative));
+    }
+    TempTree tree;
+};
+
+TEST_F(ProbesOnDisk, KindOfEveryItemType)
+{
+    tree.file("a.txt", "hello\n");
+    tree.file("notes", "hello\n");
+    tree.file("empty");
+    tree.file("run", "#!/bin/sh\necho hi\n");
+    tree.symlink("link", "a.txt");
+    tree.symlink("dangling", "nowhere");
+    tree.fifo("pipe");
+    tree.fifo("pipe.txt");
+    tree.folder("Docs");
+    tree.folder("Tool.app/Contents");
+
+    FaultInjection watch;
+    const struct {
+        const char* name;
+        QString kind;
+    } cases[] = {
+        {"a.txt", "plain text document"},
+        {"notes", "plain text document"}, // by content: the name says nothing
+        {"empty", qtComment("application/x-zerosize", "en")},
+        {"run", qtComment("application/x-shellscript", "en")},
+        {"link", "symbolic link"},
+        {"dangling", "symbolic link"},
+        {"pipe", "pipe"},
+        {"pipe.txt", "pipe"},
+        {"Docs", qtComment("inode/directory", "en")},
+        {"Tool.app", "Application"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(kindOf(c.name), c.kind);
+    }
+    // A FIFO is never opened: opening one waits for a writer.
+    EXPECT_EQ(watch.seen.count(tree.path("pipe")), 1u); // the look at its status only
+    EXPECT_TRUE(frontend.messages.empty());
+}
+
+TEST_F(ProbesOnDisk, ContentIsReadOnlyWhenTheNameSaysNothing)
+{
+    tree.file("a.txt", "%PDF-1.4\n");
+    tree.file("b", "%PDF-1.4\n");
+    FaultInjection faults;
+    faults.fail(FileSystem::Operation::OpenFile, tree.path("a.txt"), EIO);
+    faults.fail(FileSystem::Operation::OpenFile, tree.path("b"), EIO);
+    EXPECT_EQ(kindOf("a.txt"), "plain text document");
+    // The fallback could not read "b": the failure is handled, no kind.
+    EXPECT_EQ(kindOf("b"), "");
+    EXPECT_TRUE(frontend.messages.empty()) << frontend.messageTexts().join('\n').toStdString();
+}
+
+TEST_F(ProbesOnDisk, PackageSizeCountsEverythingInsideAndFollowsNoLink)
+{
+    tree.file("big.bin", QByteArray(100000, 'x'));
+    tree.file("Foo.app/Contents/Info.plist", xmlPlist({{"CFBundleShortVersionString", "1.0"}}));
+    tree.file("Foo.app/Contents/MacOS/foo", QByteArray(1000, 'x'));
+    tree.file("Foo.app/.hidden-state", QByteArray(10, 'x'));
+    tree.folder("Foo.app/Contents/Empty");
+    const QByteArray target = tree.path("big.bin");
+    tree.symlink("Foo.app/Contents/big", target);
+    tree.symlink("Foo.app/Contents/loop", "..");
+
+    const qint64 plist = xmlPlist({{"CFBundleShortVersionString", "1.0"}}).size();
+    EXPECT_EQ(Main::FolderLength(item("Foo.app")), plist + 1000 + 10 + target.size() + 2);
+    EXPECT_EQ(Main::FolderLength(item("big.bin")), 0);
+    EXPECT_EQ(Main::AppVersion(item("big.bin")), "");
+}
+
+TEST_F(ProbesOnDisk, VersionFromInfoPlist)
+{
+    const struct {
+        const char* bundle;
+        QByteArray plist; // empty: none
+        const char* version;
+    } cases[] = {
+        {"Both.app", xmlPlist({{"CFBundleShortVersionString", "2.1"}, {"CFBundleVersion", "2100"}}), "2.1"},
+        {"BuildOnly.app", xmlPlist({{"CFBundleVersion", "2100"}}), "2100"},
+        {"EmptyShort.app", xmlPlist({{"CFBundleShortVersionString", ""}, {"CFBundleVersion", "12"}}), "12"},
+        {"Binary.app", binaryPlist({{"CFBundleShortVersionString", "5.0"}}), "5.0"},
+        {"NoKeys.app", xmlPlist({{"CFBundleName", "X"}}), ""},
+        {"Damaged.app", QByteArray("<plist><dict><key>CFBundleVersion"), ""},
+        {"NoList.app", QByteArray(), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bundle);
+        if (c.plist.isEmpty())
+            tree.folder(QByteArray(c.bundle) + "/Contents");
+        else
+            tree.file(QByteArray(c.bundle) + "/Contents/Info.plist", c.plist);
+        Main::fileInfoString.clear();
+        EXPECT_EQ(Main::AppVersion(item(c.bundle)), c.version);
+    }
+    // An Info.plist that is a folder, or a FIFO, is no list (and the FIFO
+    // is not opened, or this would wait for a writer).
+    tree.folder("Folder.app/Contents/Info.plist");
+    tree.fifo("Fifo.app/Contents/Info.plist");
+    FaultInjection watch;
+    EXPECT_EQ(Main::AppVersion(item("Folder.app")), "");
+    EXPECT_EQ(Main::AppVersion(item("Fifo.app")), "");
+    EXPECT_EQ(watch.seen.count(tree.path("Fifo.app/Contents/Info.plist")), 0u) << "opened";
+    EXPECT_TRUE(frontend.messages.empty());
+}
+
+TEST_F(ProbesOnDisk, UnreadablePartsOfAPackage)
+{
+    tree.file("Foo.app/Contents/Info.plist", xmlPlist({{"CFBundleShortVersionString", "1.0"}}));
+    tree.file("Foo.app/Contents/MacOS/foo", QByteArray(1000, 'x'));
+    tree.file("Foo.app/Contents/Resources/icon", QByteArray(500, 'x'));
+    tree.file("Bar.app/Contents/MacOS/bar", QByteArray(10, 'x'));
+    FaultInjection faults;
+    faults.fail(FileSystem::Operation::ReadFolder, tree.path("Foo.app/Contents/Resources"), EACCES);
+    faults.fail(FileSystem::Operation::OpenFile, tree.path("Foo.app/Contents/Info.plist"), EIO);
+    faults.fail(FileSystem::Operation::ReadFolder, tree.path("Bar.app"), EACCES);
+
+    // The size of what can be read comes from the fallback; the version
+    // cannot be read at all.
+    Main::fileInfoString.clear();
+    const qint64 plist = xmlPlist({{"CFBundleShortVersionString", "1.0"}}).size();
+    EXPECT_EQ(Main::FolderLength(item("Foo.app")), plist + 1000);
+    EXPECT_EQ(Main::AppVersion(item("Foo.app")), "");
+    // A package that cannot be listed: the error's number stands for its size.
+    Main::fileInfoString.clear();
+    EXPECT_EQ(Main::FolderLength(item("Bar.app")), EACCES);
+    // Input/output failures are the reporter's to show, and it shows none.
+    EXPECT_TRUE(frontend.messages.empty());
+}
+
+// ---- Probe rules with a scripted source -----------------------------------
+
+namespace {
+
+class ScriptedSource : public Probes::MetadataSource {
+public:
+    Probes::Answer kindAnswer = Probes::Answer::notFound();
+    Probes::Answer sizeAnswer = Probes::Answer::notFound();
+    Probes::Answer versionAnswer = Probes::Answer::notFound();
+    QString info;
+    std::function<void()> raise; // called by every method when set
+    int kinds = 0, sizes = 0, versions = 0, infos = 0;
+
+    Probes::Answer kind(const FileItem&) override { return ++kinds, call(), kindAnswer; }
+    Probes::Answer size(const FileItem&) override { return ++sizes, call(), sizeAnswer; }
+    Probes::Answer version(const FileItem&) override { return ++versions, call(), versionAnswer; }
+    QString fileInfo(const FileItem&) override { return ++infos, call(), info; }
+
+private:
+    void call()
+    {
+        if (raise)
+            raise();
+    }
+};
+
+class ScriptedProbes : public ProbesOnDisk {
+protected:
+    void SetUp() override
+    {
+        ProbesOnDisk::SetUp();
+        tree.file("a.txt", "x");
+        tree.folder("Foo.app");
+        Probes::setSource(&source);
+        file = item("a.txt");
+        package = item("Foo.app");
+    }
+    ScriptedSource source;
+    FileItem file, package;
+};
+
+} // namespace
+
+TEST_F(ScriptedProbes, FileInfoScriptPicksTheValueAfterTheKey)
+{
+    const QString full = "«class kind»:Folder, size:123, «class assv»:1.0, «class pkgf»:true";
+    const struct {
+        QString info;
+        QString key;
+        QString value;
+    } cases[] = {
+        {full, "«class kind»:", "Folder"},
+        {full, ", size:", "123"},
+        {full, "«class assv»:", "1.0"},
+        {"«class kind»:Folder, size:123", ", size:", ""},   // last entry: no comma after it
+        {"size:5, x:1", ", size:", ""},                     // size must follow another entry
+        {"a:1, filesize:5, b:2", ", size:", ""},
+        {"«CLASS KIND»:Doc, x:1", "«class kind»:", "Doc"}, // the key ignores case
+        {"«class kind»:Doc, Inc., size:1", "«class kind»:", "Doc"}, // a value ends at a comma
+        {"«class kind»:, size:1", "«class kind»:", ""},
+        {"«class kind»:A, «class kind»:B, x", "«class kind»:", "A"},
+        {"nothing here, at all", "«class kind»:", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.info.toStdString() + " / " + c.key.toStdString());
+        source.info = c.info;
+        Main::fileInfoString.clear();
+        EXPECT_EQ(Main::FileInfoScript(package, c.key), c.value);
+        EXPECT_EQ(Main::fileInfoString, c.info);
+    }
+}
+
+TEST_F(ScriptedProbes, TheFallbackRunsOncePerItemAndOnlyWhenNeeded)
+{
+    source.info = "«class kind»:Thing, size:123, «class assv»:1.0, «class pkgf»:true";
+    EXPECT_EQ(Main::FileKind(package), "Thing");
+    EXPECT_EQ(Main::FolderLength(package), 123);
+    EXPECT_EQ(Main::AppVersion(package), "1.0");
+    EXPECT_EQ(source.infos, 1);
+    Main::fileInfoString.clear(); // the walk's next item
+    EXPECT_EQ(Main::FileKind(package), "Thing");
+    EXPECT_EQ(source.infos, 2);
+
+    // An empty answer is not kept: the next probe asks again.
+    Main::fileInfoString.clear();
+    source.info.clear();
+    EXPECT_EQ(Main::FileKind(package), "");
+    EXPECT_EQ(Main::FolderLength(package), 0);
+    EXPECT_EQ(source.infos, 4);
+
+    // No such attribute: the empty answers, without the fallback.
+    source.kindAnswer = source.sizeAnswer = source.versionAnswer = Probes::Answer::none();
+    EXPECT_EQ(Main::FileKind(package), "");
+    EXPECT_EQ(Main::FolderLength(package), 0);
+    EXPECT_EQ(Main::AppVersion(package), "");
+    EXPECT_EQ(source.infos, 4);
+
+    // Answers are taken as they are, without trimming.
+    source.kindAnswer = Probes::Answer::value(" Kind with blanks ");
+    EXPECT_EQ(Main::FileKind(file), " Kind with blanks ");
+}
+
+TEST_F(ScriptedProbes, LengthIsTheNumberTheTextStartsWith)
+{
+    const struct {
+        QString text;
+        qint64 length;
+    } cases[] = {
+        {"123", 123},
+        {"123abc", 123},
+        {"abc", 0},
+        {"", 0},
+        {" 12", 0},
+        {"-5", 0},
+        {"99999999999999999999", std::numeric_limits<qint64>::max()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        source.sizeAnswer = Probes::Answer::value(c.text);
+        EXPECT_EQ(Main::FolderLength(package), c.length);
+        source.sizeAnswer = Probes::Answer::notFound();
+        source.info = "«class kind»:X, size:" + c.text + ", end:1";
+        Main::fileInfoString.clear();
+        EXPECT_EQ(Main::FolderLength(package), c.length);
+    }
+}
+
+TEST_F(ScriptedProbes, SizeAndVersionAskOnlyAboutFolders)
+{
+    EXPECT_EQ(Main::FolderLength(file), 0);
+    EXPECT_EQ(Main::AppVersion(file), "");
+    EXPECT_EQ(source.sizes + source.versions + source.infos, 0);
+}
+
+TEST_F(ScriptedProbes, FailureSubstitutes)
+{
+    source.raise = [] { throw ShellNotAvailableError(127, "no shell"); };
+    EXPECT_EQ(Main::FileKind(package), "Error");
+    EXPECT_EQ(Main::FolderLength(package), 127);
+    EXPECT_EQ(Main::AppVersion(package), "Error");
+    EXPECT_TRUE(frontend.messages.empty());
+
+    source.raise = [] { throw RuntimeError(7, "broken"); };
+    EXPECT_EQ(Main::FileKind(package), "");
+    EXPECT_EQ(Main::FolderLength(package), 7);
+    EXPECT_EQ(Main::AppVersion(package), "");
+    ASSERT_EQ(frontend.messages.size(), 3u);
+    EXPECT_TRUE(frontend.messages[0].explanation.endsWith("Main.FileKind"));
+    EXPECT_TRUE(frontend.messages[1].explanation.endsWith("Main.FolderLength"));
+    EXPECT_TRUE(frontend.messages[2].explanation.endsWith("Main.AppVersion"));
+
+    // The fallback's own errors go to the probe that asked.
+    source.raise = nullptr;
+    source.kindAnswer = Probes::Answer::notFound();
+    Main::fileInfoString.clear();
+    ScriptedSource* s = &source;
+    source.info = "x";
+    s->raise = [s] {
+        if (s->infos > 0)
+            throw RuntimeError(9, "script failed");
+    };
+    EXPECT_EQ(Main::FileKind(package), "");
+    EXPECT_EQ(frontend.messages.size(), 4u);
+
+    source.raise = [] { throw QuitSignal(); };
+    EXPECT_THROW(Main::FileKind(package), QuitSignal);
+    EXPECT_THROW(Main::FolderLength(package), QuitSignal);
+    EXPECT_THROW(Main::AppVersion(package), QuitSignal);
+    EXPECT_EQ(frontend.messages.size(), 4u);
+}

@@ -1,0 +1,566 @@
+#include "catalog/filesystem.h"
+#include "catalog/mainstate.h"
+#include "catalog/probes.h"
+#include "catalog/walker.h"
+#include "settings/errors.h"
+#include "settings/locales.h"
+#include "support/plistwriter.h"
+#include "support/recordingfrontend.h"
+#include "support/temptree.h"
+
+#include <QFileInfo>
+#include <QSysInfo>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <map>
+#include <dirent.h>
+#include <cstring>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using Main::fileArray;
+namespace Record = Main::Record;
+
+namespace {
+
+class Walker : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Main::resetState();
+        Locales::setInterfaceLanguage(QStringLiteral("en"));
+        ASSERT_TRUE(tree.isValid());
+    }
+    void TearDown() override
+    {
+        Locales::setInterfaceLanguage(QString());
+        Main::resetState();
+    }
+
+    qint64 walk(const QByteArray& relative = QByteArray(), qint64 depth = 0)
+    {
+        Main::depth = depth;
+        fileArray.clear();
+        return Main::GetFiles(tree.path(relative));
+    }
+    // Row of the item at a path relative to the tree, or -1.
+    int rowOf(const QByteArray& relative) const
+    {
+        const QByteArray full = tree.path(relative);
+        for (int row = 0; row < fileArray.rowCount(); ++row) {
+            QByteArray path = fileArray.text(row, Record::Path) + '/' + fileArray.text(row, Record::Name);
+            if (path == full)
+                return row;
+        }
+        return -1;
+    }
+    std::vector<QByteArray> names() const
+    {
+        std::vector<QByteArray> result;
+        for (int row = 0; row < fileArray.rowCount(); ++row)
+            result.push_back(fileArray.text(row, Record::Name));
+        return result;
+    }
+    // The relative paths of the rows, with their levels.
+    std::map<QByteArray, qint64> levels() const
+    {
+        std::map<QByteArray, qint64> result;
+        for (int row = 0; row < fileArray.rowCount(); ++row) {
+            const QByteArray path = fileArray.text(row, Record::Path) + '/' + fileArray.text(row, Record::Name);
+            result[path.mid(tree.root().size() + 1)] = fileArray.at(row, Record::Level).toInt64();
+        }
+        return result;
+    }
+    void expectCleanStacks() const
+    {
+        EXPECT_EQ(Main::level, 0);
+        EXPECT_TRUE(Main::stackLevel.empty());
+        EXPECT_TRUE(Main::stackChild.empty());
+    }
+
+    TempTree tree;
+    RecordingFrontend frontend;
+};
+
+qint64 statSize(const QByteArray& path)
+{
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0 ? qint64(st.st_size) : -1;
+}
+
+} // namespace
+
+TEST(FolderCheck, PackagesByTheirLastExtension)
+{
+    const struct {
+        const char* name;
+        bool ordinary;
+    } cases[] = {
+        {"Foo.app", false},       {"Foo.APP", false},         {"X.PrefPane", false},
+        {"archive.tar.key", false}, {".app", false},          {"Foo.band", false},
+        {"Book.epub", false},     {"Book.ibooks", false},     {"Setup.mpkg", false},
+        {"Main.nib", false},      {"Sheet.numbers", false},   {"Letter.pages", false},
+        {"Try.playground", false}, {"Backup.timestamp", false}, {"Old.xcode", false},
+        {"Tool.xcodeproj", false}, {"Photos Library.photoslibrary", true}, {"Foo.bundle", true},
+        {"Documents", true},      {"app", true},              {"Foo.app.zip", true},
+        {"Foo.", true},           {"Foo.apps", true},         {"", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Main::FolderCheck(QString::fromUtf8(c.name)), c.ordinary);
+    }
+}
+
+TEST(CreationTime, BirthTimeElseTheEarlierOfTheOthers)
+{
+    const struct {
+        const char* name;
+        FileSystem::TimeStamps times;
+        qint64 created;
+    } cases[] = {
+        {"birth time kept", {true, 1000, 2000, 3000}, 1000},
+        {"birth after modification (copied file)", {true, 5000, 2000, 3000}, 5000},
+        {"no birth time: modification earlier", {false, 0, 2000, 3000}, 2000},
+        {"no birth time: status change earlier", {false, 0, 4000, 3000}, 3000},
+        {"birth time 0 is none", {true, 0, 2000, 3000}, 2000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FileSystem::creationTime(c.times), c.created);
+    }
+}
+
+TEST_F(Walker, RecordsEveryVisibleItemInListingOrder)
+{
+    tree.file("a.txt", "hello");
+    tree.touch("a.txt", 1700000000);
+    tree.file("Sub/inner.txt", "x");
+    tree.file(".DS_Store", "junk");
+    tree.file(".hidden", "secret.txt\nSubHidden\n\n");
+    tree.file("secret.txt", "x");
+    tree.file("SubHidden/x.txt", "x");
+    tree.file("z.md", "# z");
+
+    EXPECT_EQ(walk(), 0);
+    std::vector<QByteArray> expected;
+    for (const QByteArray& name : tree.listing("")) {
+        if (!name.startsWith('.') && name != "secret.txt" && name != "SubHidden")
+            expected.push_back(name);
+    }
+    EXPECT_EQ(names(), expected); // the file system's order, not sorted
+    // A yield after every item, hidden or not.
+    EXPECT_EQ(frontend.yields, int(tree.listing("").size()));
+
+    const QByteArray localPath = '/' + Main::LocalizePath(tree.root(), false).toUtf8();
+    const int a = rowOf("a.txt");
+    const int sub = rowOf("Sub");
+    ASSERT_GE(a, 0);
+    ASSERT_GE(sub, 0);
+    EXPECT_EQ(fileArray.columnCount(), Record::Columns);
+    EXPECT_EQ(fileArray.text(a, Record::Path), tree.root());
+    EXPECT_EQ(fileArray.text(a, Record::Kind), "plain text document");
+    EXPECT_EQ(fileArray.at(a, Record::Length).kind(), Cell::Kind::Text);
+    EXPECT_EQ(fileArray.text(a, Record::Length), "5");
+    EXPECT_EQ(fileArray.at(a, Record::Version).kind(), Cell::Kind::Text);
+    EXPECT_EQ(fileArray.text(a, Record::Version), "");
+    EXPECT_EQ(fileArray.at(a, Record::DateModified).kind(), Cell::Kind::DateTime);
+    EXPECT_EQ(fileArray.at(a, Record::DateModified).seconds(), 1700000000);
+    EXPECT_EQ(fileArray.at(a, Record::DateCreated).kind(), Cell::Kind::DateTime);
+    EXPECT_GT(fileArray.at(a, Record::DateCreated).seconds(), 0);
+    EXPECT_EQ(fileArray.at(a, Record::Level).kind(), Cell::Kind::Int64);
+    EXPECT_EQ(fileArray.at(a, Record::Level).toInt64(), 0);
+    EXPECT_EQ(fileArray.text(a, Record::LocalPath), localPath);
+    EXPECT_EQ(fileArray.text(a, Record::LocalName), "a.txt");
+
+    EXPECT_EQ(fileArray.text(sub, Record::Kind), "Folder");
+    EXPECT_EQ(fileArray.text(sub, Record::Length), QByteArray::number(statSize(tree.path("Sub"))));
+    EXPECT_EQ(fileArray.text(sub, Record::Version), "");
+    // Depth 0: the subfolder is an item, its contents are not.
+    EXPECT_EQ(rowOf("Sub/inner.txt"), -1);
+    // Repeated texts are kept once.
+    EXPECT_EQ(fileArray.at(a, Record::Path).textView().data(), fileArray.at(sub, Record::Path).textView().data());
+    EXPECT_EQ(fileArray.at(a, Record::LocalName).textView().data(), fileArray.at(a, Record::Name).textView().data());
+    EXPECT_TRUE(frontend.messages.empty());
+    expectCleanStacks();
+}
+
+TEST_F(Walker, DepthDecidesHowFarItDescends)
+{
+    tree.file("top.txt");
+    tree.file("A/a.txt");
+    tree.file("A/B/b.txt");
+    tree.file("A/B/C/c.txt");
+    tree.file("A/B/C/D/d.txt");
+    const std::map<QByteArray, qint64> all = {
+        {"top.txt", 0}, {"A", 0},       {"A/a.txt", 1},     {"A/B", 1},         {"A/B/b.txt", 2},
+        {"A/B/C", 2},   {"A/B/C/c.txt", 3}, {"A/B/C/D", 3}, {"A/B/C/D/d.txt", 4},
+    };
+    for (qint64 depth = 0; depth <= 5; ++depth) {
+        SCOPED_TRACE(depth);
+        EXPECT_EQ(walk({}, depth), 0);
+        std::map<QByteArray, qint64> expected;
+        for (const auto& [path, level] : all) {
+            if (level <= depth)
+                expected[path] = level;
+        }
+        EXPECT_EQ(levels(), expected);
+        // Depth first, in pre-order: a folder, then its contents, then
+        // whatever follows it in its own folder.
+        for (int row = 0; row < fileArray.rowCount(); ++row) {
+            const QByteArray parent = fileArray.text(row, Record::Path);
+            if (parent == tree.root())
+                continue;
+            const QByteArray relative = parent.mid(tree.root().size() + 1);
+            const int folderRow = rowOf(relative);
+            ASSERT_GE(folderRow, 0);
+            EXPECT_LT(folderRow, row);
+            for (int between = folderRow + 1; between < row; ++between)
+                EXPECT_TRUE(fileArray.text(between, Record::Path).startsWith(parent));
+        }
+        expectCleanStacks();
+    }
+}
+
+TEST_F(Walker, DepthEightRecordsNineLevels)
+{
+    QByteArray chain;
+    for (int i = 0; i <= 9; ++i)
+        chain += (i ? "/d" : "d") + QByteArray::number(i);
+    tree.file(chain + "/f.txt");
+    EXPECT_EQ(walk({}, 8), 0);
+    ASSERT_EQ(fileArray.rowCount(), 9);
+    for (int row = 0; row < 9; ++row) {
+        EXPECT_EQ(fileArray.text(row, Record::Name), "d" + QByteArray::number(row));
+        EXPECT_EQ(fileArray.at(row, Record::Level).toInt64(), row);
+    }
+}
+
+TEST_F(Walker, PackagesAreOneItemEach)
+{
+    const QByteArray fooPlist = xmlPlist({{"CFBundleShortVersionString", "2.1"}});
+    tree.file("Foo.app/Contents/Info.plist", fooPlist);
+    tree.file("Foo.app/Contents/MacOS/foo", QByteArray(100, 'x'));
+    tree.file("Bin.APP/Contents/Info.plist", binaryPlist({{"CFBundleVersion", "300"}}));
+    tree.file("Deck.key/Index.zip", QByteArray(40, 'x'));
+    tree.file("archive.tar.key/data", QByteArray(7, 'x'));
+    tree.file("Lib.bundle/inner.txt", "x");
+    tree.file(".app/hidden.txt");
+
+    EXPECT_EQ(walk({}, 8), 0);
+    const struct {
+        const char* name;
+        QString kind;
+        qint64 length;
+        const char* version;
+    } cases[] = {
+        {"Foo.app", "Application", fooPlist.size() + 100, "2.1"},
+        {"Bin.APP", "Application", binaryPlist({{"CFBundleVersion", "300"}}).size(), "300"},
+        {"Deck.key", Main::FileKind(FileSystem::itemAt(tree.path("Deck.key"))), 40, ""},
+        {"archive.tar.key", Main::FileKind(FileSystem::itemAt(tree.path("Deck.key"))), 7, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int row = rowOf(c.name);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(fileArray.string(row, Record::Kind), c.kind);
+        EXPECT_EQ(fileArray.text(row, Record::Length), QByteArray::number(c.length));
+        EXPECT_EQ(fileArray.text(row, Record::Version), c.version);
+        for (int other = 0; other < fileArray.rowCount(); ++other)
+            EXPECT_FALSE(fileArray.text(other, Record::Path).startsWith(tree.path(c.name)));
+    }
+    // A folder with any other extension is an ordinary folder.
+    EXPECT_EQ(fileArray.text(rowOf("Lib.bundle"), Record::Kind), "Folder");
+    EXPECT_GE(rowOf("Lib.bundle/inner.txt"), 0);
+    EXPECT_EQ(rowOf(".app"), -1);
+    EXPECT_EQ(fileArray.rowCount(), 6);
+}
+
+TEST_F(Walker, LinksFifosAndSocketsAreItemsNeverFollowedOrOpened)
+{
+    tree.file("Sub/x.txt");
+    tree.symlink("to-sub", "Sub");
+    tree.symlink("loop", ".");
+    tree.symlink("self", "self");
+    tree.symlink("dangling", "nowhere");
+    tree.fifo("pipe");
+    tree.fifo("Sub/.hidden"); // a .hidden that would block a reader
+    const QByteArray socketPath = tree.path("sock");
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    struct sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(s, reinterpret_cast<struct sockaddr*>(&address), sizeof address), 0);
+
+    EXPECT_EQ(walk({}, 8), 0);
+    ::close(s);
+    const struct {
+        const char* name;
+        const char* kind;
+        qint64 length;
+    } cases[] = {
+        {"to-sub", "symbolic link", 3},
+        {"loop", "symbolic link", 1},
+        {"self", "symbolic link", 4},
+        {"dangling", "symbolic link", 7},
+        {"pipe", "pipe", 0},
+        {"sock", "socket", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int row = rowOf(c.name);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(fileArray.text(row, Record::Kind), c.kind);
+        EXPECT_EQ(fileArray.text(row, Record::Length), QByteArray::number(c.length));
+    }
+    EXPECT_GE(rowOf("Sub/x.txt"), 0);
+    EXPECT_EQ(fileArray.rowCount(), 8); // the six above, Sub and Sub/x.txt
+    EXPECT_TRUE(frontend.messages.empty());
+}
+
+TEST_F(Walker, OddNamesAreRecordedByteForByte)
+{
+    const QByteArray names[] = {
+        "latin1 caf\xe9.txt",
+        "\xff\xfe",
+        "with blank.txt",
+        "quote\"d.txt",
+        "it's.txt",
+        "comma,name.txt",
+        "line\nbreak.txt",
+        "back\\slash",
+        "tab\there",
+        "\xc3\xbcn\xc3\xaf c\xc3\xb6" "d\xc3\xa9.txt",
+        "«class kind»:x, size:9.txt",
+        QByteArray(255, 'n'),
+    };
+    for (const QByteArray& name : names)
+        tree.file(name, "x");
+    tree.file("odd \xe9 folder/inner.txt", "x");
+
+    EXPECT_EQ(walk({}, 1), 0);
+    const QByteArray localRoot = '/' + Main::LocalizePath(tree.root(), false).toUtf8();
+    for (const QByteArray& name : names) {
+        SCOPED_TRACE(name.toHex().constData());
+        const int row = rowOf(name);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(fileArray.text(row, Record::Name), name);
+        EXPECT_EQ(fileArray.text(row, Record::Path), tree.root());
+        EXPECT_EQ(fileArray.text(row, Record::Length), "1");
+        EXPECT_EQ(fileArray.text(row, Record::LocalName), QString::fromUtf8(name).toUtf8());
+        EXPECT_EQ(fileArray.text(row, Record::LocalPath), localRoot);
+    }
+    EXPECT_EQ(fileArray.text(rowOf("\xff\xfe"), Record::LocalName), "\xef\xbf\xbd\xef\xbf\xbd");
+    // Inside a folder whose name is not UTF-8: the Path keeps the bytes, the
+    // display path shows the replacement character.
+    const int inner = rowOf("odd \xe9 folder/inner.txt");
+    ASSERT_GE(inner, 0);
+    EXPECT_EQ(fileArray.text(inner, Record::Path), tree.path("odd \xe9 folder"));
+    EXPECT_EQ(fileArray.text(inner, Record::LocalPath), localRoot + "/odd \xef\xbf\xbd folder");
+}
+
+TEST_F(Walker, PathsLongerThanTheSystemLimit)
+{
+    // 24 folders of 200 bytes: about 4,900 bytes, beyond PATH_MAX (4096).
+    const QByteArray part(200, 'p');
+    int fd = ::open(tree.root().constData(), O_RDONLY | O_DIRECTORY);
+    QByteArray deep = tree.root();
+    for (int i = 0; i < 24; ++i) {
+        ASSERT_EQ(::mkdirat(fd, part.constData(), 0755), 0);
+        const int next = ::openat(fd, part.constData(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = next;
+        deep += '/' + part;
+    }
+    ASSERT_EQ(::mkdirat(fd, "sub", 0755), 0);
+    ::close(::openat(fd, "file.txt", O_CREAT | O_WRONLY, 0644));
+    ::close(::openat(fd, "sub/inner.txt", O_CREAT | O_WRONLY, 0644));
+    ::close(fd);
+    ASSERT_GT(deep.size(), 4096);
+
+    Main::depth = 1;
+    fileArray.clear();
+    EXPECT_EQ(Main::GetFiles(deep), 0);
+    EXPECT_EQ(fileArray.rowCount(), 3);
+    for (int row = 0; row < fileArray.rowCount(); ++row)
+        EXPECT_TRUE(fileArray.text(row, Record::Path).startsWith(deep));
+    EXPECT_EQ(Main::LocalizePath(deep, false), Main::LocalizePath(tree.root(), false) + QString::fromUtf8(deep.mid(tree.root().size())));
+    EXPECT_TRUE(frontend.messages.empty()) << frontend.messageTexts().join('\n').toStdString();
+}
+
+TEST_F(Walker, StopEndsEveryLevelBeforeItsNextItem)
+{
+    for (const char* folder : {"", "A/", "A/B/", "A/B/C/"}) {
+        for (int i = 0; i < 3; ++i)
+            tree.file(QByteArray(folder) + "f" + QByteArray::number(i) + ".txt");
+    }
+    // Stop while the folder three levels down is walked.
+    int stoppedAt = -1;
+    frontend.onYield = [&](int) {
+        const int last = fileArray.rowCount() - 1;
+        if (stoppedAt < 0 && last >= 0 && fileArray.text(last, Record::Path) == tree.path("A/B/C")) {
+            stoppedAt = last;
+            Main::stop = 1;
+        }
+    };
+    EXPECT_EQ(walk({}, 8), -1);
+    ASSERT_GE(stoppedAt, 0);
+    EXPECT_EQ(fileArray.rowCount(), stoppedAt + 1);
+    expectCleanStacks();
+    EXPECT_TRUE(frontend.messages.empty());
+}
+
+TEST_F(Walker, AFolderThatCannotBeReadIsReportedOnceAndSkipped)
+{
+    tree.file("top.txt");
+    tree.file("Bad1/a.txt");
+    tree.file("Bad2/b.txt");
+    tree.file("Good/g.txt");
+    tree.file("Half/h1.txt");
+    tree.file("Half/h2.txt");
+    tree.file("gone.txt");
+    FaultInjection faults;
+    faults.fail(FileSystem::Operation::ReadFolder, tree.path("Bad1"), EACCES);
+    faults.fail(FileSystem::Operation::OpenFolder, tree.path("Bad2"), EIO);
+    faults.fail(FileSystem::Operation::StatItem, tree.path("Half/h2.txt"), EACCES);
+    // Deleted between the listing and the look at it: not an error.
+    faults.fail(FileSystem::Operation::StatItem, tree.path("gone.txt"), ENOENT);
+    frontend.visible[Control::ProgressBar1] = true;
+
+    EXPECT_EQ(walk({}, 1), 0); // the run goes on with everything readable
+    ASSERT_EQ(frontend.messages.size(), 1u);
+    EXPECT_EQ(frontend.messages[0].message, "Folder read error");
+    QByteArray first;
+    for (const QByteArray& name : tree.listing("")) {
+        if (first.isEmpty() && (name == "Bad1" || name == "Bad2" || name == "Half"))
+            first = name;
+    }
+    EXPECT_EQ(frontend.messages[0].explanation, QString::fromUtf8(tree.path(first)));
+    EXPECT_FALSE(frontend.visible[Control::ProgressBar1]);
+    EXPECT_TRUE(Main::flagException);
+    for (const char* name : {"top.txt", "Bad1", "Bad2", "Good", "Good/g.txt", "Half"})
+        EXPECT_GE(rowOf(name), 0) << name;
+    EXPECT_EQ(rowOf("gone.txt"), -1);
+    EXPECT_EQ(rowOf("Half/h2.txt"), -1);
+    expectCleanStacks();
+
+    // The chosen folder itself: the walk fails.
+    faults.fail(FileSystem::Operation::ReadFolder, tree.root(), EIO);
+    Main::flagException = false;
+    frontend.messages.clear();
+    EXPECT_EQ(walk({}, 1), -1);
+    ASSERT_EQ(frontend.messages.size(), 1u);
+    EXPECT_EQ(frontend.messages[0].explanation, QString::fromUtf8(tree.root()));
+}
+
+TEST_F(Walker, AnUnreadableHiddenListHidesNothing)
+{
+    tree.file(".hidden", "secret.txt\n");
+    tree.file("secret.txt");
+    FaultInjection faults;
+    faults.fail(FileSystem::Operation::OpenFile, tree.path(".hidden"), EACCES);
+    EXPECT_EQ(walk(), 0);
+    EXPECT_GE(rowOf("secret.txt"), 0);
+    EXPECT_TRUE(frontend.messages.empty());
+}
+
+TEST_F(Walker, OtherErrorsGoToTheReporter)
+{
+    tree.file("a.txt");
+    tree.file(".b");
+    frontend.onYield = [](int) { throw RuntimeError(3, "event handler failed"); };
+    EXPECT_EQ(walk(), -1);
+    ASSERT_EQ(frontend.messages.size(), 2u);
+    EXPECT_EQ(frontend.messages[0].message, "Error 3");
+    EXPECT_TRUE(frontend.messages[0].explanation.endsWith("Main.GetFiles"));
+    EXPECT_EQ(frontend.messages[1].message, "Folder read exception");
+    // The item being recorded: the one visible item, or nothing yet when
+    // the hidden one came first.
+    const bool visibleFirst = tree.listing("").front() == "a.txt";
+    EXPECT_EQ(frontend.messages[1].explanation, visibleFirst ? QString::fromUtf8(tree.path("a.txt")) : QString());
+
+    // A quit request passes every level untouched.
+    tree.file("A/B/c.txt");
+    frontend.messages.clear();
+    Main::flagException = false;
+    frontend.onYield = [&](int) {
+        if (!Main::stackChild.empty() && Main::stackChild.back() == tree.path("A/B"))
+            throw QuitSignal();
+    };
+    EXPECT_THROW(walk({}, 8), QuitSignal);
+    EXPECT_TRUE(frontend.messages.empty());
+    expectCleanStacks();
+}
+
+TEST_F(Walker, DisplayPathsStartBelowTheVolume)
+{
+    const QString root = Main::LocalizePath("/", false);
+    EXPECT_EQ(root, Main::LocalizePath("/", true));
+    EXPECT_FALSE(root.isEmpty());
+    const QString host = QSysInfo::machineHostName();
+    EXPECT_TRUE(root == (host.isEmpty() ? QString("Root") : host) || QFileInfo::exists("/dev/disk/by-label"));
+
+    tree.folder("Sub/Deeper");
+    const QString without = Main::LocalizePath(tree.path("Sub/Deeper"), false);
+    const QString with = Main::LocalizePath(tree.path("Sub/Deeper"), true);
+    EXPECT_TRUE(without.endsWith("/Sub/Deeper"));
+    EXPECT_FALSE(without.startsWith('/'));
+    EXPECT_TRUE(with.endsWith('/' + without));
+    EXPECT_EQ(Main::LocalizePath(tree.path("Sub/Deeper/"), false), without);
+
+    // Items get "/" followed by the display path of their folder.
+    tree.file("Sub/Deeper/x.txt");
+    EXPECT_EQ(walk({}, 8), 0);
+    for (int row = 0; row < fileArray.rowCount(); ++row) {
+        EXPECT_EQ(fileArray.string(row, Record::LocalPath),
+                  '/' + Main::LocalizePath(fileArray.text(row, Record::Path), false));
+    }
+}
+
+TEST_F(Walker, AMountedVolumeStartsItsOwnDisplayPath)
+{
+    tree.folder("Sub/usb");
+    const QByteArray mountPoint = tree.path("Sub/usb");
+    if (::mount("zendrik-test", mountPoint.constData(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "cannot mount here";
+    struct Unmount {
+        QByteArray path;
+        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount{mountPoint};
+    tree.file("Sub/usb/in.txt");
+    tree.file("Sub/usb/Docs/d.txt");
+
+    EXPECT_TRUE(FileSystem::isVolumeRoot(mountPoint));
+    EXPECT_EQ(Main::LocalizePath(mountPoint, false), "usb");
+    EXPECT_EQ(Main::LocalizePath(mountPoint, true), "usb");
+    EXPECT_EQ(Main::LocalizePath(mountPoint + "/Docs", false), "Docs");
+    EXPECT_EQ(Main::LocalizePath(mountPoint + "/Docs", true), "usb/Docs");
+
+    EXPECT_EQ(walk({}, 8), 0);
+    EXPECT_EQ(fileArray.text(rowOf("Sub/usb/in.txt"), Record::LocalPath), "/usb");
+    EXPECT_EQ(fileArray.text(rowOf("Sub/usb/Docs/d.txt"), Record::LocalPath), "/Docs");
+    EXPECT_TRUE(fileArray.string(rowOf("Sub/usb"), Record::LocalPath).endsWith("/Sub"));
+}
+
+TEST_F(Walker, AVolumeIsShownByItsLabel)
+{
+    // A label link as udev makes it, escaped blank included, to a device
+    // node for the temporary folder's own volume.
+    struct stat st;
+    ASSERT_EQ(::stat(tree.root().constData(), &st), 0);
+    tree.folder("labels");
+    const QByteArray node = tree.path("disk");
+    if (::mknod(node.constData(), S_IFBLK | 0600, st.st_dev) != 0)
+        GTEST_SKIP() << "cannot make device nodes here";
+    tree.symlink("labels/My\\x20Disk", node);
+    FileSystem::setLabelDirectory(tree.path("labels"));
+    const QString with = Main::LocalizePath(tree.root(), true);
+    const QString without = Main::LocalizePath(tree.root(), false);
+    FileSystem::setLabelDirectory(QByteArray());
+    EXPECT_EQ(with, "My Disk/" + without);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "catalog/filesystem.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
+#include <functional>
+#include <map>
+#include <vector>
+
+// A folder tree made by a test in a temporary folder. Paths are native
+// bytes relative to the root, so names need not be valid UTF-8.
+class TempTree {
+public:
+    TempTree();
+    ~TempTree();
+    TempTree(const TempTree&) = delete;
+    TempTree& operator=(const TempTree&) = delete;
+    bool isValid() const { return m_dir.isValid(); }
+    const QByteArray& root() const { return m_root; }
+    // The full path of a relative one ("" gives the root).
+    QByteArray path(const QByteArray& relative) const;
+
+    // Each creates the missing folders above it.
+    void folder(const QByteArray& relative);
+    void file(const QByteArray& relative, const QByteArray& content = QByteArray());
+    void symlink(const QByteArray& relative, const QByteArray& target);
+    void fifo(const QByteArray& relative);
+    // Modification time, seconds since the epoch.
+    void touch(const QByteArray& relative, qint64 modified);
+
+    // The names of a folder in the order the file system lists them.
+    std::vector<QByteArray> listing(const QByteArray& relative) const;
+
+private:
+    void parents(const QByteArray& relative);
+    QTemporaryDir m_dir;
+    QByteArray m_root;
+};
+
+// Removes a folder and everything in it by native names, at any depth
+// (Qt's removal decodes names and gives up on bytes that are not UTF-8).
+void removeTree(const QByteArray& path);
+
+// Makes file-system calls fail for as long as it lives: every operation
+// on a path in `failures` raises IOError with the given errno.
+class FaultInjection {
+public:
+    FaultInjection();
+    ~FaultInjection();
+    FaultInjection(const FaultInjection&) = delete;
+    FaultInjection& operator=(const FaultInjection&) = delete;
+
+    void fail(FileSystem::Operation operation, const QByteArray& path, int error);
+    // Any rule at all: return an errno or 0.
+    std::function<int(FileSystem::Operation, const QByteArray&)> rule;
+    // How often each path met the hook.
+    std::map<QByteArray, int> seen;
+
+private:
+    std::map<std::pair<int, QByteArray>, int> m_failures;
+};
