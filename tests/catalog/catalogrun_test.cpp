@@ -234,6 +234,34 @@ TEST_F(CatalogRun, ACompleteRun)
     EXPECT_EQ(frontend.prints, 2);
 }
 
+TEST_F(CatalogRun, CataloguingTheVolumeRoot)
+{
+    // The items of "/" have the empty Path (their path minus "/" and their
+    // name); the listing must still find them.
+    Main::depth = 0;
+    QList<QByteArray> paths;
+    QList<QByteArray> localPaths;
+    frontend.onYield = [&](int) {
+        const int last = fileArray.rowCount() - 1;
+        if (last >= 1) {
+            paths << fileArray.text(last, Record::Path);
+            localPaths << fileArray.text(last, Record::LocalPath);
+        }
+    };
+    Main::Main("/");
+    ASSERT_FALSE(paths.isEmpty());
+    const QByteArray volume = Main::LocalizePath("/", true).toUtf8();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        EXPECT_EQ(paths[i], "");
+        EXPECT_EQ(localPaths[i], '/' + volume);
+    }
+    EXPECT_EQ(frontend.prints, 1);
+    EXPECT_GT(fileArray.rowCount(), 1);
+    EXPECT_EQ(fileArray.text(0, Main::Report::Name), "/");
+    EXPECT_EQ(fileArray.text(0, Main::Report::LocalName), volume);
+    EXPECT_EQ(Main::localeFolderPath, QString::fromUtf8(volume));
+}
+
 TEST_F(CatalogRun, StopEndsTheRunQuietlyWithTheRecordsSoFar)
 {
     frontend.onYield = [](int yields) {
