@@ -1,5 +1,8 @@
+#include "app/commandline.h"
 #include "app/windowmain.h"
 #include "catalog/mainstate.h"
+#include "outputs/filetypes.h"
+#include "settings/locales.h"
 #include "settings/reporting.h"
 
 #include <QApplication>
@@ -17,16 +20,29 @@ bool hasDisplay()
 
 int main(int argc, char** argv)
 {
+    FileTypeGroup1::initialize();
+    if (CommandLine::wanted(argc, argv))
+        return CommandLine::run(argc, argv);
     if (!hasDisplay()) {
-        std::fprintf(stderr, "zendrik: no display. To catalog a folder without one, run\n"
-                             "  zendrik --catalog FOLDER [options]    (zendrik --help lists them)\n");
+        std::fprintf(stderr, "zendrik: no display to open a window on. To catalog a folder without one:\n"
+                             "  zendrik --catalog FOLDER [--depth N] [--pdf FILE] [--csv FILE] [--sqlite FILE]\n"
+                             "  zendrik --help lists every option.\n");
         return 2;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zendrik"));
     QApplication::setOrganizationName(QStringLiteral("zendrik"));
     QApplication::setApplicationVersion(QStringLiteral(ZENDRIK_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zendrik"));
     Main::SetLanguageCode();
+
+    // Qt's own dialogs (file, print, page setup) speak the interface language.
+    QTranslator qtTexts;
+    const QString language = Locales::interfaceLanguage();
+    if (language != QLatin1String("en")
+        && qtTexts.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+    App::setQuitHandler([] { QCoreApplication::quit(); });
 
     WindowMain window;
     App::setFrontend(&window);

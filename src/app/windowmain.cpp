@@ -1,9 +1,22 @@
 #include "app/windowmain.h"
 
+#include "app/printstep.h"
+#include "catalog/catalogrun.h"
 #include "catalog/mainstate.h"
+#include "catalog/walker.h"
+#include "outputs/csvexport.h"
+#include "outputs/sqliteexport.h"
+#include "settings/errors.h"
 #include "settings/locales.h"
 #include "settings/reporting.h"
 
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMimeData>
+#include <QUrl>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +24,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -33,6 +47,8 @@ WindowMain::WindowMain(QWidget* parent) : QMainWindow(parent)
     setWindowIcon(QIcon(QStringLiteral(":/zendrik_icon.svg")));
     buildMenusAndToolbar();
     buildControls();
+    // Fixed size: the controls sit at fixed places.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void WindowMain::buildControls()
@@ -86,27 +102,109 @@ void WindowMain::buildControls()
 
 void WindowMain::buildMenusAndToolbar()
 {
+    setAcceptDrops(true);
+
     FileMenu = menuBar()->addMenu(Locales::Menu_File());
     QAction* select = FileMenu->addAction(Locales::Text_Select());
     connect(select, &QAction::triggered, this, [this] { runCatalog(QByteArray()); });
+    FileMenu->addSeparator();
+    QMenu* exportMenu = FileMenu->addMenu(Locales::Menu_Export());
+    m_csvMenuItem = exportMenu->addAction(QStringLiteral("CSV"));
+    m_sqliteMenuItem = exportMenu->addAction(QStringLiteral("SQLite"));
+    // The export items follow the flags whenever the menu opens.
+    connect(FileMenu, &QMenu::aboutToShow, this, [this] {
+        m_csvMenuItem->setEnabled(Main::flagCSV);
+        m_sqliteMenuItem->setEnabled(Main::flagSQLite);
+    });
+    connect(m_csvMenuItem, &QAction::triggered, this, [this] { guarded([] { Main::ExportCSV(); }); });
+    connect(m_sqliteMenuItem, &QAction::triggered, this, [this] { guarded([] { Main::ExportSQLite(); }); });
+    FileMenu->addSeparator();
+    QAction* pageSetup = FileMenu->addAction(Locales::Menu_Page_Setup());
+    pageSetup->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(pageSetup, &QAction::triggered, this, [this] { App::_PageSetup_Action(this); });
+    FileMenu->addSeparator();
+    QAction* quit = FileMenu->addAction(QStringLiteral("&Quit"));
+    quit->setShortcut(QKeySequence::Quit);
+    quit->setMenuRole(QAction::QuitRole);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
 
     QToolBar* toolbar = addToolBar(QStringLiteral("ToolbarWindowMain"));
     toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     folderAction = toolbar->addAction(QIcon(QStringLiteral(":/Foldericon.svg")), Locales::Folder_Literal());
     csvAction = toolbar->addAction(QIcon(QStringLiteral(":/CSVicon.svg")), QStringLiteral("CSV"));
     sqliteAction = toolbar->addAction(QIcon(QStringLiteral(":/SQLiteicon.svg")), QStringLiteral("SQLite"));
+    folderAction->setToolTip(Locales::Window_Main());
     csvAction->setToolTip(Locales::Toolbar_Export_CSV());
     sqliteAction->setToolTip(Locales::Toolbar_Export_SQLite());
     csvAction->setEnabled(false);
     sqliteAction->setEnabled(false);
     connect(folderAction, &QAction::triggered, this, [this] { runCatalog(QByteArray()); });
+    connect(csvAction, &QAction::triggered, this, [this] { guarded([] { Main::ExportCSV(); }); });
+    connect(sqliteAction, &QAction::triggered, this, [this] { guarded([] { Main::ExportSQLite(); }); });
+}
+
+template <class Body>
+void WindowMain::guarded(Body body)
+{
+    try {
+        body();
+    } catch (const QuitSignal&) {
+        // The quit goes ahead from the event loop.
+    } catch (const std::exception& error) {
+        App::Event_UnhandledException(error, {});
+        QCoreApplication::exit(1);
+    }
+}
+
+bool WindowMain::running() const
+{
+    return Button1->isEnabled();
 }
 
 void WindowMain::runCatalog(const QByteArray& folder)
 {
-    Q_UNUSED(folder);
-    // The catalog run is wired in with the walk.
+    if (running())
+        return;
+    guarded([&] { Main::Main(folder); });
+    if (m_quitAfterRun)
+        QCoreApplication::quit();
+}
+
+void WindowMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void WindowMain::dropEvent(QDropEvent* event)
+{
+    if (Main::flagWindowAbout || Main::flagWindowPreferences || running())
+        return;
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    const QString path = urls.first().toLocalFile();
+    const QFileInfo info(path);
+    if (!info.isDir() || !Main::FolderCheck(info.fileName()))
+        return;
+    event->acceptProposedAction();
+    const QByteArray folder = QFile::encodeName(path);
+    // Let the drag finish before the run takes over the event loop.
+    QMetaObject::invokeMethod(this, [this, folder] { runCatalog(folder); }, Qt::QueuedConnection);
+}
+
+void WindowMain::closeEvent(QCloseEvent* event)
+{
+    if (running()) {
+        // A walk is yielding inside this event: stop it, and quit once it
+        // has unwound.
+        Main::stop = 1;
+        m_quitAfterRun = true;
+    }
+    event->accept();
 }
 
 void WindowMain::PopupMenu1_SelectionChanged(int row)
@@ -205,5 +303,5 @@ void WindowMain::setWindowTitle(const QString& title)
 
 void WindowMain::printCatalog()
 {
-    // The print step arrives with the report.
+    runPrintStep(this);
 }

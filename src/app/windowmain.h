@@ -5,6 +5,9 @@
 #include <QMainWindow>
 
 class QAction;
+class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -39,10 +42,22 @@ public:
     QAction* sqliteAction = nullptr;
     QMenu* FileMenu = nullptr;
 
+    // Starts a catalog run on `folder`, or asks for one when it is empty.
+    void runCatalog(const QByteArray& folder);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildControls();
     void buildMenusAndToolbar();
-    void runCatalog(const QByteArray& folder);
+    // Runs a command of the core: a quit request unwinds silently, any
+    // other escaped error goes to the last-resort reporter.
+    template <class Body>
+    void guarded(Body body);
+    bool running() const;
 
     void PopupMenu1_SelectionChanged(int row);
     void PopupMenu2_SelectionChanged(int row);
@@ -50,4 +65,7 @@ private:
     void Button1_Pressed();
 
     QWidget* m_central = nullptr;
+    QAction* m_csvMenuItem = nullptr;
+    QAction* m_sqliteMenuItem = nullptr;
+    bool m_quitAfterRun = false;
 };
