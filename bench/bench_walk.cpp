@@ -66,17 +66,7 @@ public:
 
 double runFind(const QByteArray& tree)
 {
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int devnull = open("/dev/null", O_WRONLY);
-        dup2(devnull, STDOUT_FILENO);
-        execlp("find", "find", tree.constData(), "-printf", "%p %s %T@ %B@\n", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return BenchTree::runQuiet(BenchTree::findCommand(tree)).seconds;
 }
 
 double runWalk(const QByteArray& tree, qint64* result)
@@ -88,12 +78,6 @@ double runWalk(const QByteArray& tree, qint64* result)
     const auto start = std::chrono::steady_clock::now();
     *result = Main::GetFiles(tree);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace
@@ -139,7 +123,7 @@ int main(int argc, char** argv)
             findTimes.push_back(runFind(tree));
             walkTimes.push_back(runWalk(tree, &result));
         }
-        const double f = median(findTimes), w = median(walkTimes);
+        const double f = BenchTree::median(findTimes), w = BenchTree::median(walkTimes);
         std::printf("%-36s %9.3f %9.3f %7.2f %9.2f\n", m.name, f, w, w / f, w * 1e6 / items);
         std::fflush(stdout);
     }

@@ -7,10 +7,14 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -51,6 +55,46 @@ inline QByteArray ensure(const QByteArray& root, int files)
     }
     QFile(QString::fromLocal8Bit(stamp)).open(QIODevice::WriteOnly);
     return dir;
+}
+
+struct Measure {
+    double seconds = 0;
+    long peakKb = 0;
+};
+
+// Runs a command with stdout to /dev/null; wall time and the child's peak RSS.
+inline Measure runQuiet(const std::vector<QByteArray>& argv)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, STDOUT_FILENO);
+        std::vector<char*> args;
+        for (const QByteArray& a : argv)
+            args.push_back(const_cast<char*>(a.constData()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    const auto end = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::fprintf(stderr, "command failed: %s (status %d)\n", argv[0].constData(), status);
+    return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
+}
+
+inline std::vector<QByteArray> findCommand(const QByteArray& tree)
+{
+    return {"find", tree, "-printf", "%p %s %T@ %B@\n"};
+}
+
+inline double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 } // namespace BenchTree

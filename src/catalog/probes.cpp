@@ -202,19 +202,20 @@ qint64 leadingInteger(const QString& text)
     return value;
 }
 
-} // namespace
-
-QString FileKind(const FileItem& item)
+// The kind and the version probes: the source's text, its empty answer, or
+// the fallback's entry; "Error" when no source can be started.
+QString textProbe(const FileItem& item, Probes::Answer (Probes::MetadataSource::*ask)(const FileItem&),
+                  const QString& fallbackKey, const QString& location)
 {
     try {
-        const Probes::Answer answer = Probes::source().kind(item);
+        const Probes::Answer answer = (Probes::source().*ask)(item);
         switch (answer.status) {
         case Probes::Answer::Value:
             return answer.text;
         case Probes::Answer::NoAttribute:
             return QString();
         case Probes::Answer::NotFound:
-            return FileInfoScript(item, QStringLiteral("«class kind»:"));
+            return FileInfoScript(item, fallbackKey);
         }
         return QString();
     } catch (const QuitSignal&) {
@@ -222,10 +223,17 @@ QString FileKind(const FileItem& item)
     } catch (const ShellNotAvailableError&) {
         return QStringLiteral("Error");
     } catch (const std::exception& error) {
-        if (!App::HandleException(error, QStringLiteral("Main.FileKind")))
+        if (!App::HandleException(error, location))
             throw;
         return QString();
     }
+}
+
+} // namespace
+
+QString FileKind(const FileItem& item)
+{
+    return textProbe(item, &Probes::MetadataSource::kind, QStringLiteral("«class kind»:"), QStringLiteral("Main.FileKind"));
 }
 
 qint64 FolderLength(const FileItem& item)
@@ -258,26 +266,7 @@ QString AppVersion(const FileItem& item)
 {
     if (!item.isFolder())
         return QString();
-    try {
-        const Probes::Answer answer = Probes::source().version(item);
-        switch (answer.status) {
-        case Probes::Answer::Value:
-            return answer.text;
-        case Probes::Answer::NoAttribute:
-            return QString();
-        case Probes::Answer::NotFound:
-            return FileInfoScript(item, QStringLiteral("«class assv»:"));
-        }
-        return QString();
-    } catch (const QuitSignal&) {
-        throw;
-    } catch (const ShellNotAvailableError&) {
-        return QStringLiteral("Error");
-    } catch (const std::exception& error) {
-        if (!App::HandleException(error, QStringLiteral("Main.AppVersion")))
-            throw;
-        return QString();
-    }
+    return textProbe(item, &Probes::MetadataSource::version, QStringLiteral("«class assv»:"), QStringLiteral("Main.AppVersion"));
 }
 
 QString FileInfoScript(const FileItem& item, const QString& key)
