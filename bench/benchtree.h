@@ -23,7 +23,7 @@ namespace BenchTree {
 inline QByteArray ensure(const QByteArray& root, int files)
 {
     const QByteArray dir = root + "/tree-" + QByteArray::number(files);
-    const QByteArray stamp = dir + "/.complete";
+    const QByteArray stamp = dir + "/.complete-v2";
     if (access(stamp.constData(), F_OK) == 0)
         return dir;
     QDir(QString::fromLocal8Bit(dir)).removeRecursively();
@@ -31,11 +31,19 @@ inline QByteArray ensure(const QByteArray& root, int files)
 
     static const char* const extensions[] = {".txt", ".jpg", ".pdf", ".c", ".h", ".md", ".png", ".html", "", ".tar.gz"};
     const int folders = files / 10 > 0 ? files / 10 : 1;
-    // Breadth-first folder tree: each folder gets up to 3 subfolders until
-    // the count is reached, which nests 10,000 folders about nine deep.
+    // Breadth-first folder tree, wide enough that every folder lies within
+    // eight levels below the top, so a walk at depth 8 sees every file.
+    int branching = 3;
+    for (;; ++branching) {
+        long long reach = 0, level = 1;
+        for (int d = 1; d <= 8; ++d)
+            reach += (level *= branching);
+        if (reach + 1 >= folders)
+            break;
+    }
     std::vector<QByteArray> paths{dir};
     for (size_t parent = 0; int(paths.size()) < folders; ++parent) {
-        for (int k = 0; k < 3 && int(paths.size()) < folders; ++k) {
+        for (int k = 0; k < branching && int(paths.size()) < folders; ++k) {
             const QByteArray sub = paths[parent] + "/folder " + QByteArray::number(int(paths.size()));
             mkdir(sub.constData(), 0755);
             paths.push_back(sub);

@@ -5,6 +5,8 @@
 #include "settings/locales.h"
 #include "settings/reporting.h"
 
+#include <vector>
+
 namespace CatalogTable {
 const char* const CreateStatement =
     "CREATE TABLE Files(ID INTEGER PRIMARY KEY AUTOINCREMENT,Level INTEGER,Name TEXT,Kind TEXT,"
@@ -14,15 +16,38 @@ const char* const CreateStatement =
 namespace {
 std::function<void(Database&)> g_tableCreatedHook;
 
-const char* const InsertStatement =
-    "INSERT INTO Files(Level,Name,Kind,Length,Version,\"Date Created\",\"Date Modified\",Path,LocalPath,LocalName) "
-    "VALUES(?,?,?,?,?,?,?,?,?,?);";
-
 // Record columns in the order of the INSERT's values.
 const int InsertColumns[] = {Main::Record::Level,       Main::Record::Name,         Main::Record::Kind,
                              Main::Record::Length,      Main::Record::Version,      Main::Record::DateCreated,
                              Main::Record::DateModified, Main::Record::Path,        Main::Record::LocalPath,
                              Main::Record::LocalName};
+
+// Rows per INSERT statement. Each statement also reads and writes the
+// AUTOINCREMENT sequence, which costs as much as the row itself.
+constexpr int BatchRows = 64;
+
+QByteArray insertStatement(int rows)
+{
+    QByteArray sql = "INSERT INTO Files(Level,Name,Kind,Length,Version,\"Date Created\",\"Date Modified\",Path,"
+                     "LocalPath,LocalName) VALUES";
+    for (int r = 0; r < rows; ++r)
+        sql += r == 0 ? "(?,?,?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?,?,?)";
+    return sql + ';';
+}
+
+// Binds records first..first+count-1; the buffers hold the texts of
+// numbers and dates until the statement has run.
+void bindRecords(Statement& insert, int first, int count, CellTextBuffer* buffers)
+{
+    int index = 0;
+    for (int row = first; row < first + count; ++row) {
+        for (const int column : InsertColumns) {
+            const Cell cell = Main::fileArray.at(row, column);
+            insert.bindText(index + 1, cell.textIn(buffers[index]), Statement::Bytes::KeptUntilStep);
+            ++index;
+        }
+    }
+}
 
 QString pathSlashName(int row)
 {
@@ -59,22 +84,37 @@ qint64 LoadDatabase()
             if (g_tableCreatedHook)
                 g_tableCreatedHook(*fileDatabase);
 
-            // One statement, one transaction: a fresh statement per row in
-            // autocommit costs six times as much. A failed insert undoes only
-            // itself, so committing afterwards keeps the rows before it.
-            Statement insert(*fileDatabase, InsertStatement);
+            // Prepared statements reused in one transaction: a fresh
+            // statement per row in autocommit costs six times as much. A
+            // failed statement undoes only itself; a failed batch is
+            // inserted again row by row, so the rows before the failing
+            // record stay and committing keeps them.
+            Statement single(*fileDatabase, insertStatement(1));
+            Statement batch(*fileDatabase, insertStatement(BatchRows));
+            std::vector<CellTextBuffer> buffers(size_t(BatchRows) * 10);
+            auto insertOne = [&] {
+                bindRecords(single, row, 1, buffers.data());
+                single.step();
+                single.reset();
+                ++row;
+            };
             fileDatabase->execute("BEGIN;");
             try {
-                for (; row < fileArray.rowCount(); ++row) {
-                    for (int i = 0; i < 10; ++i) {
-                        const Cell cell = fileArray.at(row, InsertColumns[i]);
-                        if (cell.kind() == Cell::Kind::Text)
-                            insert.bindText(i + 1, cell.textView());
-                        else
-                            insert.bindText(i + 1, cell.toText());
+                while (row < fileArray.rowCount()) {
+                    if (fileArray.rowCount() - row < BatchRows) {
+                        insertOne();
+                        continue;
                     }
-                    insert.step();
-                    insert.reset();
+                    bindRecords(batch, row, BatchRows, buffers.data());
+                    try {
+                        batch.step();
+                        batch.reset();
+                        row += BatchRows;
+                    } catch (const DatabaseError&) {
+                        batch.reset();
+                        for (const int end = row + BatchRows; row < end;)
+                            insertOne();
+                    }
                 }
             } catch (const DatabaseError&) {
                 fileDatabase->execute("COMMIT;");

@@ -8,6 +8,11 @@
 // One cell of Main::fileArray. Text is kept as UTF-8 bytes (native path
 // bytes for Path and Name, which need not be valid UTF-8); the view points
 // into the array's own storage and lives as long as the array's rows.
+// Room for the text of a number or a date-time cell.
+struct CellTextBuffer {
+    char data[32];
+};
+
 class Cell {
 public:
     enum class Kind : quint8 { Empty, Text, Int64, UInt64, DateTime };
@@ -30,6 +35,9 @@ public:
     // date and time as 2024-03-05 14:07:09.
     QByteArray toText() const;
     QString toString() const { return QString::fromUtf8(toText()); }
+    // The same text without allocating: a text cell's own bytes, or the
+    // number or date written into `buffer`.
+    QByteArrayView textIn(CellTextBuffer& buffer) const;
 
 private:
     Kind m_kind = Kind::Empty;
@@ -39,3 +47,5 @@ private:
 
 // 2024-03-05 14:07:09 in local time.
 QByteArray localDateTimeText(qint64 secondsSinceEpoch);
+// The same 19 characters written to `out`.
+void writeLocalDateTime(qint64 secondsSinceEpoch, char* out);

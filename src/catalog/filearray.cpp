@@ -123,6 +123,14 @@ void FileArray::copyCell(int row, int fromColumn, int toColumn)
     m_kinds[to] = m_kinds[from];
 }
 
+void FileArray::copyCellFromRow(int row, int column, int fromRow)
+{
+    const size_t from = index(fromRow, column);
+    const size_t to = index(row, column);
+    m_payload[to] = m_payload[from];
+    m_kinds[to] = m_kinds[from];
+}
+
 Cell FileArray::at(int row, int column) const
 {
     const size_t i = index(row, column);

@@ -36,6 +36,8 @@ public:
     // Makes a cell hold the same value as another cell of the same row,
     // without a second copy of its text.
     void copyCell(int row, int fromColumn, int toColumn);
+    // Makes a cell hold the same value as the same column of another row.
+    void copyCellFromRow(int row, int column, int fromRow);
 
     Cell at(int row, int column) const;
     QByteArray text(int row, int column) const { return at(row, column).toText(); }

@@ -6,6 +6,8 @@
 #include "settings/reporting.h"
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace Listing {
 
@@ -28,6 +30,52 @@ QByteArray queryText(bool withSecondPath)
 namespace {
 // Files columns as SELECT * returns them.
 enum Column { ID, Level, Name, Kind, Length, Version, DateCreated, DateModified, Path, LocalPath, LocalName };
+
+// The listing runs one query per listed folder, recursively. Preparing
+// costs as much as running, so each level keeps its prepared statement
+// for the whole listing: the pool lives as long as the outermost call.
+class StatementPool {
+public:
+    StatementPool() : m_outer(s_current == nullptr)
+    {
+        if (m_outer)
+            s_current = this;
+    }
+    ~StatementPool()
+    {
+        if (m_outer)
+            s_current = nullptr;
+    }
+    StatementPool(const StatementPool&) = delete;
+    StatementPool& operator=(const StatementPool&) = delete;
+
+    // The statement for this level, reset, with the paths bound.
+    Statement& prepare(size_t depth, const QByteArray& sql, const QByteArray& path, const QByteArray& alsoPath)
+    {
+        auto& statements = s_current->m_statements;
+        if (statements.size() <= depth)
+            statements.resize(depth + 1);
+        auto& slot = statements[depth];
+        if (!slot || slot->sql != sql)
+            slot = std::make_unique<Prepared>(sql);
+        slot->statement.reset();
+        slot->statement.bindText(1, path);
+        if (!alsoPath.isNull())
+            slot->statement.bindText(2, alsoPath);
+        return slot->statement;
+    }
+
+private:
+    struct Prepared {
+        explicit Prepared(const QByteArray& text) : sql(text), statement(*Main::fileDatabase, text) {}
+        QByteArray sql;
+        Statement statement;
+    };
+    static StatementPool* s_current;
+    bool m_outer;
+    std::vector<std::unique_ptr<Prepared>> m_statements;
+};
+StatementPool* StatementPool::s_current = nullptr;
 
 bool equalsFolderText(QByteArrayView kind, const QString& folderText)
 {
@@ -84,12 +132,10 @@ qint64 LoadArray(const QByteArray& path, const QByteArray& alsoPath)
         const QByteArray indentation = blanks.left(int(qMin<qint64>(4 * level, 36)));
         const QString folderText = Locales::Folder_Literal();
 
-        std::unique_ptr<Statement> query;
+        StatementPool pool;
+        Statement* query = nullptr;
         try {
-            query = std::make_unique<Statement>(*fileDatabase, queryText(!alsoPath.isNull()));
-            query->bindText(1, path);
-            if (!alsoPath.isNull())
-                query->bindText(2, alsoPath);
+            query = &pool.prepare(stackRowSet.size(), queryText(!alsoPath.isNull()), path, alsoPath);
         } catch (const DatabaseError&) {
             ShowMessage(Locales::Database_read_error(), QString());
             return -1;
@@ -144,7 +190,7 @@ qint64 LoadArray(const QByteArray& path, const QByteArray& alsoPath)
                         level = stackLevel.back();
                         stackLevel.pop_back();
                     }
-                } descent(query.get());
+                } descent(query);
                 LoadArray(folderPath);
             }
         }

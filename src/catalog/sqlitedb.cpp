@@ -71,13 +71,14 @@ Statement::~Statement()
     sqlite3_finalize(m_stmt);
 }
 
-void Statement::bindText(int index, QByteArrayView text)
+void Statement::bindText(int index, QByteArrayView text, Bytes bytes)
 {
     // SQLite binds NULL when the data pointer is null, even with size 0;
     // an empty text must stay the empty text.
     static const char empty[] = "";
     const char* data = text.data() ? text.data() : empty;
-    const int rc = sqlite3_bind_text(m_stmt, index, data, int(text.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_bind_text(m_stmt, index, data, int(text.size()),
+                                     bytes == Bytes::Copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
     if (rc != SQLITE_OK)
         fail(m_db.handle(), rc);
 }
@@ -95,7 +96,6 @@ bool Statement::step()
 void Statement::reset()
 {
     sqlite3_reset(m_stmt);
-    sqlite3_clear_bindings(m_stmt);
 }
 
 int Statement::columnCount() const

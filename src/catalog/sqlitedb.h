@@ -37,11 +37,14 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    // Binds text by 1-based index. The bytes are copied, and empty text
-    // binds as empty text, never as NULL.
-    void bindText(int index, QByteArrayView text);
+    // Binds text by 1-based index; empty text binds as empty text, never as
+    // NULL. The bytes are copied unless the caller keeps them alive and
+    // unchanged until the next step() or reset().
+    enum class Bytes { Copy, KeptUntilStep };
+    void bindText(int index, QByteArrayView text, Bytes bytes = Bytes::Copy);
     // true while a row is available; false once done.
     bool step();
+    // Ready to run again; the bindings stay until bound anew.
     void reset();
 
     int columnCount() const;

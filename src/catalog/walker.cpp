@@ -133,6 +133,12 @@ qint64 walk(Target& target, const Texts& texts)
         FileItem item;
         item.folder = &folder;
         item.nameOffset = int(prefix.size());
+        // Every item of this folder has the same Path and LocalPath: the
+        // first row stores them, the others point at the same text.
+        int firstRow = -1;
+        // Kinds come from a cache and repeat: convert each text once.
+        QString lastKind;
+        QByteArray lastKindBytes;
         for (int i = 0; i < listing.count(); ++i) {
             if (Main::stop != 0) {
                 result = -1;
@@ -147,13 +153,28 @@ qint64 walk(Target& target, const Texts& texts)
                     current = item.path;
                     FileArray& array = Main::fileArray;
                     const int row = array.appendRow(Main::Record::Columns);
-                    array.setSharedText(row, Main::Record::Path, recordPath);
+                    if (firstRow < 0) {
+                        firstRow = row;
+                        array.setSharedText(row, Main::Record::Path, recordPath);
+                        array.setSharedText(row, Main::Record::LocalPath, localPathCell);
+                    } else {
+                        array.copyCellFromRow(row, Main::Record::Path, firstRow);
+                        array.copyCellFromRow(row, Main::Record::LocalPath, firstRow);
+                    }
                     array.setText(row, Main::Record::Name, name);
 
                     const bool isFolder = item.isFolder();
                     const bool ordinary = isFolder && Main::FolderCheck(QString::fromUtf8(name));
                     const QString kind = ordinary ? texts.folder : Main::FileKind(item);
-                    array.setSharedText(row, Main::Record::Kind, ordinary ? texts.folderBytes : kind.toUtf8());
+                    if (ordinary) {
+                        array.setSharedText(row, Main::Record::Kind, texts.folderBytes);
+                    } else {
+                        if (!kind.isSharedWith(lastKind)) {
+                            lastKind = kind;
+                            lastKindBytes = kind.toUtf8();
+                        }
+                        array.setSharedText(row, Main::Record::Kind, lastKindBytes);
+                    }
 
                     qint64 length = qint64(item.status.size);
                     QString version;
@@ -162,12 +183,15 @@ qint64 walk(Target& target, const Texts& texts)
                         if (isApplicationName(name))
                             version = Main::AppVersion(item);
                     }
-                    array.setText(row, Main::Record::Length, QByteArray::number(length));
-                    array.setText(row, Main::Record::Version, version.toUtf8());
+                    CellTextBuffer digits;
+                    array.setText(row, Main::Record::Length, Cell::int64(length).textIn(digits));
+                    if (!version.isEmpty())
+                        array.setText(row, Main::Record::Version, version.toUtf8());
+                    else
+                        array.setText(row, Main::Record::Version, QByteArrayView());
                     array.setDateTime(row, Main::Record::DateCreated, item.status.created);
                     array.setDateTime(row, Main::Record::DateModified, item.status.modified);
                     array.setInt64(row, Main::Record::Level, Main::level);
-                    array.setSharedText(row, Main::Record::LocalPath, localPathCell);
                     // The display name is the name as text; where the name is
                     // valid UTF-8 that is the same bytes, kept once.
                     if (name.isValidUtf8())

@@ -46,11 +46,8 @@ void appendField(QByteArray& out, QByteArrayView field)
 
 void appendCell(QByteArray& out, int row, int column)
 {
-    const Cell cell = Main::fileArray.at(row, column);
-    if (cell.kind() == Cell::Kind::Text)
-        appendField(out, cell.textView());
-    else
-        appendField(out, cell.toText());
+    CellTextBuffer buffer;
+    appendField(out, Main::fileArray.at(row, column).textIn(buffer));
 }
 
 // Report row r as its CSV line, with the line feed.

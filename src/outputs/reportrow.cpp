@@ -12,14 +12,12 @@ qint64 level(int row)
 
 QByteArray unindentedName(int row)
 {
+    CellTextBuffer buffer;
     const Cell cell = Main::fileArray.at(row, Main::Report::LocalName);
-    QByteArray name;
-    if (cell.kind() == Cell::Kind::Text) {
-        const QByteArrayView view = cell.textView();
-        name = QByteArray::fromRawData(view.data(), view.size()); // no copy
-    } else {
-        name = cell.toText();
-    }
+    const QByteArrayView view = cell.textIn(buffer);
+    // A text cell's bytes live as long as the array: no copy.
+    QByteArray name = cell.kind() == Cell::Kind::Text ? QByteArray::fromRawData(view.data(), view.size())
+                                                      : view.toByteArray();
     const qint64 l = level(row);
     if (l > 0)
         name = name.sliced(qMin<qint64>(4 * l, name.size()));

@@ -32,11 +32,8 @@ void bindRow(Statement& insert, int row)
                            Report::DateModified, Report::LocalPath};
     int index = 3;
     for (const int column : columns) {
-        const Cell cell = fileArray.at(row, column);
-        if (cell.kind() == Cell::Kind::Text)
-            insert.bindText(index++, cell.textView());
-        else
-            insert.bindText(index++, cell.toText());
+        CellTextBuffer buffer;
+        insert.bindText(index++, fileArray.at(row, column).textIn(buffer));
     }
 }
 

@@ -37,10 +37,10 @@ void appendPadded(QByteArray& line, QByteArrayView text, int width, bool alignRi
 {
     const int pad = qMax(0, width - displayWidth(text));
     if (alignRight)
-        line.append(QByteArray(pad, ' '));
-    line.append(text.data(), text.size());
+        line.append(pad, ' ');
+    line.append(text);
     if (!alignRight)
-        line.append(QByteArray(pad, ' '));
+        line.append(pad, ' ');
 }
 
 } // namespace
@@ -58,15 +58,17 @@ QByteArray render()
     int widths[ColumnCount];
     for (int c = 0; c < ColumnCount; ++c)
         widths[c] = displayWidth(headings[c]);
+    CellTextBuffer buffer;
     for (int r = 1; hasRows && r < rows.rowCount(); ++r) {
         for (int c = 0; c < ColumnCount; ++c)
-            widths[c] = qMax(widths[c], displayWidth(rows.at(r, columns[c].cell).toText()));
+            widths[c] = qMax(widths[c], displayWidth(rows.at(r, columns[c].cell).textIn(buffer)));
     }
     widths[0] = qMin(widths[0], MaxNameWidth);
 
     QByteArray out;
+    QByteArray line;
     auto emitLine = [&](auto cellText) {
-        QByteArray line;
+        line.clear();
         for (int c = 0; c < ColumnCount; ++c) {
             if (c > 0)
                 line += "  ";
@@ -75,11 +77,12 @@ QByteArray render()
         }
         while (line.endsWith(' '))
             line.chop(1);
-        out += line + '\n';
+        out += line;
+        out += '\n';
     };
-    emitLine([&](int c) { return headings[c]; });
+    emitLine([&](int c) { return QByteArrayView(headings[c]); });
     for (int r = 1; hasRows && r < rows.rowCount(); ++r)
-        emitLine([&](int c) { return rows.at(r, columns[c].cell).toText(); });
+        emitLine([&](int c) { return rows.at(r, columns[c].cell).textIn(buffer); });
     return out;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
 #include <limits>
 
 TEST(MainState, FreshStartValues)
@@ -77,4 +79,51 @@ TEST(FileArray, TextsSurviveGrowthAndHoldAnyBytes)
     const QByteArray big(300 * 1024, 'x'); // larger than one arena block
     a.setText(1, 2, big);
     EXPECT_EQ(a.text(1, 2), big);
+}
+
+TEST(Cell, LocalDatesAgreeWithTheCLibraryAcrossZonesAndChanges)
+{
+    // The formatter caches UTC offsets per quarter hour; it must agree with
+    // localtime_r around daylight-saving changes and in odd zones.
+    const char* zones[] = {"UTC", "Europe/Berlin", "America/New_York", "Australia/Lord_Howe", "Asia/Kolkata",
+                           "Pacific/Chatham", "Africa/Monrovia"};
+    for (const char* zone : zones) {
+        SCOPED_TRACE(zone);
+        qputenv("TZ", zone);
+        tzset();
+        unsigned seed = 7;
+        for (int i = 0; i < 20000; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            // Spread over 1900..2100, then every 52.5 minutes from 2024 on;
+            // Monrovia's 1972 change from -0:44:30 falls inside a quarter.
+            const qint64 t = i < 10000 ? qint64(seed % 6311390400u) - 2208988800LL : 1704067200LL + qint64(i - 10000) * 3151;
+            const time_t tt = time_t(t);
+            struct tm local {};
+            ASSERT_TRUE(localtime_r(&tt, &local));
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
+                          local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+            ASSERT_EQ(localDateTimeText(t), QByteArray(expected)) << t;
+        }
+    }
+    qunsetenv("TZ");
+    tzset();
+}
+
+TEST(Cell, DateInsideAnOddOffsetChange)
+{
+    qputenv("TZ", "Africa/Monrovia");
+    tzset();
+    // 1972-01-07 00:44:30 UTC: local time moves from -0:44:30 to UTC.
+    for (qint64 t = 63593070 - 900; t <= 63593070 + 900; t += 30) {
+        const time_t tt = time_t(t);
+        struct tm local {};
+        ASSERT_TRUE(localtime_r(&tt, &local));
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
+                      local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+        ASSERT_EQ(localDateTimeText(t), QByteArray(expected)) << t;
+    }
+    qunsetenv("TZ");
+    tzset();
 }

@@ -99,3 +99,33 @@ TEST_F(TableTest, FailedInsertKeepsEarlierRowsAndNamesTheRecord)
     EXPECT_EQ(ui.messages[0].explanation, "/a/sub/bad");
     EXPECT_EQ(scalar("SELECT count(*) || ' ' || max(ID) FROM Files"), "5 5");
 }
+
+TEST_F(TableTest, FailureInsideALargeLoadKeepsEveryEarlierRecord)
+{
+    // Large loads insert many records per statement; a failure in the
+    // middle of one must still keep the records before the failing one.
+    CatalogTable::setTableCreatedHook([](Database& db) {
+        db.execute("CREATE TRIGGER refuse BEFORE INSERT ON Files WHEN NEW.Name = 'f150' "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    });
+    startRecords("/a");
+    for (int i = 1; i <= 300; ++i)
+        addRecord({"/a", "f" + QByteArray::number(i), "Plain Text", QByteArray::number(i)});
+    EXPECT_EQ(Main::LoadDatabase(), -1);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].explanation, "/a/f150");
+    EXPECT_EQ(scalar("SELECT count(*) || ' ' || max(ID) FROM Files"), "150 150");
+    EXPECT_EQ(scalar("SELECT Name FROM Files WHERE ID = 150"), "f149");
+}
+
+TEST_F(TableTest, LargeLoadKeepsRecordOrderAcrossStatements)
+{
+    startRecords("/a");
+    for (int i = 1; i <= 1000; ++i)
+        addRecord({"/a", "f" + QByteArray::number(i), "Plain Text", QByteArray::number(i * 7)});
+    ASSERT_EQ(Main::LoadDatabase(), 0);
+    EXPECT_EQ(scalar("SELECT count(*) FROM Files WHERE Name != 'f' || (ID - 1) AND ID > 1"), "0");
+    EXPECT_EQ(scalar("SELECT count(*) || ' ' || max(ID) || ' ' || sum(Length) FROM Files WHERE ID > 1"),
+              "1000 1001 3503500");
+    EXPECT_EQ(scalar("SELECT seq FROM sqlite_sequence WHERE name = 'Files'"), "1001");
+}
