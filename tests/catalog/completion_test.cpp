@@ -1,0 +1,95 @@
+#include "catalog/catalogtable.h"
+#include "catalog/completion.h"
+#include "catalog/mainstate.h"
+#include "settings/errors.h"
+#include "support/recordingfrontend.h"
+#include "support/records.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class CompletionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Main::resetState();
+        Main::depth = 1;
+        startRecords("/c");
+        addRecord({"/c", "b.txt", "Plain Text", "10"});
+        addRecord({"/c", "sub", "Folder", "4096"});
+        addRecord({"/c/sub", "a.txt", "Plain Text", "20", "", 0, 0, 1});
+    }
+    void TearDown() override { CatalogTable::setTableCreatedHook({}); }
+
+    QStringList listed() const
+    {
+        QStringList names;
+        for (int r = 0; r < Main::fileArray.rowCount(); ++r)
+            names << Main::fileArray.string(r, Main::Report::LocalName);
+        return names;
+    }
+    RecordingFrontend ui;
+};
+} // namespace
+
+TEST_F(CompletionTest, CompleteRunListsPrintsAndOffersBothExports)
+{
+    Main::CompleteCatalog();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(listed(), QStringList({"c", "b.txt", "sub", "    a.txt"}));
+    EXPECT_EQ(Main::fileArray.columnCount(), 11);
+    EXPECT_EQ(Main::fileArray.text(0, Main::Report::SizeText), "");
+    EXPECT_EQ(Main::fileArray.at(0, Main::Report::Level).toInt64(), 0);
+    EXPECT_EQ(ui.prints, 1);
+    EXPECT_TRUE(Main::flagSQLite && Main::flagCSV);
+    EXPECT_TRUE(ui.enabled[Control::SqliteButton]);
+    EXPECT_TRUE(ui.enabled[Control::CsvButton]);
+}
+
+TEST_F(CompletionTest, PrintErrorKeepsTheRowsForTheExports)
+{
+    ui.onPrint = [] { throw IOError(5, "printer gone"); };
+    Main::CompleteCatalog();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].message, "Print error");
+    EXPECT_TRUE(ui.messages[0].explanation.endsWith("/c"));
+    // The rows stay: an export of this run must not write an empty catalog.
+    EXPECT_EQ(listed(), QStringList({"c", "b.txt", "sub", "    a.txt"}));
+    EXPECT_TRUE(Main::flagSQLite && Main::flagCSV);
+}
+
+TEST_F(CompletionTest, FailedTableLoadLeavesNoRowsAndNoExport)
+{
+    CatalogTable::setTableCreatedHook([](Database& db) { db.execute("DROP TABLE Files;"); });
+    Main::CompleteCatalog();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].message, "Database load error");
+    EXPECT_EQ(Main::fileArray.rowCount(), 0);
+    EXPECT_FALSE(Main::flagSQLite || Main::flagCSV);
+    EXPECT_EQ(ui.prints, 0);
+}
+
+TEST_F(CompletionTest, FailedListingLeavesOnlyTheSqliteExport)
+{
+    // A listing query that cannot run: the sort column is not in the table.
+    Main::sortField = "Colour";
+    Main::CompleteCatalog();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].message, "Database read error");
+    EXPECT_TRUE(Main::flagSQLite);
+    EXPECT_FALSE(Main::flagCSV);
+    EXPECT_EQ(ui.prints, 0);
+}
+
+TEST_F(CompletionTest, VolumeRootListsItsItems)
+{
+    // Items directly in "/" have the empty Path; the listing must find them.
+    startRecords("/");
+    addRecord({"", "etc", "Folder", "4096"});
+    addRecord({"/etc", "hosts", "Plain Text", "100", "", 0, 0, 1});
+    addRecord({"", "vmlinuz", "Link", "30"});
+    Main::CompleteCatalog();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(listed().mid(1), QStringList({"etc", "    hosts", "vmlinuz"}));
+    EXPECT_EQ(ui.prints, 1);
+}
