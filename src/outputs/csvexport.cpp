@@ -120,24 +120,13 @@ qint64 ExportCSV()
         if (fileArray.rowCount() > 0 && fileArray.columnCount() != Report::Columns)
             throw RuntimeError(0, QStringLiteral("The catalog has no report rows to export."));
 
-        const QByteArray initialFolder = SavedLocation::initialFolder(lastFolderCSV);
-        std::optional<QByteArray> chosen;
-        try {
-            chosen = App::frontend().chooseSaveFile(initialFolder, QStringLiteral("CSV file (*.csv)"),
-                                                    QStringLiteral("csv"));
-        } catch (const IOError&) {
-            // No file was chosen: the folder the dialog was opened in.
-            ShowMessage(Locales::CSV_file_IO_error(), QFile::decodeName(initialFolder));
-            return -1;
-        }
-        if (!chosen)
-            return 0;
-        const QByteArray file = *chosen;
-
-        // Remembered before writing, so that it holds even when writing fails.
-        const QByteArray folder = SavedLocation::parentFolder(file);
-        lastFolderCSV = SavedLocation::tokenFor(folder);
-        lastFolderCSVPath = QFile::decodeName(folder);
+        using SavedLocation::ExportTarget;
+        const ExportTarget target =
+            SavedLocation::chooseExportFile(lastFolderCSV, lastFolderCSVPath, QStringLiteral("CSV file (*.csv)"),
+                                            QStringLiteral("csv"), Locales::CSV_file_IO_error());
+        if (target.outcome != ExportTarget::Outcome::Chosen)
+            return target.outcome == ExportTarget::Outcome::Cancelled ? 0 : -1;
+        const QByteArray& file = target.file;
 
         const QByteArray heading = CsvExport::headingLine();
         try {

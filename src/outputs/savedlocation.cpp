@@ -1,5 +1,8 @@
 #include "outputs/savedlocation.h"
 
+#include "settings/errors.h"
+#include "settings/reporting.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -62,6 +65,26 @@ QByteArray parentFolder(const QByteArray& file)
     const QByteArray absolute = file.startsWith('/') ? file : currentFolder() + '/' + file;
     const qsizetype slash = absolute.lastIndexOf('/');
     return slash == 0 ? QByteArrayLiteral("/") : absolute.left(slash);
+}
+
+ExportTarget chooseExportFile(QByteArray& token, QString& path, const QString& filterName, const QString& extension,
+                              const QString& dialogError)
+{
+    const QByteArray folder = initialFolder(token);
+    std::optional<QByteArray> chosen;
+    try {
+        chosen = App::frontend().chooseSaveFile(folder, filterName, extension);
+    } catch (const IOError&) {
+        // No file was chosen: the folder the dialog was opened in.
+        Main::ShowMessage(dialogError, QFile::decodeName(folder));
+        return {ExportTarget::Outcome::Failed, QByteArray()};
+    }
+    if (!chosen)
+        return {ExportTarget::Outcome::Cancelled, QByteArray()};
+    const QByteArray parent = parentFolder(*chosen);
+    token = tokenFor(parent);
+    path = QFile::decodeName(parent);
+    return {ExportTarget::Outcome::Chosen, *chosen};
 }
 
 } // namespace SavedLocation

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <optional>
 
 // Saved-location tokens of the folders that the exports remember. On this
@@ -18,6 +19,19 @@ QByteArray initialFolder(const QByteArray& token);
 
 // The folder that holds a chosen file, as an absolute path.
 QByteArray parentFolder(const QByteArray& file);
+
+// The save dialog of an export. It opens where `token` leads (else in
+// Documents); a chosen file's folder goes into `token` and `path` at once,
+// before anything is written, so it is remembered even when writing fails.
+// When the dialog itself fails, `dialogError` is shown with the folder the
+// dialog opened in.
+struct ExportTarget {
+    enum class Outcome { Chosen, Cancelled, Failed };
+    Outcome outcome;
+    QByteArray file;
+};
+ExportTarget chooseExportFile(QByteArray& token, QString& path, const QString& filterName, const QString& extension,
+                              const QString& dialogError);
 
 // The saved-location files kept in the support folder. The desktop knows
 // exactly these names as application/x-zendrik-saveinfo

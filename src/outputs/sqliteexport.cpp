@@ -131,8 +131,6 @@ qint64 ExportSQLite()
             return -1;
         }
 
-        const QByteArray initialFolder = SavedLocation::initialFolder(lastFolderSQLite);
-
         // Reshape; a database error here is not expected and goes to the
         // error reporter.
         work->execute("BEGIN TRANSACTION;");
@@ -143,23 +141,13 @@ qint64 ExportSQLite()
         work->execute("COMMIT;");
         work->execute("VACUUM;");
 
-        std::optional<QByteArray> chosen;
-        try {
-            chosen = App::frontend().chooseSaveFile(initialFolder, QStringLiteral("SQLite database (*.sqlite)"),
-                                                    QStringLiteral("sqlite"));
-        } catch (const IOError&) {
-            // No file was chosen: the folder the dialog was opened in.
-            ShowMessage(Locales::Database_IO_error(), QFile::decodeName(initialFolder));
-            return -1;
-        }
-        if (!chosen)
-            return 0;
-        const QByteArray file = *chosen;
-
-        // Remembered before writing, so that it holds even when writing fails.
-        const QByteArray folder = SavedLocation::parentFolder(file);
-        lastFolderSQLite = SavedLocation::tokenFor(folder);
-        lastFolderSQLitePath = QFile::decodeName(folder);
+        using SavedLocation::ExportTarget;
+        const ExportTarget target = SavedLocation::chooseExportFile(
+            lastFolderSQLite, lastFolderSQLitePath, QStringLiteral("SQLite database (*.sqlite)"),
+            QStringLiteral("sqlite"), Locales::Database_IO_error());
+        if (target.outcome != ExportTarget::Outcome::Chosen)
+            return target.outcome == ExportTarget::Outcome::Cancelled ? 0 : -1;
+        const QByteArray& file = target.file;
 
         // The backup goes into a new file beside the target, which replaces
         // the target only once the backup is complete.
@@ -170,8 +158,8 @@ qint64 ExportSQLite()
             // on a file when any descriptor of it is closed, so ours goes first.
             out.closeHandle();
             {
-                Database target(out.temporaryPath());
-                work->backupInto(target);
+                Database copy(out.temporaryPath());
+                work->backupInto(copy);
             }
             out.commit();
         } catch (const DatabaseError&) {
