@@ -105,7 +105,15 @@ public:
         }
     }
 
-    void setEnabled(Control, bool) override {}
+    void setEnabled(Control control, bool enabled) override
+    {
+        // The Stop button goes off when the walk ends; the table and the
+        // listing follow without yielding, so say what is going on.
+        if (control == Control::Button1 && !enabled && m_progressShown && !Main::stop) {
+            std::fprintf(stderr, "\r%d items, sorting\u2026", qMax(0, Main::fileArray.rowCount() - 1));
+            std::fflush(stderr);
+        }
+    }
     void setVisible(Control, bool) override {}
     void setWindowTitle(const QString&) override {}
 
