@@ -14,6 +14,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QMessageBox>
+#include <QAbstractButton>
+
+#include "settings/locales.h"
 
 namespace {
 class WindowRun : public ::testing::Test {
@@ -115,4 +119,43 @@ TEST_F(WindowRun, StopPressedDuringTheWalkEndsTheRunWithoutPrinting)
     EXPECT_FALSE(window.csvAction->isEnabled());
     EXPECT_FALSE(window.Button1->isEnabled());
     EXPECT_TRUE(window.PopupMenu3->isEnabled());
+}
+
+TEST(WindowMessage, OneCloseButtonInTheInterfaceLanguage)
+{
+    struct Case {
+        const char* interfaceLanguage;
+        const char* popupLanguage;
+        QString explanation;
+    } cases[] = {
+        {"en", "en", "/some/path"},
+        {"de", "fr", "/some/path"}, // the button follows the interface, not the pop-up language
+        {"ja", "en", ""},           // no explanation: the message alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interfaceLanguage);
+        Locales::setInterfaceLanguage(c.interfaceLanguage);
+        Main::languageCode = c.popupLanguage;
+        WindowMain window;
+        QStringList buttons;
+        QString text, informative;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text();
+            text = box->text();
+            informative = box->informativeText();
+            icon = box->icon();
+            box->buttons().first()->click();
+        });
+        window.showMessage("Folder not found", c.explanation);
+        EXPECT_EQ(buttons, QStringList({Locales::Button_Close(c.interfaceLanguage)}));
+        EXPECT_EQ(text, "Folder not found");
+        EXPECT_EQ(informative, c.explanation);
+        EXPECT_EQ(icon, QMessageBox::Warning);
+    }
+    Locales::setInterfaceLanguage("en");
+    Main::languageCode = "en";
 }
