@@ -131,6 +131,19 @@ void FileArray::copyCellFromRow(int row, int column, int fromRow)
     m_kinds[to] = m_kinds[from];
 }
 
+void FileArray::setTextLikeRow(int row, int column, QByteArrayView text, int likeRow)
+{
+    if (likeRow >= 0) {
+        const size_t like = index(likeRow, column);
+        if (m_kinds[like] == Cell::Kind::Text
+            && viewOf(reinterpret_cast<const char*>(quintptr(m_payload[like]))) == text) {
+            copyCellFromRow(row, column, likeRow);
+            return;
+        }
+    }
+    setSharedText(row, column, text);
+}
+
 Cell FileArray::at(int row, int column) const
 {
     const size_t i = index(row, column);

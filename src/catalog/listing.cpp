@@ -6,6 +6,8 @@
 #include "settings/reporting.h"
 
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -88,35 +90,53 @@ namespace Main {
 
 QByteArray FormatSize(QByteArrayView length)
 {
-    bool ok = false;
-    const qint64 n = QByteArray(length.data(), length.size()).trimmed().toLongLong(&ok);
-    if (n < KB)
-        return QByteArray(length.data(), length.size()) + " bytes";
-    if (n < MB)
-        return QByteArray::number(std::llround(double(n) / 1000.0)) + " KB";
+    // Runs once per listed item: parse and print by hand, no temporaries.
+    const QByteArrayView digits = length.trimmed();
+    bool negative = false;
+    qint64 n = 0;
+    qsizetype i = 0;
+    if (i < digits.size() && (digits[i] == '-' || digits[i] == '+'))
+        negative = digits[i++] == '-';
+    for (; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i)
+        n = n > (std::numeric_limits<qint64>::max() - 9) / 10 ? std::numeric_limits<qint64>::max() : n * 10 + (digits[i] - '0');
+    if (i != digits.size() || digits.isEmpty())
+        n = 0; // not a number, as toLongLong would say
+    if (negative)
+        n = -n;
 
+    char text[48];
+    int used;
+    if (n < KB) {
+        QByteArray result(length.data(), length.size());
+        return result.append(" bytes");
+    }
+    if (n < MB) {
+        used = std::snprintf(text, sizeof text, "%lld KB", static_cast<long long>(std::llround(double(n) / 1000.0)));
+        return QByteArray(text, used);
+    }
     qint64 unit = EB;
-    const char* name = " EB";
+    const char* name = "EB";
     if (n < GB) {
         unit = MB;
-        name = " MB";
+        name = "MB";
     } else if (n < TB) {
         unit = GB;
-        name = " GB";
+        name = "GB";
     } else if (n < PB) {
         unit = TB;
-        name = " TB";
+        name = "TB";
     } else if (n < EB) {
         unit = PB;
-        name = " PB";
+        name = "PB";
     }
     // One fractional digit, rounded half away from zero; a 0 digit and its
     // point are dropped (1 MB, 1.3 MB, 1000 MB).
-    const qint64 tenths = std::llround(double(n) / double(unit) * 10.0);
-    QByteArray text = QByteArray::number(tenths / 10);
+    const long long tenths = std::llround(double(n) / double(unit) * 10.0);
     if (tenths % 10 != 0)
-        text += '.' + QByteArray::number(tenths % 10);
-    return text + name;
+        used = std::snprintf(text, sizeof text, "%lld.%lld %s", tenths / 10, tenths % 10, name);
+    else
+        used = std::snprintf(text, sizeof text, "%lld %s", tenths / 10, name);
+    return QByteArray(text, used);
 }
 
 QString FormatSize(const QString& length)
@@ -131,6 +151,9 @@ qint64 LoadArray(const QByteArray& path, const QByteArray& alsoPath)
         static const QByteArray blanks(36, ' ');
         const QByteArray indentation = blanks.left(int(qMin<qint64>(4 * level, 36)));
         const QString folderText = Locales::Folder_Literal();
+        QByteArray indented = indentation; // indentation + a name, reused per row
+        QByteArray lastKind;               // kinds repeat: test each text once
+        bool lastKindIsFolder = false;
 
         StatementPool pool;
         Statement* query = nullptr;
@@ -154,24 +177,32 @@ qint64 LoadArray(const QByteArray& path, const QByteArray& alsoPath)
             const QByteArrayView localName = query->columnText(LocalName);
             const QByteArrayView kind = query->columnText(Kind);
             const QByteArrayView length = query->columnText(Length);
-            fileArray.setSharedText(row, Report::Path, query->columnText(Path));
-            fileArray.setText(row, Report::Name, indentation + QByteArray(name.data(), name.size()));
-            fileArray.setSharedText(row, Report::Kind, kind);
+            const int previous = row - 1;
+            fileArray.setTextLikeRow(row, Report::Path, query->columnText(Path), previous);
+            indented.truncate(indentation.size());
+            fileArray.setText(row, Report::Name, indented.append(name));
+            fileArray.setTextLikeRow(row, Report::Kind, kind, previous);
             fileArray.setText(row, Report::Length, length);
             fileArray.setSharedText(row, Report::Version, query->columnText(Version));
             fileArray.setText(row, Report::DateCreated, query->columnText(DateCreated));
             fileArray.setText(row, Report::DateModified, query->columnText(DateModified));
             fileArray.setInt64(row, Report::Level, level);
-            const bool isFolder = equalsFolderText(kind, folderText);
+            if (kind != lastKind) {
+                lastKind = kind.toByteArray();
+                lastKindIsFolder = equalsFolderText(kind, folderText);
+            }
+            const bool isFolder = lastKindIsFolder;
             if (isFolder)
                 fileArray.setText(row, Report::SizeText, QByteArrayView());
             else
                 fileArray.setSharedText(row, Report::SizeText, FormatSize(length));
-            fileArray.setSharedText(row, Report::LocalPath, query->columnText(LocalPath));
-            if (localName == name)
+            fileArray.setTextLikeRow(row, Report::LocalPath, query->columnText(LocalPath), previous);
+            if (localName == name) {
                 fileArray.copyCell(row, Report::Name, Report::LocalName);
-            else
-                fileArray.setText(row, Report::LocalName, indentation + QByteArray(localName.data(), localName.size()));
+            } else {
+                indented.truncate(indentation.size());
+                fileArray.setText(row, Report::LocalName, indented.append(localName));
+            }
 
             if (isFolder && level < depth) {
                 const QByteArray folderPath = QByteArray(query->columnText(Path).data(), query->columnText(Path).size())
