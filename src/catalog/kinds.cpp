@@ -8,7 +8,10 @@
 #include <QMimeDatabase>
 #include <QStandardPaths>
 
+#include <bitset>
+#include <deque>
 #include <fnmatch.h>
+#include <string_view>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -72,14 +75,21 @@ public:
     enum class Rule { Simple, Suffix, Special };
     Rule ruleFor(QByteArrayView name, qsizetype* suffixAt) const
     {
-        const std::string low = lowered(name);
-        if (qsizetype(low.size()) <= m_longestLiteral && m_literals.count(low))
+        // Runs for every item of a walk: one reused buffer, views for the
+        // look-ups, no allocation.
+        std::string& low = m_lowered;
+        low.assign(name.data(), size_t(name.size()));
+        for (char& c : low)
+            c = lower(c);
+        if (qsizetype(low.size()) <= m_longestLiteral && m_literals.count(std::string_view(low)))
             return Rule::Special;
         for (const std::string& suffix : m_otherSuffixes) {
             if (low.size() >= suffix.size() && low.compare(low.size() - suffix.size(), suffix.size(), suffix) == 0)
                 return Rule::Special;
         }
         for (const Wildcard& wildcard : m_wildcards) {
+            if (!wildcard.anyLast && (low.empty() || !wildcard.lastChars[static_cast<unsigned char>(low.back())]))
+                continue;
             if (low.find(wildcard.literal) != std::string::npos
                 && ::fnmatch(wildcard.pattern.c_str(), low.c_str(), 0) == 0)
                 return Rule::Special;
@@ -89,7 +99,7 @@ public:
         // the text from the leftmost match on.
         if (!m_dotSuffixes.empty()) {
             for (size_t i = 0; i < low.size(); ++i) {
-                if (low[i] == '.' && m_dotSuffixes.count(low.substr(i))) {
+                if (low[i] == '.' && m_dotSuffixes.count(std::string_view(low).substr(i))) {
                     *suffixAt = qsizetype(i);
                     return Rule::Suffix;
                 }
@@ -109,7 +119,7 @@ private:
         if (pattern.empty() || pattern == "__noglobs__")
             return;
         if (!hasWildcard(pattern)) {
-            m_literals.insert(pattern);
+            m_literals.insert(stored(pattern));
             m_longestLiteral = std::max(m_longestLiteral, qsizetype(pattern.size()));
             return;
         }
@@ -118,12 +128,49 @@ private:
             if (suffix.size() > 1 && suffix[0] == '.' && suffix.find('.', 1) == std::string::npos)
                 return; // "*.ext": the last extension decides
             if (suffix[0] == '.')
-                m_dotSuffixes.insert(suffix);
+                m_dotSuffixes.insert(stored(suffix));
             else
                 m_otherSuffixes.push_back(suffix);
             return;
         }
-        m_wildcards.push_back({pattern, longestLiteral(pattern)});
+        Wildcard wildcard;
+        wildcard.pattern = pattern;
+        wildcard.literal = longestLiteral(pattern);
+        lastCharacters(pattern, wildcard);
+        m_wildcards.push_back(wildcard);
+    }
+
+    // The characters a matching name can end with, so that "*.[1-9]" (whose
+    // plain text is just ".") is matched only against names ending in a
+    // digit.
+    struct Wildcard;
+    static void lastCharacters(const std::string& pattern, Wildcard& wildcard)
+    {
+        const char last = pattern.back();
+        if (last == '*' || last == '?') {
+            wildcard.anyLast = true;
+            return;
+        }
+        if (last != ']') {
+            wildcard.lastChars.set(static_cast<unsigned char>(last));
+            return;
+        }
+        const size_t open = pattern.rfind('[');
+        if (open == std::string::npos || open + 1 >= pattern.size() - 1 || pattern[open + 1] == '!'
+            || pattern[open + 1] == '^') {
+            wildcard.anyLast = true;
+            return;
+        }
+        const std::string set = pattern.substr(open + 1, pattern.size() - open - 2);
+        for (size_t i = 0; i < set.size(); ++i) {
+            if (i + 2 < set.size() && set[i + 1] == '-') {
+                for (int c = static_cast<unsigned char>(set[i]); c <= static_cast<unsigned char>(set[i + 2]); ++c)
+                    wildcard.lastChars.set(size_t(c));
+                i += 2;
+            } else {
+                wildcard.lastChars.set(static_cast<unsigned char>(set[i]));
+            }
+        }
     }
 
     // The longest run of plain characters: a name without it cannot match,
@@ -152,11 +199,23 @@ private:
     struct Wildcard {
         std::string pattern; // lower case
         std::string literal;
+        std::bitset<256> lastChars;
+        bool anyLast = false;
     };
 
-    std::unordered_set<std::string> m_literals;
+    // Keeps the texts that the sets of views point into (a deque never
+    // moves its elements).
+    std::string_view stored(const std::string& text)
+    {
+        m_storage.push_back(text);
+        return m_storage.back();
+    }
+
+    std::deque<std::string> m_storage;
+    mutable std::string m_lowered;
+    std::unordered_set<std::string_view> m_literals;
     qsizetype m_longestLiteral = 0;
-    std::unordered_set<std::string> m_dotSuffixes;
+    std::unordered_set<std::string_view> m_dotSuffixes;
     std::vector<std::string> m_otherSuffixes;
     std::vector<Wildcard> m_wildcards;
 };

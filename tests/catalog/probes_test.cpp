@@ -149,6 +149,7 @@ TEST_F(EnglishInterface, KindByNameAgreesWithTheMimeDatabase)
         "README.md", "readme.txt", "foo~",         "libz.so.1",   "page.1",         "x.pdf.gz",
         "CMakeLists.txt", "photo.2023.jpg", "noext", "foo.",      "archive.7z.001", "core",
         "Core",      "notes.TXT",  "v1.2.tar.gz.sig", "ChangeLog", "x.svg.gz",      "x.svg",
+        "film.anim5", "film.animj", "123.vdr",     "page.10",     "man.9",          "ls.1x",
     };
     for (int round = 0; round < 2; ++round) {
         Kinds::clearCaches();
