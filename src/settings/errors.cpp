@@ -1,5 +1,7 @@
 #include "settings/errors.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
 #include <new>
 #include <typeinfo>
 
@@ -23,5 +25,11 @@ QString errorTypeName(const std::exception& error)
         return QStringLiteral("QuitSignal");
     if (dynamic_cast<const std::bad_alloc*>(&error))
         return QStringLiteral("OutOfMemoryException");
-    return QString::fromLatin1(typeid(error).name());
+    // The full name of any other type, as "std::runtime_error".
+    const char* mangled = typeid(error).name();
+    int status = 0;
+    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    const QString name = QString::fromLatin1(status == 0 && readable ? readable : mangled);
+    std::free(readable);
+    return name;
 }

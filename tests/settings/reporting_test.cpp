@@ -37,6 +37,7 @@ TEST(HandleException, ComposesNumberTypeAndLocation)
         {[] { throw RuntimeError(0, "x"); }, "Error 0", "RuntimeException\nMain.LoadDatabase"},
         {[] { throw ShellNotAvailableError(7, "x"); }, "Error 7", "ShellNotAvailableException\nMain.LoadDatabase"},
         {[] { throw std::bad_alloc(); }, "Error 0", "OutOfMemoryException\nMain.LoadDatabase"},
+        {[] { throw std::out_of_range("row"); }, "Error 0", "std::out_of_range\nMain.LoadDatabase"},
     };
     for (const Case& c : cases) {
         ui.messages.clear();
