@@ -295,6 +295,9 @@ int run(int argc, char** argv)
     CommandLineFrontend frontend(options);
     App::setFrontend(&frontend);
     std::signal(SIGINT, onInterrupt);
+    // A reader that stops early (`| head`) must not end the run before the
+    // files it was asked for are written.
+    std::signal(SIGPIPE, SIG_IGN);
 
     Main::Main(options.folder);
     frontend.clearProgress();

@@ -152,3 +152,26 @@ TEST_F(CommandLineTest, RelativeFolderAndFileNames)
     EXPECT_EQ(r.status, 0) << r.err.constData();
     EXPECT_TRUE(QFile::exists(dir.filePath("rel.csv")));
 }
+
+TEST_F(CommandLineTest, AReaderThatStopsEarlyDoesNotCostTheFiles)
+{
+    // More listing than a pipe holds, so the program is still writing it
+    // when the reader goes away (as with `| head`).
+    for (int i = 0; i < 1500; ++i)
+        write(QStringLiteral("tree/sub/file number %1 with a longish name.txt").arg(i), "x");
+    const QString csv = dir.filePath("out.csv");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.insert("LANG", "C.UTF-8");
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ZENDRIK_BINARY), {"--catalog", tree(), "--depth", "1", "--list", "--csv", csv});
+    ASSERT_TRUE(p.waitForReadyRead(30000));
+    p.closeReadChannel(QProcess::StandardOutput);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count('\n'), 1 + 1 + 4 + 1500); // heading, the folder, its items, the files
+}
