@@ -81,6 +81,21 @@ TEST(FileArray, TextsSurviveGrowthAndHoldAnyBytes)
     EXPECT_EQ(a.text(1, 2), big);
 }
 
+namespace {
+// The local date and time as localtime_r gives it.
+QByteArray cLibraryLocalText(qint64 t)
+{
+    const time_t tt = time_t(t);
+    struct tm local {};
+    if (!localtime_r(&tt, &local))
+        return "localtime_r failed";
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+} // namespace
+
 TEST(Cell, LocalDatesAgreeWithTheCLibraryAcrossZonesAndChanges)
 {
     // The formatter caches UTC offsets per quarter hour; it must agree with
@@ -97,13 +112,7 @@ TEST(Cell, LocalDatesAgreeWithTheCLibraryAcrossZonesAndChanges)
             // Spread over 1900..2100, then every 52.5 minutes from 2024 on;
             // Monrovia's 1972 change from -0:44:30 falls inside a quarter.
             const qint64 t = i < 10000 ? qint64(seed % 6311390400u) - 2208988800LL : 1704067200LL + qint64(i - 10000) * 3151;
-            const time_t tt = time_t(t);
-            struct tm local {};
-            ASSERT_TRUE(localtime_r(&tt, &local));
-            char expected[64];
-            std::snprintf(expected, sizeof expected, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
-                          local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-            ASSERT_EQ(localDateTimeText(t), QByteArray(expected)) << t;
+            ASSERT_EQ(localDateTimeText(t), cLibraryLocalText(t)) << t;
         }
     }
     qunsetenv("TZ");
@@ -116,13 +125,7 @@ TEST(Cell, DateInsideAnOddOffsetChange)
     tzset();
     // 1972-01-07 00:44:30 UTC: local time moves from -0:44:30 to UTC.
     for (qint64 t = 63593070 - 900; t <= 63593070 + 900; t += 30) {
-        const time_t tt = time_t(t);
-        struct tm local {};
-        ASSERT_TRUE(localtime_r(&tt, &local));
-        char expected[64];
-        std::snprintf(expected, sizeof expected, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
-                      local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-        ASSERT_EQ(localDateTimeText(t), QByteArray(expected)) << t;
+        ASSERT_EQ(localDateTimeText(t), cLibraryLocalText(t)) << t;
     }
     qunsetenv("TZ");
     tzset();
