@@ -28,7 +28,6 @@ public:
     bool isEmpty() const { return m_kind == Kind::Empty; }
     QByteArrayView textView() const { return m_text; }
     qint64 toInt64() const { return m_int; }
-    quint64 toUInt64() const { return quint64(m_int); }
     qint64 seconds() const { return m_int; }
 
     // The one text rule: empty, itself, decimal digits, or the local

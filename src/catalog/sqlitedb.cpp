@@ -41,11 +41,6 @@ void Database::execute(const char* sql)
     }
 }
 
-qint64 Database::lastInsertRowId() const
-{
-    return sqlite3_last_insert_rowid(m_db);
-}
-
 void Database::backupInto(Database& target)
 {
     sqlite3_backup* backup = sqlite3_backup_init(target.m_db, "main", m_db, "main");
@@ -112,11 +107,6 @@ QByteArrayView Statement::columnText(int column) const
 qint64 Statement::columnInt64(int column) const
 {
     return sqlite3_column_int64(m_stmt, column);
-}
-
-bool Statement::columnIsNull(int column) const
-{
-    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
 }
 
 int Statement::columnType(int column) const

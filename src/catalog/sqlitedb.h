@@ -21,7 +21,6 @@ public:
     // Runs one or more statements that take no parameters.
     void execute(const char* sql);
     void execute(const QByteArray& sql) { execute(sql.constData()); }
-    qint64 lastInsertRowId() const;
 
     // Copies the whole main database into `target`, all pages in one step.
     void backupInto(Database& target);
@@ -51,7 +50,6 @@ public:
     // The column's value as text, as SQLite converts it (NULL gives empty).
     QByteArrayView columnText(int column) const;
     qint64 columnInt64(int column) const;
-    bool columnIsNull(int column) const;
     int columnType(int column) const;
 
 private:

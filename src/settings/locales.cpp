@@ -90,12 +90,6 @@ QStringList keys()
     return result;
 }
 
-QString englishText(const QString& key)
-{
-    const Entry* e = find(key);
-    return e ? QString::fromUtf8(e->english) : QString();
-}
-
 QString text(const QString& key, const QString& languageCode)
 {
     const Entry* e = find(key);

@@ -95,7 +95,6 @@ ZENDRIK_LOCALES(ZENDRIK_DECLARE_TEXT)
 const QStringList& supportedLanguages();
 // Every key, without the "Locales." prefix, in table order.
 QStringList keys();
-QString englishText(const QString& key);
 // Lookup by key ("Database_load_error" or "Locales.Database_load_error").
 QString text(const QString& key, const QString& languageCode = QString());
 // true when the language has its own text for the key.
