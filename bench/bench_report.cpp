@@ -29,7 +29,7 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 
 void setText(int row, int column, const QByteArray& text)
 {
-    Main::fileArray.setText(row, column, text);
+    Main::state().results.fileArray.setText(row, column, text);
 }
 
 // Report rows like the ordered listing's: folders of 25 items, every fifth
@@ -41,14 +41,14 @@ void buildRows(int items)
                                   "Microsoft Word 2007 document", "Application", "PNG image", "Folder"};
     static const char* words[] = {"Report", "Budget", "Holiday", "Photo", "Invoice", "Notes", "Draft", "Summary",
                                   "Quarterly", "Archive", "Presentation", "Meeting"};
-    Main::fileArray.clear();
-    int row = Main::fileArray.appendRow(Main::Report::Columns);
+    Main::state().results.fileArray.clear();
+    int row = Main::state().results.fileArray.appendRow(Main::Report::Columns);
     setText(row, Main::Report::Name, "Bench");
     setText(row, Main::Report::LocalName, "Bench");
     setText(row, Main::Report::Kind, "Folder");
     for (int i = 0; i < items; ++i) {
         const int level = (i / 5) % 4;
-        row = Main::fileArray.appendRow(Main::Report::Columns);
+        row = Main::state().results.fileArray.appendRow(Main::Report::Columns);
         QByteArray name = QByteArray(4 * level, ' ');
         for (int w = 0; w <= i % 6; ++w)
             name += QByteArray(words[(i + w * 7) % 12]) + ' ';
@@ -57,14 +57,14 @@ void buildRows(int items)
         const bool folder = qstrcmp(kind, "Folder") == 0;
         setText(row, Main::Report::Path, "/home/user/Bench");
         setText(row, Main::Report::Name, name);
-        Main::fileArray.setSharedText(row, Main::Report::Kind, kind);
+        Main::state().results.fileArray.setSharedText(row, Main::Report::Kind, kind);
         setText(row, Main::Report::Length, QByteArray::number(i * 1237));
         setText(row, Main::Report::Version, qstrcmp(kind, "Application") == 0 ? "12.4.1 (2271)" : "");
         setText(row, Main::Report::DateCreated, "2023-11-30 08:00:00");
         setText(row, Main::Report::DateModified, "2024-03-05 14:07:09");
-        Main::fileArray.setInt64(row, Main::Report::Level, level);
+        Main::state().results.fileArray.setInt64(row, Main::Report::Level, level);
         setText(row, Main::Report::SizeText, folder ? QByteArray() : QByteArray::number(i % 1000) + ".5 KB");
-        Main::fileArray.setSharedText(row, Main::Report::LocalPath, "/user/Bench");
+        Main::state().results.fileArray.setSharedText(row, Main::Report::LocalPath, "/user/Bench");
         setText(row, Main::Report::LocalName, name);
     }
 }
@@ -75,8 +75,8 @@ int runOne(int argc, char** argv)
     const int items = QByteArray(argv[2]).toInt();
     QTemporaryDir dir;
     const QString pdf = argc > 3 ? QString::fromLocal8Bit(argv[3]) : dir.filePath("report.pdf");
-    Main::localeFolderName = "Bench";
-    Main::localeFolderPath = "Disk/home/user/Bench";
+    Main::state().results.localeFolderName = "Bench";
+    Main::state().results.localeFolderPath = "Disk/home/user/Bench";
     buildRows(items);
 
     // Layout alone, for the split; then the whole PDF write.

@@ -1,83 +1,98 @@
-// The folder walk (Main::GetFiles at depth 8: kinds, sizes, dates and the
-// per-item yield) against `find DIR -printf '%p %s %T@ %B@\n'` on the same
-// warm tree, alternating runs; prints the time ratio and the bytes that
-// Main::fileArray holds per item.
+// The folder walk at depth 8 (kinds, sizes, dates) against
+// `find DIR -printf '%p %s %T@ %B@\n'` on the same warm tree, alternating
+// runs; then the same walk as a run does it, on its own thread, while the
+// interface thread waits in its event loop: how many events that thread
+// handles per second during the walk, and the longest it went without one.
 //   bench_walk [ROOT] [FILES]      default: /tmp/zendrik-bench 100000
 
 #include "benchtree.h"
 
-#include "catalog/kinds.h"
 #include "catalog/mainstate.h"
 #include "catalog/walker.h"
+#include "catalog/walkjob.h"
 #include "settings/locales.h"
-#include "settings/reporting.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-enum class YieldMode { Nothing, ProcessEvents, Throttled };
-
-// The seam as the window implements it, minus the window: messages are
-// printed, the yield costs what the chosen strategy costs.
-class BenchFrontend : public Frontend {
+class PrintedReports : public WalkReports {
 public:
-    YieldMode mode = YieldMode::ProcessEvents;
-    QElapsedTimer sinceEvents;
-
-    void showMessage(const QString& message, const QString& explanation) override
+    void post(WalkReport report) override
     {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(message), qPrintable(explanation));
+        if (!report.text.isEmpty())
+            std::fprintf(stderr, "walk report: %s\n", qPrintable(report.text));
     }
-    std::optional<QByteArray> chooseFolder(const QByteArray&, const QString&) override { return {}; }
-    std::optional<QByteArray> chooseSaveFile(const QByteArray&, const QString&, const QString&) override { return {}; }
-    void yieldEvents(int maxMilliseconds) override
-    {
-        switch (mode) {
-        case YieldMode::Nothing:
-            return;
-        case YieldMode::ProcessEvents:
-            QCoreApplication::processEvents(QEventLoop::AllEvents, maxMilliseconds);
-            return;
-        case YieldMode::Throttled:
-            // Input arrives at human speed: looking every 10 ms keeps the
-            // window as alive as looking after every item.
-            if (!sinceEvents.isValid() || sinceEvents.elapsed() >= 10) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, maxMilliseconds);
-                sinceEvents.restart();
-            }
-            return;
-        }
-    }
-    void setEnabled(Control, bool) override {}
-    void setVisible(Control, bool) override {}
-    void setWindowTitle(const QString&) override {}
-    void printCatalog() override {}
 };
+
+FolderWalk::Choices choices()
+{
+    FolderWalk::Choices c;
+    c.depth = 8;
+    c.folderText = Locales::Folder_Literal();
+    c.language = QStringLiteral("en");
+    return c;
+}
 
 double runFind(const QByteArray& tree)
 {
     return BenchTree::runQuiet(BenchTree::findCommand(tree)).seconds;
 }
 
-double runWalk(const QByteArray& tree, qint64* result)
+// The walk alone, on this thread.
+double runWalk(const QByteArray& tree, int* items, double* bytesPerItem)
 {
-    Main::fileArray.clear();
-    Main::flagException = false;
-    Main::stop = 0;
-    Main::depth = 8;
+    PrintedReports reports;
+    std::atomic<bool> stop{false};
+    FolderWalk walk(choices(), reports, stop);
     const auto start = std::chrono::steady_clock::now();
-    *result = Main::GetFiles(tree);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    walk.GetFiles(tree);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    *items = walk.fileArray.rowCount();
+    *bytesPerItem = double(walk.fileArray.memoryBytes()) / std::max(*items, 1);
+    return seconds;
+}
+
+struct Responsiveness {
+    double seconds = 0;
+    double eventsPerSecond = 0;
+    double longestGapMs = 0;
+};
+
+// The walk as a run does it: on its own thread, the interface thread in a
+// local event loop that a zero-interval timer keeps busy, as a window with
+// things to repaint would be.
+Responsiveness runWalkOnItsThread(const QByteArray& tree)
+{
+    WalkJob::Request request;
+    request.folder = tree;
+    request.choices = choices();
+    auto job = std::make_shared<WalkJob>(request);
+    WalkInProgress waiting(job);
+
+    Responsiveness r;
+    qint64 events = 0;
+    QElapsedTimer clock, sinceLast;
+    QTimer busy;
+    QObject::connect(&busy, &QTimer::timeout, [&] {
+        ++events;
+        r.longestGapMs = std::max(r.longestGapMs, sinceLast.nsecsElapsed() / 1e6);
+        sinceLast.start();
+    });
+    busy.start(0);
+    clock.start();
+    sinceLast.start();
+    WalkJob::start(job);
+    waiting.wait();
+    r.seconds = clock.nsecsElapsed() / 1e9;
+    r.eventsPerSecond = events / r.seconds;
+    return r;
 }
 
 } // namespace
@@ -97,36 +112,32 @@ int main(int argc, char** argv)
     }
     const QByteArray tree = BenchTree::ensure(root, files);
     Locales::setInterfaceLanguage(QStringLiteral("en"));
-    BenchFrontend frontend;
-    App::setFrontend(&frontend);
 
-    qint64 result = 0;
+    int items = 0;
+    double bytesPerItem = 0;
     runFind(tree); // warm the cache, and the mime database
-    runWalk(tree, &result);
-    const int items = Main::fileArray.rowCount();
-    const double bytesPerItem = double(Main::fileArray.memoryBytes()) / std::max(items, 1);
-    std::printf("tree %s: %d items recorded (result %lld), %d name lookups in Qt\n", tree.constData(), items,
-                static_cast<long long>(result), Kinds::nameLookups());
-    std::printf("Main::fileArray: %.0f bytes per item\n", bytesPerItem);
+    runWalk(tree, &items, &bytesPerItem);
+    std::printf("tree %s: %d items recorded, %.0f bytes per item in the records\n", tree.constData(), items,
+                bytesPerItem);
 
-    const struct {
-        YieldMode mode;
-        const char* name;
-    } modes[] = {{YieldMode::ProcessEvents, "processEvents after every item"},
-                 {YieldMode::Throttled, "processEvents at most every 10 ms"},
-                 {YieldMode::Nothing, "no yield at all"}};
-    std::printf("%-36s %9s %9s %7s %9s\n", "yield", "find s", "walk s", "ratio", "us/item");
-    for (const auto& m : modes) {
-        frontend.mode = m.mode;
-        std::vector<double> findTimes, walkTimes;
-        for (int i = 0; i < 5; ++i) {
-            findTimes.push_back(runFind(tree));
-            walkTimes.push_back(runWalk(tree, &result));
-        }
-        const double f = BenchTree::median(findTimes), w = BenchTree::median(walkTimes);
-        std::printf("%-36s %9.3f %9.3f %7.2f %9.2f\n", m.name, f, w, w / f, w * 1e6 / items);
-        std::fflush(stdout);
+    std::vector<double> findTimes, walkTimes;
+    for (int i = 0; i < 5; ++i) {
+        findTimes.push_back(runFind(tree));
+        walkTimes.push_back(runWalk(tree, &items, &bytesPerItem));
     }
-    App::setFrontend(nullptr);
+    const double f = BenchTree::median(findTimes), w = BenchTree::median(walkTimes);
+    std::printf("%-34s %9s %9s %7s %9s\n", "", "find s", "walk s", "ratio", "us/item");
+    std::printf("%-34s %9.3f %9.3f %7.2f %9.2f\n", "walk alone", f, w, w / f, w * 1e6 / items);
+
+    std::vector<Responsiveness> runs;
+    for (int i = 0; i < 5; ++i)
+        runs.push_back(runWalkOnItsThread(tree));
+    std::sort(runs.begin(), runs.end(),
+              [](const Responsiveness& a, const Responsiveness& b) { return a.seconds < b.seconds; });
+    const Responsiveness& median = runs[runs.size() / 2];
+    std::printf("%-34s %9.3f %9.3f %7.2f %9.2f\n", "walk on its thread, loop busy", f, median.seconds,
+                median.seconds / f, median.seconds * 1e6 / items);
+    std::printf("interface thread during the walk: %.0f events handled per second, longest gap %.2f ms\n",
+                median.eventsPerSecond, median.longestGapMs);
     return 0;
 }

@@ -1,21 +1,26 @@
 #include "app/commandline.h"
 
 #include "catalog/catalogrun.h"
-#include "catalog/frontend.h"
 #include "catalog/mainstate.h"
+#include "catalog/walkjob.h"
 #include "outputs/csvexport.h"
 #include "outputs/report/catalogpdf.h"
 #include "outputs/sqliteexport.h"
 #include "outputs/textlisting.h"
 #include "settings/errors.h"
+#include "settings/frontend.h"
 #include "settings/reporting.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QSocketNotifier>
 #include <QString>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
 #include <unistd.h>
 
 namespace CommandLine {
@@ -54,11 +59,15 @@ struct Options {
     bool list = false;
 };
 
-volatile std::sig_atomic_t g_interrupted = 0;
+// Ctrl-C: the handler only writes a byte to a pipe, which the event loop
+// that waits for the walk reads (the only safe way out of a signal
+// handler), and from there it is the Stop button's request.
+int g_interruptPipe[2] = {-1, -1};
 
 void onInterrupt(int)
 {
-    g_interrupted = 1;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_interruptPipe[1], &byte, 1);
     // A second Ctrl-C ends the process the usual way.
     std::signal(SIGINT, SIG_DFL);
 }
@@ -94,28 +103,25 @@ public:
         return nextSaveFile;
     }
 
-    void yieldEvents(int) override
+    void walkProgress(qint64 items) override
     {
-        if (g_interrupted)
-            Main::stop = 1;
         if (m_progress && m_clock.elapsed() >= m_nextProgress) {
             m_nextProgress = m_clock.elapsed() + 200;
-            std::fprintf(stderr, "\r%d items", qMax(0, Main::fileArray.rowCount() - 1));
+            std::fprintf(stderr, "\r%lld items", static_cast<long long>(items));
             m_progressShown = true;
         }
     }
 
-    void setEnabled(Control control, bool enabled) override
+    void walkEnded(WalkEnd end) override
     {
-        // The Stop button goes off when the walk ends; the table and the
-        // listing follow without yielding, so say what is going on.
-        if (control == Control::Button1 && !enabled && m_progressShown && !Main::stop) {
-            std::fprintf(stderr, "\r%d items, sorting\u2026", qMax(0, Main::fileArray.rowCount() - 1));
+        // The table and the listing follow without a word of their own, so
+        // say what is going on.
+        if (end == WalkEnd::Complete && m_progressShown) {
+            std::fprintf(stderr, "\r%d items, sorting\u2026",
+                         qMax(0, Main::state().results.fileArray.rowCount() - 1));
             std::fflush(stderr);
         }
     }
-    void setVisible(Control, bool) override {}
-    void setWindowTitle(const QString&) override {}
 
     void printCatalog() override
     {
@@ -130,7 +136,7 @@ public:
     void writePdf()
     {
         try {
-            if (!writeCatalogPdf(QString::fromLocal8Bit(m_options.pdf), Main::printerSettings)) {
+            if (!writeCatalogPdf(QString::fromLocal8Bit(m_options.pdf), Main::state().printerSettings)) {
                 ++failures;
                 std::fprintf(stderr, "zendrik: the report could not be produced; no PDF written\n");
             }
@@ -248,13 +254,11 @@ int parse(int argc, char** argv, Options& o)
 
 void applyOptions(const Options& o)
 {
-    static const char* const fields[] = {"LocalName", "Kind", "Length", "Date Modified", "Date Created"};
-    Main::depth = o.depth;
-    Main::sortFieldIndex = o.sortFieldIndex;
-    Main::sortField = QString::fromLatin1(fields[o.sortFieldIndex]);
-    Main::sortSequenceIndex = o.sortSequenceIndex;
-    Main::sortSequence = o.sortSequenceIndex == 0 ? QStringLiteral("ASC") : QStringLiteral("DESC");
-    Main::macOSApps = o.systemApps;
+    Main::RunChoices& choices = Main::state().choices;
+    choices.depth = o.depth;
+    choices.setSortFieldIndex(o.sortFieldIndex);
+    choices.setSortSequenceIndex(o.sortSequenceIndex);
+    choices.macOSApps = o.systemApps;
 }
 
 } // namespace
@@ -294,7 +298,17 @@ int run(int argc, char** argv)
 
     CommandLineFrontend frontend(options);
     App::setFrontend(&frontend);
-    std::signal(SIGINT, onInterrupt);
+    std::unique_ptr<QSocketNotifier> interrupts;
+    if (::pipe2(g_interruptPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
+        interrupts = std::make_unique<QSocketNotifier>(g_interruptPipe[0], QSocketNotifier::Read);
+        QObject::connect(interrupts.get(), &QSocketNotifier::activated, [] {
+            char byte;
+            while (::read(g_interruptPipe[0], &byte, 1) > 0) {
+            }
+            Main::requestStop();
+        });
+        std::signal(SIGINT, onInterrupt);
+    }
     // A reader that stops early (`| head`) must not end the run before the
     // files it was asked for are written.
     std::signal(SIGPIPE, SIG_IGN);
@@ -302,18 +316,19 @@ int run(int argc, char** argv)
     Main::Main(options.folder);
     frontend.clearProgress();
 
+    const Main::State& s = Main::state();
     int status = 0;
-    if (Main::stop) {
+    if (s.run.stop) {
         std::fprintf(stderr, "zendrik: stopped\n");
         status = 1;
-    } else if (!Main::flagCSV) {
+    } else if (!s.results.flagCSV) {
         status = 1; // the run ended early and said why
     }
-    if (!options.csv.isEmpty() && Main::flagCSV) {
+    if (!options.csv.isEmpty() && s.results.flagCSV) {
         frontend.nextSaveFile = options.csv;
         Main::ExportCSV();
     }
-    if (!options.sqlite.isEmpty() && Main::flagSQLite) {
+    if (!options.sqlite.isEmpty() && s.results.flagSQLite) {
         frontend.nextSaveFile = options.sqlite;
         Main::ExportSQLite();
     }
@@ -322,6 +337,13 @@ int run(int argc, char** argv)
 
     std::signal(SIGINT, SIG_DFL);
     App::setFrontend(nullptr);
+    // A walk given up on may still sit in a blocked read: leave without
+    // running the destructors of what it might still be using.
+    if (WalkJob::running() > 0) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(status);
+    }
     return status;
 }
 

@@ -1,14 +1,16 @@
 #include "app/commandline.h"
 #include "app/windowmain.h"
 #include "catalog/mainstate.h"
-#include "outputs/filetypes.h"
+#include "catalog/walkjob.h"
 #include "settings/locales.h"
+#include "settings/frontend.h"
 #include "settings/reporting.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 bool hasDisplay()
@@ -20,7 +22,6 @@ bool hasDisplay()
 
 int main(int argc, char** argv)
 {
-    FileTypeGroup1::initialize();
     if (CommandLine::wanted(argc, argv))
         return CommandLine::run(argc, argv);
     if (!hasDisplay()) {
@@ -49,5 +50,12 @@ int main(int argc, char** argv)
     window.show();
     const int rc = app.exec();
     App::setFrontend(nullptr);
+    // A walk given up on may still sit in a blocked read: leave without
+    // running the destructors of what it might still be using.
+    if (WalkJob::running() > 0) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(rc);
+    }
     return rc;
 }

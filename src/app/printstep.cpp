@@ -81,8 +81,8 @@ void runPrintStep(QWidget* window)
 
     // The layout was made against the default page: the stored settings
     // reach only the dialog and the print job.
-    if (!Main::printerSettings.isEmpty())
-        applyPrintSetupText(printer, Main::printerSettings);
+    if (!Main::state().printerSettings.isEmpty())
+        applyPrintSetupText(printer, Main::state().printerSettings);
 
     bool accepted = false;
     {
@@ -104,11 +104,11 @@ bool _PageSetup_Action(QWidget* window)
     QPrinter printer;
     if (printer.resolution() > pageSetupMaxResolution)
         printer.setResolution(pageSetupMaxResolution);
-    if (!Main::printerSettings.isEmpty())
-        applyPrintSetupText(printer, Main::printerSettings);
+    if (!Main::state().printerSettings.isEmpty())
+        applyPrintSetupText(printer, Main::state().printerSettings);
     QPageSetupDialog dialog(&printer, window);
     if (dialog.exec() == QDialog::Accepted)
-        Main::printerSettings = printSetupToText(printer);
+        Main::state().printerSettings = printSetupToText(printer);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "catalog/catalogrun.h"
 #include "catalog/mainstate.h"
 #include "catalog/walker.h"
+#include "settings/frontend.h"
 #include "outputs/csvexport.h"
 #include "outputs/sqliteexport.h"
 #include "settings/errors.h"
@@ -43,10 +44,11 @@ QLabel* rightLabel(QWidget* parent, const QString& text, int left, int top)
 
 WindowMain::WindowMain(QWidget* parent) : QMainWindow(parent)
 {
-    QMainWindow::setWindowTitle(Locales::Window_Main());
+    setWindowTitle(Locales::Window_Main());
     setWindowIcon(QIcon(QStringLiteral(":/zendrik_icon.svg")));
     buildMenusAndToolbar();
     buildControls();
+    updateActions();
     // Fixed size: the controls sit at fixed places.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -57,19 +59,20 @@ void WindowMain::buildControls()
     m_central->setFixedSize(480, 182);
     setCentralWidget(m_central);
 
+    // The sort pop-ups speak the locale's language, which may differ from
+    // the interface language of every other text.
+    const QString& language = Main::state().languageCode;
     rightLabel(m_central, Locales::Label_Sort_by(), 80, 40);
     PopupMenu1 = new QComboBox(m_central);
     PopupMenu1->setGeometry(236, 40, 120, 20);
-    PopupMenu1->addItems({Locales::PopupMenu1_Name(Main::languageCode), Locales::PopupMenu1_Kind(Main::languageCode),
-                          Locales::PopupMenu1_Size(Main::languageCode),
-                          Locales::PopupMenu1_Date_Modified(Main::languageCode),
-                          Locales::PopupMenu1_Date_Created(Main::languageCode)});
+    PopupMenu1->addItems({Locales::PopupMenu1_Name(language), Locales::PopupMenu1_Kind(language),
+                          Locales::PopupMenu1_Size(language), Locales::PopupMenu1_Date_Modified(language),
+                          Locales::PopupMenu1_Date_Created(language)});
 
     rightLabel(m_central, Locales::Label_Sequence(), 80, 72);
     PopupMenu2 = new QComboBox(m_central);
     PopupMenu2->setGeometry(236, 72, 120, 20);
-    PopupMenu2->addItems({Locales::PopupMenu2_Ascending(Main::languageCode),
-                          Locales::PopupMenu2_Descending(Main::languageCode)});
+    PopupMenu2->addItems({Locales::PopupMenu2_Ascending(language), Locales::PopupMenu2_Descending(language)});
 
     QLabel* depthLabel = rightLabel(m_central, Locales::Label_Depth(), 80, 104);
     depthLabel->setToolTip(Locales::Tooltip_Set_subfolder_depth_level());
@@ -95,9 +98,10 @@ void WindowMain::buildControls()
     connect(PopupMenu3, qOverload<int>(&QComboBox::currentIndexChanged), this, &WindowMain::PopupMenu3_SelectionChanged);
     connect(Button1, &QPushButton::clicked, this, &WindowMain::Button1_Pressed);
 
-    PopupMenu1->setCurrentIndex(int(Main::sortFieldIndex));
-    PopupMenu2->setCurrentIndex(int(Main::sortSequenceIndex));
-    PopupMenu3->setCurrentIndex(int(Main::depth));
+    const Main::RunChoices& choices = Main::state().choices;
+    PopupMenu1->setCurrentIndex(int(choices.sortFieldIndex));
+    PopupMenu2->setCurrentIndex(int(choices.sortSequenceIndex));
+    PopupMenu3->setCurrentIndex(int(choices.depth));
 }
 
 void WindowMain::buildMenusAndToolbar()
@@ -111,11 +115,6 @@ void WindowMain::buildMenusAndToolbar()
     QMenu* exportMenu = FileMenu->addMenu(Locales::Menu_Export());
     m_csvMenuItem = exportMenu->addAction(QStringLiteral("CSV"));
     m_sqliteMenuItem = exportMenu->addAction(QStringLiteral("SQLite"));
-    // The export items follow the flags whenever the menu opens.
-    connect(FileMenu, &QMenu::aboutToShow, this, [this] {
-        m_csvMenuItem->setEnabled(Main::flagCSV);
-        m_sqliteMenuItem->setEnabled(Main::flagSQLite);
-    });
     connect(m_csvMenuItem, &QAction::triggered, this, [this] { guarded([] { Main::ExportCSV(); }); });
     connect(m_sqliteMenuItem, &QAction::triggered, this, [this] { guarded([] { Main::ExportSQLite(); }); });
     FileMenu->addSeparator();
@@ -139,8 +138,6 @@ void WindowMain::buildMenusAndToolbar()
     folderAction->setToolTip(Locales::Window_Main());
     csvAction->setToolTip(Locales::Toolbar_Export_CSV());
     sqliteAction->setToolTip(Locales::Toolbar_Export_SQLite());
-    csvAction->setEnabled(false);
-    sqliteAction->setEnabled(false);
     connect(folderAction, &QAction::triggered, this, [this] { runCatalog(QByteArray()); });
     connect(csvAction, &QAction::triggered, this, [this] { guarded([] { Main::ExportCSV(); }); });
     connect(sqliteAction, &QAction::triggered, this, [this] { guarded([] { Main::ExportSQLite(); }); });
@@ -161,7 +158,25 @@ void WindowMain::guarded(Body body)
 
 bool WindowMain::running() const
 {
-    return Button1->isEnabled();
+    return Main::state().run.phase != Main::RunPhase::Idle;
+}
+
+void WindowMain::updateActions()
+{
+    const Main::State& s = Main::state();
+    const bool busy = s.run.phase == Main::RunPhase::Walking;
+    folderAction->setEnabled(!busy);
+    FileMenu->setEnabled(!busy);
+    PopupMenu1->setEnabled(!busy);
+    PopupMenu2->setEnabled(!busy);
+    PopupMenu3->setEnabled(!busy);
+    Button1->setEnabled(busy);
+    // The first failure of a walk hides the bar for the rest of the walk.
+    ProgressBar1->setVisible(busy && !s.run.flagException);
+    csvAction->setEnabled(s.results.flagCSV);
+    m_csvMenuItem->setEnabled(s.results.flagCSV);
+    sqliteAction->setEnabled(s.results.flagSQLite);
+    m_sqliteMenuItem->setEnabled(s.results.flagSQLite);
 }
 
 void WindowMain::runCatalog(const QByteArray& folder)
@@ -181,7 +196,8 @@ void WindowMain::dragEnterEvent(QDragEnterEvent* event)
 
 void WindowMain::dropEvent(QDropEvent* event)
 {
-    if (Main::flagWindowAbout || Main::flagWindowPreferences || running())
+    const Main::WindowFlags& windows = Main::state().windows;
+    if (windows.flagWindowAbout || windows.flagWindowPreferences || running())
         return;
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty() || !urls.first().isLocalFile())
@@ -199,9 +215,9 @@ void WindowMain::dropEvent(QDropEvent* event)
 void WindowMain::closeEvent(QCloseEvent* event)
 {
     if (running()) {
-        // A walk is yielding inside this event: stop it, and quit once it
-        // has unwound.
-        Main::stop = 1;
+        // The run waits for its walk inside this event: stop it, and quit
+        // once the run has unwound.
+        Main::requestStop();
         m_quitAfterRun = true;
     }
     event->accept();
@@ -209,29 +225,22 @@ void WindowMain::closeEvent(QCloseEvent* event)
 
 void WindowMain::PopupMenu1_SelectionChanged(int row)
 {
-    static const char* const fields[] = {"LocalName", "Kind", "Length", "Date Modified", "Date Created"};
-    Main::sortFieldIndex = row;
-    if (row >= 0 && row <= 4)
-        Main::sortField = QString::fromLatin1(fields[row]);
+    Main::state().choices.setSortFieldIndex(row);
 }
 
 void WindowMain::PopupMenu2_SelectionChanged(int row)
 {
-    Main::sortSequenceIndex = row;
-    if (row == 0)
-        Main::sortSequence = QStringLiteral("ASC");
-    else if (row == 1)
-        Main::sortSequence = QStringLiteral("DESC");
+    Main::state().choices.setSortSequenceIndex(row);
 }
 
 void WindowMain::PopupMenu3_SelectionChanged(int row)
 {
-    Main::depth = row;
+    Main::state().choices.depth = row;
 }
 
 void WindowMain::Button1_Pressed()
 {
-    Main::stop = 1;
+    Main::requestStop();
 }
 
 void WindowMain::showMessage(const QString& message, const QString& explanation)
@@ -268,37 +277,6 @@ std::optional<QByteArray> WindowMain::chooseSaveFile(const QByteArray& initialFo
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().first());
-}
-
-void WindowMain::yieldEvents(int maxMilliseconds)
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents, maxMilliseconds);
-}
-
-void WindowMain::setEnabled(Control control, bool enabled)
-{
-    switch (control) {
-    case Control::FolderButton: folderAction->setEnabled(enabled); break;
-    case Control::CsvButton: csvAction->setEnabled(enabled); break;
-    case Control::SqliteButton: sqliteAction->setEnabled(enabled); break;
-    case Control::PopupMenu1: PopupMenu1->setEnabled(enabled); break;
-    case Control::PopupMenu2: PopupMenu2->setEnabled(enabled); break;
-    case Control::PopupMenu3: PopupMenu3->setEnabled(enabled); break;
-    case Control::Button1: Button1->setEnabled(enabled); break;
-    case Control::FileMenu: FileMenu->setEnabled(enabled); break;
-    case Control::ProgressBar1: ProgressBar1->setEnabled(enabled); break;
-    }
-}
-
-void WindowMain::setVisible(Control control, bool visible)
-{
-    if (control == Control::ProgressBar1)
-        ProgressBar1->setVisible(visible);
-}
-
-void WindowMain::setWindowTitle(const QString& title)
-{
-    QMainWindow::setWindowTitle(title);
 }
 
 void WindowMain::printCatalog()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalog/frontend.h"
+#include "settings/frontend.h"
 
 #include <QMainWindow>
 
@@ -21,16 +21,18 @@ class WindowMain : public QMainWindow, public Frontend {
 public:
     explicit WindowMain(QWidget* parent = nullptr);
 
-    // Frontend
+    // Frontend: the core's questions
     void showMessage(const QString& message, const QString& explanation) override;
     std::optional<QByteArray> chooseFolder(const QByteArray& initialFolder, const QString& actionCaption) override;
     std::optional<QByteArray> chooseSaveFile(const QByteArray& initialFolder, const QString& filterName,
                                              const QString& extension) override;
-    void yieldEvents(int maxMilliseconds) override;
-    void setEnabled(Control control, bool enabled) override;
-    void setVisible(Control control, bool visible) override;
-    void setWindowTitle(const QString& title) override;
     void printCatalog() override;
+    // Frontend: what happened; the controls follow the catalog's state.
+    void runStarted() override { updateActions(); }
+    void walkFailed() override { updateActions(); }
+    void walkEnded(WalkEnd) override { updateActions(); }
+    void exportsAvailable(bool, bool) override { updateActions(); }
+    void titleChanged(const QString& title) override { setWindowTitle(title); }
 
     QComboBox* PopupMenu1 = nullptr;
     QComboBox* PopupMenu2 = nullptr;
@@ -53,6 +55,9 @@ protected:
 private:
     void buildControls();
     void buildMenusAndToolbar();
+    // Every control's state, from the catalog's: busy while a walk runs,
+    // the exports as the last run offers them.
+    void updateActions();
     // Runs a command of the core: a quit request unwinds silently, any
     // other escaped error goes to the last-resort reporter.
     template <class Body>

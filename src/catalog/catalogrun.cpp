@@ -4,45 +4,25 @@
 #include "catalog/filesystem.h"
 #include "catalog/mainstate.h"
 #include "catalog/walker.h"
+#include "catalog/walkjob.h"
 #include "settings/errors.h"
+#include "settings/frontend.h"
 #include "settings/locales.h"
 #include "settings/reporting.h"
 
 namespace {
 
 // Where in the run an input/output error happened decides its message.
-enum class Phase { Other, Dialog, RecordFolder, Walk };
-
-void enterRunningState()
-{
-    Frontend& frontend = App::frontend();
-    frontend.setEnabled(Control::FolderButton, false);
-    frontend.setEnabled(Control::PopupMenu1, false);
-    frontend.setEnabled(Control::PopupMenu2, false);
-    frontend.setEnabled(Control::PopupMenu3, false);
-    frontend.setEnabled(Control::Button1, true);
-    frontend.setEnabled(Control::FileMenu, false);
-}
-
-void leaveRunningState()
-{
-    Frontend& frontend = App::frontend();
-    frontend.setEnabled(Control::FileMenu, true);
-    frontend.setEnabled(Control::Button1, false);
-    frontend.setEnabled(Control::PopupMenu3, true);
-    frontend.setEnabled(Control::PopupMenu2, true);
-    frontend.setEnabled(Control::PopupMenu1, true);
-    frontend.setEnabled(Control::FolderButton, true);
-    frontend.setVisible(Control::ProgressBar1, false);
-}
+enum class Phase { Other, Dialog, Walk };
 
 // The folder dialog, starting in the last chosen folder while it still
 // leads to a folder, else in the home folder. Nothing when cancelled.
 std::optional<QByteArray> askForFolder()
 {
+    const QByteArray& last = Main::state().remembered.lastFolderSelection;
     QByteArray initial;
-    if (!Main::lastFolderSelection.isEmpty() && FileSystem::isFolder(Main::lastFolderSelection))
-        initial = Main::lastFolderSelection;
+    if (!last.isEmpty() && FileSystem::isFolder(last))
+        initial = last;
     if (initial.isEmpty())
         initial = FileSystem::homeFolder();
     QString caption = Locales::Text_Select();
@@ -50,44 +30,106 @@ std::optional<QByteArray> askForFolder()
     return App::frontend().chooseFolder(initial, caption);
 }
 
-// Row 0 of the item records: the chosen folder itself.
-void recordFolder(const QByteArray& folder)
+// The run's walk on its own thread; the interface thread waits for it,
+// alive. A job given up on is still running: of it, only its atomic
+// answers may be read.
+struct Walked {
+    std::shared_ptr<WalkJob> job;
+    bool gaveUp = false;
+};
+
+Walked walk(const QByteArray& folder)
 {
-    FileArray& array = Main::fileArray;
-    array.clear();
-    const int row = array.appendRow(Main::Record::Columns);
-    array.setText(row, Main::Record::Path, folder);
-    Main::localeFolderPath = Main::LocalizePath(folder, true);
-    array.setText(row, Main::Record::Name, FileSystem::baseName(folder));
-    Main::localeFolderName = FileSystem::displayName(folder);
-    array.setText(row, Main::Record::Kind, Locales::Folder_Literal().toUtf8());
-    const FileSystem::Status status = FileSystem::statPath(folder, true);
-    array.setUInt64(row, Main::Record::Length, status.size);
-    array.setText(row, Main::Record::Version, QByteArrayView());
-    array.setDateTime(row, Main::Record::DateCreated, status.created);
-    array.setDateTime(row, Main::Record::DateModified, status.modified);
-    array.setInt64(row, Main::Record::Level, Main::level);
-    array.setText(row, Main::Record::LocalPath, '/' + Main::LocalizePath(folder, false).toUtf8());
-    array.setText(row, Main::Record::LocalName, Main::localeFolderName.toUtf8());
+    Main::State& s = Main::state();
+    WalkJob::Request request;
+    request.folder = folder;
+    request.systemFolder = Main::systemFolderFor(folder);
+    request.choices.depth = s.choices.depth;
+    request.choices.folderText = Locales::Folder_Literal();
+    request.choices.language = Locales::interfaceLanguage();
+    auto job = std::make_shared<WalkJob>(std::move(request));
+
+    WalkInProgress waiting(job);
+    s.run.walk = &waiting;
+    s.run.phase = Main::RunPhase::Walking;
+    App::frontend().runStarted();
+    struct Idle {
+        ~Idle()
+        {
+            Main::State& s = Main::state();
+            s.run.walk = nullptr;
+            s.run.phase = Main::RunPhase::Idle;
+        }
+    } idleAfterwards;
+    WalkJob::start(job);
+    waiting.wait();
+    return {job, waiting.gaveUp()};
+}
+
+Frontend::WalkEnd endOf(const Walked& walked)
+{
+    if (Main::state().run.stop != 0)
+        return Frontend::WalkEnd::Stopped;
+    if (walked.gaveUp || walked.job->outcome != WalkJob::Outcome::Walked || walked.job->result != 0)
+        return Frontend::WalkEnd::Failed;
+    return Frontend::WalkEnd::Complete;
 }
 
 } // namespace
 
 namespace Main {
 
+QByteArray systemFolderFor(const QByteArray& folder)
+{
+    if (!state().choices.macOSApps)
+        return QByteArray();
+    if (folder.compare("/Applications", Qt::CaseInsensitive) == 0)
+        return "/System/Applications";
+    if (folder.compare("/Applications/Utilities", Qt::CaseInsensitive) == 0)
+        return "/System/Applications/Utilities";
+    return QByteArray();
+}
+
+void requestStop()
+{
+    State& s = state();
+    if (s.run.phase != RunPhase::Walking)
+        return;
+    s.run.stop = 1;
+    if (s.run.walk)
+        s.run.walk->requestStop();
+}
+
 void Main(const QByteArray& folderGiven)
 {
+    State& s = state();
     Phase phase = Phase::Other;
-    bool running = false;
-    QByteArray folder;  // the chosen folder
-    QByteArray walking; // the folder whose walk runs
-    try {
+    bool walking = false;
+    QByteArray folder;        // the chosen folder
+    QByteArray walkingFolder; // the folder whose walk ran
+    // An input/output error is said in the words of the step it stopped;
+    // anything else goes to the error reporter.
+    const auto report = [&](const std::exception& error, const QString& location) {
+        // The face must not stay busy with nothing running: it hears that
+        // the walk ended before anything is said.
+        if (walking)
+            App::frontend().walkEnded(Frontend::WalkEnd::Failed);
+        if (phase == Phase::Dialog && dynamic_cast<const IOError*>(&error)) {
+            ShowMessage(Locales::Folder_access_error(), QString::fromUtf8(folder));
+            return true;
+        }
+        if (phase == Phase::Walk && dynamic_cast<const IOError*>(&error)) {
+            ShowMessage(Locales::Folder_read_error(), QString::fromUtf8(walkingFolder));
+            return true;
+        }
+        return App::HandleException(error, location);
+    };
+    App::Guard(QStringLiteral("Main.Main"), [&] {
         // 1.
-        flagCSV = false;
-        flagSQLite = false;
-        flagException = false;
-        App::frontend().setEnabled(Control::CsvButton, false);
-        App::frontend().setEnabled(Control::SqliteButton, false);
+        s.results.flagCSV = false;
+        s.results.flagSQLite = false;
+        s.run.flagException = false;
+        announceExports();
 
         // 2.
         if (folderGiven.isEmpty()) {
@@ -101,86 +143,67 @@ void Main(const QByteArray& folderGiven)
             folder = FileSystem::cleanPath(folderGiven);
         }
 
-        // 3.
-        if (!FileSystem::isFolder(folder)) {
-            ShowMessage(Locales::Folder_not_found(), QString::fromUtf8(folder));
+        // 3. to 10. Everything that touches the disk runs on the walk's
+        // thread, the check of the folder and its own record included: any
+        // of them can block on a hung mount, and Stop must answer then too.
+        s.run.stop = 0;
+        phase = Phase::Walk;
+        walkingFolder = folder;
+        walking = true;
+        const Walked walked = walk(folder);
+        walking = false;
+        const WalkJob& job = *walked.job;
+
+        // 11. The walk's records become the run's, before the face hears
+        // that the walk ended (it may count them).
+        const bool found = walked.gaveUp ? job.folderFound() : job.outcome != WalkJob::Outcome::NotFound;
+        if (walked.gaveUp) {
+            // Given up on after a stop: whatever it recorded is dropped.
+            s.results.fileArray.clear();
+            s.results.folderRecords.clear();
+        } else if (found) {
+            FolderWalk& records = walked.job->walk();
+            s.results.fileArray = std::move(records.fileArray);
+            s.results.folderRecords = std::move(records.folderRecords);
+            s.results.localeFolderName = records.localeFolderName;
+            s.results.localeFolderPath = records.localeFolderPath;
+        }
+        App::frontend().walkEnded(endOf(walked));
+        phase = Phase::Other;
+
+        if (!found) {
+            if (!walked.gaveUp)
+                ShowMessage(Locales::Folder_not_found(), QString::fromUtf8(folder));
             return;
         }
 
-        // 4.
-        lastFolderSelection = folder;
-        lastFolderSelectionPath = QString::fromUtf8(folder);
-        stop = 0;
+        // 4. The folder exists: it is where the next dialog starts.
+        s.remembered.lastFolderSelection = folder;
+        s.remembered.lastFolderSelectionPath = QString::fromUtf8(folder);
+        if (walked.gaveUp)
+            return;
 
-        // 5.
-        App::frontend().setVisible(Control::ProgressBar1, true);
-        App::frontend().yieldEvents(1);
-
-        // 6.
-        phase = Phase::RecordFolder;
-        recordFolder(folder);
-
-        // 7.
-        phase = Phase::Walk;
-        walking = folder;
-        enterRunningState();
-        running = true;
-
-        // 8.
-        qint64 result = GetFiles(folder);
-
-        // 9. and 10. The system's own applications join those of
-        // /Applications. A system without that folder has nothing to add.
-        if (result == 0 && macOSApps) {
-            QByteArray system;
-            if (folder.compare("/Applications", Qt::CaseInsensitive) == 0)
-                system = "/System/Applications";
-            else if (folder.compare("/Applications/Utilities", Qt::CaseInsensitive) == 0)
-                system = "/System/Applications/Utilities";
-            if (!system.isEmpty() && FileSystem::isFolder(system)) {
-                walking = system;
-                result = GetFiles(system);
-            }
+        if (job.outcome == WalkJob::Outcome::RecordFailed) {
+            ShowMessage(Locales::Folder_read_error(), QString::fromUtf8(folder));
+            return;
+        }
+        if (job.outcome == WalkJob::Outcome::Escaped) {
+            walkingFolder = job.walking;
+            phase = Phase::Walk;
+            std::rethrow_exception(job.error);
         }
 
-        // 11.
-        running = false;
-        leaveRunningState();
-        phase = Phase::Other;
-
         // 12.
-        if (result != 0)
+        if (job.result != 0)
             return;
 
         // 13.
+        s.run.phase = RunPhase::Completing;
+        struct Idle {
+            ~Idle() { state().run.phase = RunPhase::Idle; }
+        } idleAfterwards;
         CompleteCatalog();
-    } catch (const QuitSignal&) {
-        throw;
-    } catch (const std::exception& error) {
-        // The window must not stay in its running state with nothing
-        // running: the controls go back to idle before anything is said.
-        if (running)
-            leaveRunningState();
-        if (dynamic_cast<const IOError*>(&error)) {
-            switch (phase) {
-            case Phase::Dialog:
-                ShowMessage(Locales::Folder_access_error(), QString::fromUtf8(folder));
-                return;
-            case Phase::RecordFolder:
-                App::frontend().setVisible(Control::ProgressBar1, false);
-                ShowMessage(Locales::Folder_read_error(), QString::fromUtf8(folder));
-                return;
-            case Phase::Walk:
-                App::frontend().setVisible(Control::ProgressBar1, false);
-                ShowMessage(Locales::Folder_read_error(), QString::fromUtf8(walking));
-                return;
-            case Phase::Other:
-                break;
-            }
-        }
-        if (!App::HandleException(error, QStringLiteral("Main.Main")))
-            throw;
-    }
+    }, [](const std::exception&) {}, report);
 }
 
 } // namespace Main

@@ -5,10 +5,21 @@
 namespace Main {
 
 // One catalog run: takes `folder` (a full native path) or, when it is
-// empty, asks for one in the folder dialog; records the folder as row 0 of
-// Main::fileArray, walks it with the window in its running state, and after
-// a complete walk goes on with Main::CompleteCatalog(). Every failure ends
-// the run with a message; a stop ends it after the walk, silently.
+// empty, asks for one in the folder dialog; checks, records and walks it
+// on the walk's own thread while the interface thread waits in a local
+// event loop, and after a complete walk goes on with CompleteCatalog().
+// Returns when the run is over. Every failure ends the run with a message;
+// a stop ends it after the walk, silently.
 void Main(const QByteArray& folder = QByteArray());
+
+// The Stop button: asks the walk of the run in progress to stop, and gives
+// up on it when it does not answer at once (a read blocked on a hung
+// mount). Does nothing outside a walk.
+void requestStop();
+
+// The folder under /System whose applications join those of `folder`
+// (/Applications or /Applications/Utilities, while macOSApps is chosen),
+// or nothing.
+QByteArray systemFolderFor(const QByteArray& folder);
 
 } // namespace Main

@@ -37,24 +37,23 @@ QByteArray insertStatement(int rows)
 
 // Binds records first..first+count-1; the buffers hold the texts of
 // numbers and dates until the statement has run.
-void bindRecords(Statement& insert, int first, int count, CellTextBuffer* buffers)
+void bindRecords(Statement& insert, const FileArray& records, int first, int count, CellTextBuffer* buffers)
 {
     int index = 0;
     for (int row = first; row < first + count; ++row) {
         for (const int column : InsertColumns) {
-            const Cell cell = Main::fileArray.at(row, column);
+            const Cell cell = records.at(row, column);
             insert.bindText(index + 1, cell.textIn(buffers[index]), Statement::Bytes::KeptUntilStep);
             ++index;
         }
     }
 }
 
-QString pathSlashName(int row)
+QString pathSlashName(const FileArray& records, int row)
 {
-    if (row >= Main::fileArray.rowCount())
+    if (row >= records.rowCount())
         return QString();
-    return Main::fileArray.string(row, Main::Record::Path) + QLatin1Char('/')
-        + Main::fileArray.string(row, Main::Record::Name);
+    return records.string(row, Main::Record::Path) + QLatin1Char('/') + records.string(row, Main::Record::Name);
 }
 } // namespace
 
@@ -69,75 +68,78 @@ namespace Main {
 qint64 LoadDatabase()
 {
     using namespace CatalogTable;
-    try {
-        try {
-            fileDatabase.reset();
-            fileDatabase = std::make_unique<Database>(":memory:");
-        } catch (const DatabaseError&) {
-            ShowMessage(Locales::Database_connect_error(), QString());
-            return -1;
-        }
-
-        int row = 0;
-        try {
-            fileDatabase->execute(CreateStatement);
-            if (g_tableCreatedHook)
-                g_tableCreatedHook(*fileDatabase);
-
-            // Prepared statements reused in one transaction: a fresh
-            // statement per row in autocommit costs six times as much. A
-            // failed statement undoes only itself; a failed batch is
-            // inserted again row by row, so the rows before the failing
-            // record stay and committing keeps them.
-            Statement single(*fileDatabase, insertStatement(1));
-            Statement batch(*fileDatabase, insertStatement(BatchRows));
-            std::vector<CellTextBuffer> buffers(size_t(BatchRows) * 10);
-            auto insertOne = [&] {
-                bindRecords(single, row, 1, buffers.data());
-                single.step();
-                single.reset();
-                ++row;
-            };
-            fileDatabase->execute("BEGIN;");
+    return App::Guard(
+        QStringLiteral("Main.LoadDatabase"),
+        [] {
+            std::unique_ptr<Database>& fileDatabase = state().results.fileDatabase;
+            const FileArray& fileArray = state().results.fileArray;
             try {
-                while (row < fileArray.rowCount()) {
-                    if (fileArray.rowCount() - row < BatchRows) {
-                        insertOne();
-                        continue;
-                    }
-                    bindRecords(batch, row, BatchRows, buffers.data());
-                    try {
-                        batch.step();
-                        batch.reset();
-                        row += BatchRows;
-                    } catch (const DatabaseError&) {
-                        batch.reset();
-                        for (const int end = row + BatchRows; row < end;)
-                            insertOne();
-                    }
-                }
+                fileDatabase.reset();
+                fileDatabase = std::make_unique<Database>(":memory:");
             } catch (const DatabaseError&) {
-                fileDatabase->execute("COMMIT;");
-                throw;
+                ShowMessage(Locales::Database_connect_error(), QString());
+                return qint64(-1);
             }
-            fileDatabase->execute("COMMIT;");
-            // The listing asks for one folder's items at a time; without an
-            // index every such query reads the whole table (quadratic).
-            // Dropping the table for the export drops the index with it.
-            fileDatabase->execute("CREATE INDEX FilesByPath ON Files(Path);");
-        } catch (const DatabaseError&) {
-            ShowMessage(Locales::Database_load_error(), pathSlashName(row < fileArray.rowCount() ? row : 0));
-            return -1;
-        }
-        return 0;
-    } catch (const QuitSignal&) {
-        throw;
-    } catch (const std::exception& error) {
-        if (!App::HandleException(error, QStringLiteral("Main.LoadDatabase")))
-            throw;
-        ShowMessage(Locales::Database_load_exception(), QString());
-        return -1;
-    }
+
+            int row = 0;
+            try {
+                fileDatabase->execute(CreateStatement);
+                if (g_tableCreatedHook)
+                    g_tableCreatedHook(*fileDatabase);
+
+                // Prepared statements reused in one transaction: a fresh
+                // statement per row in autocommit costs six times as much. A
+                // failed statement undoes only itself; a failed batch is
+                // inserted again row by row, so the rows before the failing
+                // record stay and committing keeps them.
+                Statement single(*fileDatabase, insertStatement(1));
+                Statement batch(*fileDatabase, insertStatement(BatchRows));
+                std::vector<CellTextBuffer> buffers(size_t(BatchRows) * 10);
+                auto insertOne = [&] {
+                    bindRecords(single, fileArray, row, 1, buffers.data());
+                    single.step();
+                    single.reset();
+                    ++row;
+                };
+                fileDatabase->execute("BEGIN;");
+                try {
+                    while (row < fileArray.rowCount()) {
+                        if (fileArray.rowCount() - row < BatchRows) {
+                            insertOne();
+                            continue;
+                        }
+                        bindRecords(batch, fileArray, row, BatchRows, buffers.data());
+                        try {
+                            batch.step();
+                            batch.reset();
+                            row += BatchRows;
+                        } catch (const DatabaseError&) {
+                            batch.reset();
+                            for (const int end = row + BatchRows; row < end;)
+                                insertOne();
+                        }
+                    }
+                } catch (const DatabaseError&) {
+                    fileDatabase->execute("COMMIT;");
+                    throw;
+                }
+                fileDatabase->execute("COMMIT;");
+                // The listing asks for one folder's items at a time; without
+                // an index every such query reads the whole table
+                // (quadratic). Dropping the table for the export drops the
+                // index with it.
+                fileDatabase->execute("CREATE INDEX FilesByPath ON Files(Path);");
+            } catch (const DatabaseError&) {
+                ShowMessage(Locales::Database_load_error(),
+                            pathSlashName(fileArray, row < fileArray.rowCount() ? row : 0));
+                return qint64(-1);
+            }
+            return qint64(0);
+        },
+        [](const std::exception&) {
+            ShowMessage(Locales::Database_load_exception(), QString());
+            return qint64(-1);
+        });
 }
 
 } // namespace Main

@@ -100,9 +100,11 @@ bool utcOffsetAt(qint64 seconds, long& offset)
         qint64 quarter = std::numeric_limits<qint64>::min();
         long offset = 0;
     };
-    static Slot cache[256];
-    static long seenTimezone = 0;
-    static const char* seenName = nullptr;
+    // Per thread: the table load and the listing may format dates off the
+    // interface thread.
+    static thread_local Slot cache[256];
+    static thread_local long seenTimezone = 0;
+    static thread_local const char* seenName = nullptr;
     if (timezone != seenTimezone || tzname[0] != seenName) {
         seenTimezone = timezone;
         seenName = tzname[0];

@@ -1,31 +1,32 @@
 #include "catalog/completion.h"
 
+#include "catalog/catalogrun.h"
 #include "catalog/catalogtable.h"
 #include "catalog/listing.h"
 #include "catalog/mainstate.h"
+#include "catalog/walker.h"
 #include "settings/errors.h"
+#include "settings/frontend.h"
 #include "settings/locales.h"
 #include "settings/reporting.h"
-
-namespace Main {
-QString LocalizePath(const QByteArray& folder, bool includeVolume);
-}
 
 namespace {
 
 QString chosenFolderPath()
 {
-    if (Main::fileArray.rowCount() == 0)
-        return Main::lastFolderSelectionPath;
-    return Main::fileArray.string(0, Main::Record::Path);
+    const FileArray& rows = Main::state().results.fileArray;
+    if (rows.rowCount() == 0)
+        return Main::state().remembered.lastFolderSelectionPath;
+    return rows.string(0, Main::Record::Path);
 }
 
 // Row 0 of the report rows: the chosen folder's own row of Files (ID 1).
 void fillRowZero()
 {
-    Main::fileArray.clear();
-    Main::fileArray.appendRow(Main::Report::Columns);
-    Statement query(*Main::fileDatabase, "SELECT * FROM Files WHERE ID = 1;");
+    FileArray& rows = Main::state().results.fileArray;
+    rows.clear();
+    rows.appendRow(Main::Report::Columns);
+    Statement query(*Main::state().results.fileDatabase, "SELECT * FROM Files WHERE ID = 1;");
     if (!query.step())
         return;
     // Files columns: ID, Level, Name, Kind, Length, Version, Date Created,
@@ -37,9 +38,9 @@ void fillRowZero()
                {Main::Report::Length, 4},      {Main::Report::Version, 5},      {Main::Report::DateCreated, 6},
                {Main::Report::DateModified, 7}, {Main::Report::LocalPath, 9},   {Main::Report::LocalName, 10}};
     for (const auto& m : map)
-        Main::fileArray.setText(0, m.reportColumn, query.columnText(m.tableColumn));
-    Main::fileArray.setInt64(0, Main::Report::Level, query.columnInt64(1));
-    Main::fileArray.setText(0, Main::Report::SizeText, QByteArrayView());
+        rows.setText(0, m.reportColumn, query.columnText(m.tableColumn));
+    rows.setInt64(0, Main::Report::Level, query.columnInt64(1));
+    rows.setText(0, Main::Report::SizeText, QByteArrayView());
 }
 
 // The Path under which the chosen folder's own items are stored: the
@@ -56,6 +57,8 @@ namespace Main {
 
 void CompleteCatalog()
 {
+    State& s = state();
+    FileArray& rows = s.results.fileArray;
     const QString folderPath = chosenFolderPath();
 
     // 13. The table.
@@ -63,18 +66,17 @@ void CompleteCatalog()
     try {
         result = LoadDatabase();
     } catch (const IOError&) {
-        App::frontend().setVisible(Control::ProgressBar1, false);
         ShowMessage(Locales::Database_create_error(), folderPath);
         return;
     }
     if (result != 0) {
-        fileArray.clear();
+        rows.clear();
         return;
     }
 
     // 14.
-    flagSQLite = true;
-    App::frontend().setEnabled(Control::SqliteButton, true);
+    s.results.flagSQLite = true;
+    announceExports();
 
     // 15. Row 0 of the report rows.
     try {
@@ -86,16 +88,9 @@ void CompleteCatalog()
 
     // 16. The listing; with /Applications the matching folder under /System
     // is listed in the same sorted level.
-    const QByteArray path = fileArray.text(0, Report::Path);
-    QByteArray alsoPath;
-    if (macOSApps) {
-        if (path.compare("/Applications", Qt::CaseInsensitive) == 0)
-            alsoPath = "/System/Applications";
-        else if (path.compare("/Applications/Utilities", Qt::CaseInsensitive) == 0)
-            alsoPath = "/System/Applications/Utilities";
-    }
+    const QByteArray path = rows.text(0, Report::Path);
     try {
-        result = LoadArray(itemsPathOf(path), alsoPath);
+        result = LoadArray(itemsPathOf(path), systemFolderFor(path));
     } catch (const DatabaseError&) {
         ShowMessage(Locales::Array_load_error(), folderPath);
         return;
@@ -105,8 +100,8 @@ void CompleteCatalog()
         return;
 
     // 18.
-    flagCSV = true;
-    App::frontend().setEnabled(Control::CsvButton, true);
+    s.results.flagCSV = true;
+    announceExports();
 
     // 19. The print step. The rows stay after a print error, so that the
     // exports of this run still write the whole catalog.

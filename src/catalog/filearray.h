@@ -17,6 +17,9 @@ public:
     FileArray() = default;
     FileArray(const FileArray&) = delete;
     FileArray& operator=(const FileArray&) = delete;
+    // Moving keeps every text where it is: cells of the moved array stay valid.
+    FileArray(FileArray&&) noexcept = default;
+    FileArray& operator=(FileArray&&) noexcept = default;
 
     int rowCount() const { return m_rows; }
     int columnCount() const { return m_columns; }

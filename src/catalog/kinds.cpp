@@ -1,12 +1,11 @@
 #include "catalog/kinds.h"
 
-#include "settings/locales.h"
-
 #include <QFile>
 #include <QHash>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QStandardPaths>
+#include <QXmlStreamReader>
 
 #include <bitset>
 #include <deque>
@@ -73,11 +72,11 @@ public:
     // the leftmost "." that starts a glob of several extensions (at
     // `suffixAt`), or by its last extension (Simple).
     enum class Rule { Simple, Suffix, Special };
-    Rule ruleFor(QByteArrayView name, qsizetype* suffixAt) const
+    // Runs for every item of a walk: the caller's reused buffer, views for
+    // the look-ups, no allocation. Shared by every walk, so it changes
+    // nothing of its own.
+    Rule ruleFor(QByteArrayView name, std::string& low, qsizetype* suffixAt) const
     {
-        // Runs for every item of a walk: one reused buffer, views for the
-        // look-ups, no allocation.
-        std::string& low = m_lowered;
         low.assign(name.data(), size_t(name.size()));
         for (char& c : low)
             c = lower(c);
@@ -212,7 +211,6 @@ private:
     }
 
     std::deque<std::string> m_storage;
-    mutable std::string m_lowered;
     std::unordered_set<std::string_view> m_literals;
     qsizetype m_longestLiteral = 0;
     std::unordered_set<std::string_view> m_dotSuffixes;
@@ -220,67 +218,68 @@ private:
     std::vector<Wildcard> m_wildcards;
 };
 
-struct Caches {
-    QString language;
-    std::unordered_map<std::string, QString> byExtension; // exact bytes: "*.C" and "*.c" differ
-    QHash<QByteArray, QString> bySpecialName;
-    QHash<QString, QString> byMimeType;
-    QHash<quint64, QString> byContent;
-    int lookups = 0;
-};
-
-Caches& caches()
-{
-    static Caches c;
-    const QString language = Locales::interfaceLanguage();
-    if (language != c.language) {
-        c = Caches();
-        c.language = language;
-    }
-    return c;
-}
-
 const SpecialGlobs& specialGlobs()
 {
     static const SpecialGlobs globs;
     return globs;
 }
 
+// Qt's mime database is safe to share between threads.
 QMimeDatabase& database()
 {
     static QMimeDatabase db;
     return db;
 }
 
-// QMimeType::comment() speaks the language of the default locale; the
-// interface language may differ, so it is the default for the moment of
-// the call.
+// The shared-mime-info file of a type, which holds its descriptions in
+// every language. The database names the files in lower case.
+QString typeFile(const QString& typeName)
+{
+    const QString file = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                QStringLiteral("mime/") + typeName + QStringLiteral(".xml"));
+    if (!file.isEmpty() || typeName == typeName.toLower())
+        return file;
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                  QStringLiteral("mime/") + typeName.toLower() + QStringLiteral(".xml"));
+}
+
+// The description of a type in a language, chosen as QMimeType::comment()
+// chooses it for the default locale: the locale's name, its UI languages,
+// each also without its region, then the untranslated text. QMimeType
+// itself reads the default locale, which only the interface thread may set,
+// and kinds are looked up on the walk's thread.
 QString describe(const QMimeType& type, const QString& language)
 {
-    const QLocale saved;
-    QLocale::setDefault(QLocale(language));
-    const QString text = type.comment();
-    QLocale::setDefault(saved);
-    return text;
-}
-
-QString describeCached(Caches& c, const QMimeType& type)
-{
-    auto found = c.byMimeType.constFind(type.name());
-    if (found != c.byMimeType.constEnd())
-        return *found;
-    const QString text = describe(type, c.language);
-    c.byMimeType.insert(type.name(), text);
-    return text;
-}
-
-QString lookupName(Caches& c, QByteArrayView name)
-{
-    ++c.lookups;
-    const QMimeType type = database().mimeTypeForFile(QString::fromUtf8(name), QMimeDatabase::MatchExtension);
-    if (!type.isValid() || type.isDefault())
-        return QString();
-    return describeCached(c, type);
+    QFile file(typeFile(type.name()));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+        return type.comment(); // Qt's built-in database: its own language rule
+    QHash<QString, QString> comments;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("comment"))
+            continue;
+        QString lang = xml.attributes().value(QLatin1String("xml:lang")).toString();
+        if (lang.isEmpty())
+            lang = QStringLiteral("default");
+        comments.insert(lang, xml.readElementText());
+    }
+    const QLocale locale(language);
+    QStringList candidates;
+    candidates << locale.name() << locale.uiLanguages() << QStringLiteral("default");
+    for (QString candidate : std::as_const(candidates)) {
+        if (candidate == QLatin1String("C"))
+            candidate = QStringLiteral("en_US");
+        const QString text = comments.value(candidate);
+        if (!text.isEmpty())
+            return text;
+        const qsizetype underscore = candidate.indexOf(QLatin1Char('_'));
+        if (underscore != -1) {
+            const QString general = comments.value(candidate.left(underscore));
+            if (!general.isEmpty())
+                return general;
+        }
+    }
+    return type.name();
 }
 
 QString applicationText(const QString& language)
@@ -303,22 +302,47 @@ QString applicationText(const QString& language)
 
 } // namespace
 
-QString forName(QByteArrayView name)
+QString describeType(const QMimeType& type, const QString& language)
 {
-    Caches& c = caches();
+    return describe(type, language);
+}
+
+KindTexts::KindTexts(QString language) : m_language(std::move(language)) {}
+
+QString KindTexts::describeCached(const QMimeType& type)
+{
+    auto found = m_byMimeType.constFind(type.name());
+    if (found != m_byMimeType.constEnd())
+        return *found;
+    const QString text = describe(type, m_language);
+    m_byMimeType.insert(type.name(), text);
+    return text;
+}
+
+QString KindTexts::lookupName(QByteArrayView name)
+{
+    ++m_lookups;
+    const QMimeType type = database().mimeTypeForFile(QString::fromUtf8(name), QMimeDatabase::MatchExtension);
+    if (!type.isValid() || type.isDefault())
+        return QString();
+    return describeCached(type);
+}
+
+QString KindTexts::forName(QByteArrayView name)
+{
     qsizetype keyAt = name.lastIndexOf('.');
-    switch (specialGlobs().ruleFor(name, &keyAt)) {
+    switch (specialGlobs().ruleFor(name, m_lowered, &keyAt)) {
     case SpecialGlobs::Rule::Special: {
         const QByteArray key = name.toByteArray();
-        auto found = c.bySpecialName.constFind(key);
-        if (found != c.bySpecialName.constEnd())
+        auto found = m_bySpecialName.constFind(key);
+        if (found != m_bySpecialName.constEnd())
             return *found;
         // Mostly the same few literal names ("Makefile"); names that are
         // all different must not make the cache grow without end.
-        if (c.bySpecialName.size() >= 4096)
-            c.bySpecialName.clear();
-        const QString text = lookupName(c, name);
-        c.bySpecialName.insert(key, text);
+        if (m_bySpecialName.size() >= 4096)
+            m_bySpecialName.clear();
+        const QString text = lookupName(name);
+        m_bySpecialName.insert(key, text);
         return text;
     }
     case SpecialGlobs::Rule::Suffix:
@@ -329,47 +353,44 @@ QString forName(QByteArrayView name)
         return QString();
     // The exact bytes are the key: "*.C" and "*.c" are different globs.
     std::string key(name.data() + keyAt, size_t(name.size() - keyAt));
-    auto found = c.byExtension.find(key);
-    if (found != c.byExtension.end())
+    auto found = m_byExtension.find(key);
+    if (found != m_byExtension.end())
         return found->second;
-    const QString text = lookupName(c, name);
-    c.byExtension.emplace(std::move(key), text);
+    const QString text = lookupName(name);
+    m_byExtension.emplace(std::move(key), text);
     return text;
 }
 
-QString forContent(const QByteArray& head)
+QString KindTexts::forContent(const QByteArray& head)
 {
     // Qt's content rules cost about 40 us a call, whatever the data; many
     // files without a telling name start alike (empty, zero-filled, the
     // same header), so results are kept by a 64-bit hash of the bytes.
-    Caches& c = caches();
     const quint64 key = quint64(qHash(QByteArrayView(head), size_t(head.size())));
-    auto found = c.byContent.constFind(key);
-    if (found != c.byContent.constEnd())
+    auto found = m_byContent.constFind(key);
+    if (found != m_byContent.constEnd())
         return *found;
-    if (c.byContent.size() >= 4096)
-        c.byContent.clear();
-    const QString text = describeCached(c, database().mimeTypeForData(head));
-    c.byContent.insert(key, text);
+    if (m_byContent.size() >= 4096)
+        m_byContent.clear();
+    const QString text = describeCached(database().mimeTypeForData(head));
+    m_byContent.insert(key, text);
     return text;
 }
 
-QString forMimeType(const QString& mimeTypeName)
+QString KindTexts::forMimeType(const QString& mimeTypeName)
 {
-    Caches& c = caches();
     const QMimeType type = database().mimeTypeForName(mimeTypeName);
     if (!type.isValid())
         return QString();
-    return describeCached(c, type);
+    return describeCached(type);
 }
 
-QString forPackage(QByteArrayView name)
+QString KindTexts::forPackage(QByteArrayView name)
 {
-    Caches& c = caches();
     const qsizetype dot = name.lastIndexOf('.');
     const std::string extension = dot >= 1 ? lowered(name.sliced(dot)) : std::string();
     if (extension == ".app")
-        return applicationText(c.language);
+        return applicationText(m_language);
     if (!extension.empty()) {
         const QString known = forName(name);
         if (!known.isEmpty())
@@ -388,19 +409,6 @@ QString forPackage(QByteArrayView name)
     };
     auto found = texts.find(extension);
     return QString::fromUtf8(found != texts.end() ? found->second : "Package");
-}
-
-int nameLookups()
-{
-    return caches().lookups;
-}
-
-void clearCaches()
-{
-    Caches& c = caches();
-    const QString language = c.language;
-    c = Caches();
-    c.language = language;
 }
 
 } // namespace Kinds

@@ -2,28 +2,56 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 
-// Kind texts: the shared-mime-info description of an item's type in the
-// interface language (Locales::interfaceLanguage()), as the file manager
-// shows it. Every lookup is cached, since Qt's own lookup by name costs more
-// than listing and stat'ing the item.
+#include <string>
+#include <unordered_map>
+
+class QMimeType;
+
+// Kind texts: the shared-mime-info description of an item's type in one
+// language, as the file manager shows it.
 namespace Kinds {
 
-// The kind a file name gives, or the empty text when the name says nothing
-// (no glob of the mime database matches it).
-QString forName(QByteArrayView name);
-// The kind of a regular file from its first bytes (the name said nothing).
-QString forContent(const QByteArray& head);
-// The kind of a mime type given by name, such as "inode/symlink".
-QString forMimeType(const QString& mimeTypeName);
-// The kind of a package folder (Main::FolderCheck false): "Application"
-// for ".app" (in English; in the interface language elsewhere), the mime
-// description where the database knows the extension, else a fixed text.
-QString forPackage(QByteArrayView name);
+// The kind texts of one walk. Every lookup is cached, since Qt's own lookup
+// by name costs more than listing and stat'ing the item; the caches belong
+// to the walk, so walks on different threads share nothing that changes.
+class KindTexts {
+public:
+    // `language`: a supported language code such as "de" or "zh_CN".
+    explicit KindTexts(QString language);
 
-// How many names went to Qt's lookup since the caches were last cleared.
-int nameLookups();
-void clearCaches();
+    // The kind a file name gives, or the empty text when the name says
+    // nothing (no glob of the mime database matches it).
+    QString forName(QByteArrayView name);
+    // The kind of a regular file from its first bytes (the name said nothing).
+    QString forContent(const QByteArray& head);
+    // The kind of a mime type given by name, such as "inode/symlink".
+    QString forMimeType(const QString& mimeTypeName);
+    // The kind of a package folder (Main::FolderCheck false): "Application"
+    // for ".app" (in English; in the language elsewhere), the mime
+    // description where the database knows the extension, else a fixed text.
+    QString forPackage(QByteArrayView name);
+
+    // How many names went to Qt's lookup so far.
+    int nameLookups() const { return m_lookups; }
+
+private:
+    QString describeCached(const QMimeType& type);
+    QString lookupName(QByteArrayView name);
+
+    QString m_language;
+    std::string m_lowered; // the name being typed, in lower case
+    std::unordered_map<std::string, QString> m_byExtension; // exact bytes: "*.C" and "*.c" differ
+    QHash<QByteArray, QString> m_bySpecialName;
+    QHash<QString, QString> m_byMimeType;
+    QHash<quint64, QString> m_byContent;
+    int m_lookups = 0;
+};
+
+// The description of a type in a language, as QMimeType::comment() gives it
+// when that language's locale is the default one; safe on any thread.
+QString describeType(const QMimeType& type, const QString& language);
 
 } // namespace Kinds

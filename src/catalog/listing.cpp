@@ -5,6 +5,8 @@
 #include "settings/locales.h"
 #include "settings/reporting.h"
 
+#include <sqlite3.h>
+
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -13,16 +15,33 @@
 
 namespace Listing {
 
-QByteArray queryText(bool withSecondPath)
+const char* sortColumn(Main::SortField field)
 {
-    const QByteArray field = Main::sortField.toUtf8();
-    // The date columns' names hold a blank and are quoted, as in CREATE TABLE.
-    const QByteArray column = field.contains(' ') ? '"' + field + '"' : field;
+    switch (field) {
+    case Main::SortField::LocalName:
+        return "LocalName";
+    case Main::SortField::Kind:
+        return "Kind";
+    case Main::SortField::Length:
+        return "Length";
+    case Main::SortField::DateModified:
+        return "\"Date Modified\"";
+    case Main::SortField::DateCreated:
+        return "\"Date Created\"";
+    }
+    return "LocalName";
+}
+
+QByteArray queryText(Main::SortField field, Main::SortSequence sequence, bool withSecondPath)
+{
     QByteArray sql = "SELECT * FROM Files WHERE ID > 1 AND Path = ?1";
     if (withSecondPath)
         sql += " OR Path = ?2";
-    sql += " ORDER BY " + column + " COLLATE NOCASE " + Main::sortSequence.toUtf8();
-    if (Main::sortField.compare(QLatin1String("LocalName"), Qt::CaseInsensitive) == 0)
+    sql += " ORDER BY ";
+    // The date columns' names hold a blank and are quoted, as in CREATE TABLE.
+    sql += sortColumn(field);
+    sql += sequence == Main::SortSequence::Ascending ? " COLLATE NOCASE ASC" : " COLLATE NOCASE DESC";
+    if (field == Main::SortField::LocalName)
         sql += ';';
     else
         sql += ", LocalName COLLATE NOCASE ASC;";
@@ -33,56 +52,140 @@ namespace {
 // Files columns as SELECT * returns them.
 enum Column { ID, Level, Name, Kind, Length, Version, DateCreated, DateModified, Path, LocalPath, LocalName };
 
-// The listing runs one query per listed folder, recursively. Preparing
-// costs as much as running, so each level keeps its prepared statement
-// for the whole listing: the pool lives as long as the outermost call.
-class StatementPool {
+// One listing of the run's table into report rows, folder by folder.
+class CatalogListing {
 public:
-    StatementPool() : m_outer(s_current == nullptr)
+    CatalogListing(Database& db, FileArray& rows, const std::vector<bool>& folderRecords,
+                   const Main::RunChoices& choices)
+        : m_db(db),
+          m_rows(rows),
+          m_folderRecords(folderRecords),
+          m_depth(choices.depth),
+          m_sortField(choices.sortField),
+          m_sortSequence(choices.sortSequence)
     {
-        if (m_outer)
-            s_current = this;
     }
-    ~StatementPool()
-    {
-        if (m_outer)
-            s_current = nullptr;
-    }
-    StatementPool(const StatementPool&) = delete;
-    StatementPool& operator=(const StatementPool&) = delete;
 
-    // The statement for this level, reset, with the paths bound.
-    Statement& prepare(size_t depth, const QByteArray& sql, const QByteArray& path, const QByteArray& alsoPath)
-    {
-        auto& statements = s_current->m_statements;
-        if (statements.size() <= depth)
-            statements.resize(depth + 1);
-        auto& slot = statements[depth];
-        if (!slot || slot->sql != sql)
-            slot = std::make_unique<Prepared>(sql);
-        slot->statement.reset();
-        slot->statement.bindText(1, path);
-        if (!alsoPath.isNull())
-            slot->statement.bindText(2, alsoPath);
-        return slot->statement;
-    }
+    qint64 listFolder(const QByteArray& path, const QByteArray& alsoPath);
+
+    // The level of the folder being listed, and the save stack of the
+    // query results around each descent: rowSets[l] is the open query of
+    // level l. Preparing a query costs as much as running it, so each
+    // level's statement is prepared once and serves every folder of its
+    // level for the whole listing.
+    qint64 level = 0;
+    std::vector<std::unique_ptr<Statement>> rowSets;
 
 private:
-    struct Prepared {
-        explicit Prepared(const QByteArray& text) : sql(text), statement(*Main::fileDatabase, text) {}
-        QByteArray sql;
-        Statement statement;
-    };
-    static StatementPool* s_current;
-    bool m_outer;
-    std::vector<std::unique_ptr<Prepared>> m_statements;
-};
-StatementPool* StatementPool::s_current = nullptr;
+    Statement& queryFor(const QByteArray& path, const QByteArray& alsoPath);
+    // Whether the row of this ID is an ordinary folder, as the walk found:
+    // ID k+1 is item record k.
+    bool isFolder(qint64 id) const
+    {
+        return id >= 1 && quint64(id - 1) < m_folderRecords.size() && m_folderRecords[size_t(id - 1)];
+    }
 
-bool equalsFolderText(QByteArrayView kind, const QString& folderText)
+    Database& m_db;
+    FileArray& m_rows;
+    const std::vector<bool>& m_folderRecords;
+    qint64 m_depth;
+    Main::SortField m_sortField;
+    Main::SortSequence m_sortSequence;
+};
+
+Statement& CatalogListing::queryFor(const QByteArray& path, const QByteArray& alsoPath)
 {
-    return QString::fromUtf8(kind).compare(folderText, Qt::CaseInsensitive) == 0;
+    const bool twoPaths = !alsoPath.isNull();
+    // Level 0 may list two folders; the levels below always list one.
+    if (rowSets.size() <= size_t(level))
+        rowSets.resize(size_t(level) + 1);
+    std::unique_ptr<Statement>& slot = rowSets[size_t(level)];
+    if (!slot || twoPaths)
+        slot = std::make_unique<Statement>(m_db, queryText(m_sortField, m_sortSequence, twoPaths));
+    slot->reset();
+    slot->bindText(1, path);
+    if (twoPaths)
+        slot->bindText(2, alsoPath);
+    return *slot;
 }
+
+qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& alsoPath)
+{
+    return App::Guard(
+        QStringLiteral("Main.LoadArray"),
+        [&] {
+            static const QByteArray blanks(36, ' ');
+            const QByteArray indentation = blanks.left(int(qMin<qint64>(4 * level, 36)));
+            QByteArray indented = indentation; // indentation + a name, reused per row
+
+            Statement* query = nullptr;
+            try {
+                query = &queryFor(path, alsoPath);
+            } catch (const DatabaseError&) {
+                Main::ShowMessage(Locales::Database_read_error(), QString());
+                return qint64(-1);
+            }
+
+            using namespace Main;
+            for (;;) {
+                try {
+                    if (!query->step())
+                        break;
+                } catch (const DatabaseError&) {
+                    ShowMessage(Locales::Database_read_error(), QString());
+                    return qint64(-1);
+                }
+                const int row = m_rows.appendRow(Report::Columns);
+                const QByteArrayView name = query->columnText(Name);
+                const QByteArrayView localName = query->columnText(LocalName);
+                const QByteArrayView kind = query->columnText(Kind);
+                const QByteArrayView length = query->columnText(Length);
+                const int previous = row - 1;
+                m_rows.setTextLikeRow(row, Report::Path, query->columnText(Path), previous);
+                indented.truncate(indentation.size());
+                m_rows.setText(row, Report::Name, indented.append(name));
+                m_rows.setTextLikeRow(row, Report::Kind, kind, previous);
+                m_rows.setText(row, Report::Length, length);
+                m_rows.setSharedText(row, Report::Version, query->columnText(Version));
+                m_rows.setText(row, Report::DateCreated, query->columnText(DateCreated));
+                m_rows.setText(row, Report::DateModified, query->columnText(DateModified));
+                m_rows.setInt64(row, Report::Level, level);
+                const bool folder = isFolder(query->columnInt64(ID));
+                if (folder)
+                    m_rows.setText(row, Report::SizeText, QByteArrayView());
+                else
+                    m_rows.setSharedText(row, Report::SizeText, FormatSize(length));
+                m_rows.setTextLikeRow(row, Report::LocalPath, query->columnText(LocalPath), previous);
+                if (localName == name) {
+                    m_rows.copyCell(row, Report::Name, Report::LocalName);
+                } else {
+                    indented.truncate(indentation.size());
+                    m_rows.setText(row, Report::LocalName, indented.append(localName));
+                }
+
+                if (folder && level < m_depth) {
+                    const QByteArrayView folderPath = query->columnText(Path);
+                    const QByteArray inner = QByteArray(folderPath.data(), folderPath.size()) + '/'
+                        + QByteArray(name.data(), name.size());
+                    // The level comes back however the inner call ends; its
+                    // result is not used: a failed folder is reported and
+                    // the listing goes on.
+                    ++level;
+                    struct Restore {
+                        qint64& level;
+                        ~Restore() { --level; }
+                    } restore{level};
+                    listFolder(inner, QByteArray());
+                }
+            }
+            return qint64(0);
+        },
+        [](const std::exception&) {
+            Main::ShowMessage(Locales::Database_read_exception(), QString());
+            return qint64(-1);
+        });
+}
+
 } // namespace
 } // namespace Listing
 
@@ -146,94 +249,11 @@ QString FormatSize(const QString& length)
 
 qint64 LoadArray(const QByteArray& path, const QByteArray& alsoPath)
 {
-    using namespace Listing;
-    try {
-        static const QByteArray blanks(36, ' ');
-        const QByteArray indentation = blanks.left(int(qMin<qint64>(4 * level, 36)));
-        const QString folderText = Locales::Folder_Literal();
-        QByteArray indented = indentation; // indentation + a name, reused per row
-        QByteArray lastKind;               // kinds repeat: test each text once
-        bool lastKindIsFolder = false;
-
-        StatementPool pool;
-        Statement* query = nullptr;
-        try {
-            query = &pool.prepare(stackRowSet.size(), queryText(!alsoPath.isNull()), path, alsoPath);
-        } catch (const DatabaseError&) {
-            ShowMessage(Locales::Database_read_error(), QString());
-            return -1;
-        }
-
-        for (;;) {
-            try {
-                if (!query->step())
-                    break;
-            } catch (const DatabaseError&) {
-                ShowMessage(Locales::Database_read_error(), QString());
-                return -1;
-            }
-            const int row = fileArray.appendRow(Report::Columns);
-            const QByteArrayView name = query->columnText(Name);
-            const QByteArrayView localName = query->columnText(LocalName);
-            const QByteArrayView kind = query->columnText(Kind);
-            const QByteArrayView length = query->columnText(Length);
-            const int previous = row - 1;
-            fileArray.setTextLikeRow(row, Report::Path, query->columnText(Path), previous);
-            indented.truncate(indentation.size());
-            fileArray.setText(row, Report::Name, indented.append(name));
-            fileArray.setTextLikeRow(row, Report::Kind, kind, previous);
-            fileArray.setText(row, Report::Length, length);
-            fileArray.setSharedText(row, Report::Version, query->columnText(Version));
-            fileArray.setText(row, Report::DateCreated, query->columnText(DateCreated));
-            fileArray.setText(row, Report::DateModified, query->columnText(DateModified));
-            fileArray.setInt64(row, Report::Level, level);
-            if (kind != lastKind) {
-                lastKind = kind.toByteArray();
-                lastKindIsFolder = equalsFolderText(kind, folderText);
-            }
-            const bool isFolder = lastKindIsFolder;
-            if (isFolder)
-                fileArray.setText(row, Report::SizeText, QByteArrayView());
-            else
-                fileArray.setSharedText(row, Report::SizeText, FormatSize(length));
-            fileArray.setTextLikeRow(row, Report::LocalPath, query->columnText(LocalPath), previous);
-            if (localName == name) {
-                fileArray.copyCell(row, Report::Name, Report::LocalName);
-            } else {
-                indented.truncate(indentation.size());
-                fileArray.setText(row, Report::LocalName, indented.append(localName));
-            }
-
-            if (isFolder && level < depth) {
-                const QByteArray folderPath = QByteArray(query->columnText(Path).data(), query->columnText(Path).size())
-                    + '/' + QByteArray(name.data(), name.size());
-                // Restores level and stacks however the inner call ends.
-                struct Descent {
-                    explicit Descent(void* rowSet)
-                    {
-                        stackLevel.push_back(level);
-                        stackRowSet.push_back(rowSet);
-                        level += 1;
-                    }
-                    ~Descent()
-                    {
-                        stackRowSet.pop_back();
-                        level = stackLevel.back();
-                        stackLevel.pop_back();
-                    }
-                } descent(query);
-                LoadArray(folderPath);
-            }
-        }
-        return 0;
-    } catch (const QuitSignal&) {
-        throw;
-    } catch (const std::exception& error) {
-        if (!App::HandleException(error, QStringLiteral("Main.LoadArray")))
-            throw;
-        ShowMessage(Locales::Database_read_exception(), QString());
-        return -1;
-    }
+    State& s = state();
+    if (!s.results.fileDatabase)
+        throw DatabaseError(SQLITE_MISUSE, QStringLiteral("The catalog table of the run is closed."));
+    Listing::CatalogListing listing(*s.results.fileDatabase, s.results.fileArray, s.results.folderRecords, s.choices);
+    return listing.listFolder(path, alsoPath);
 }
 
 } // namespace Main

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "catalog/mainstate.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace Main {
-// Appends the report rows of the items whose Path is `path` (or, when
-// `alsoPath` is given, whose Path is that one), sorted by Main::sortField and
-// Main::sortSequence, each listed folder followed by its own items one level
-// deeper. 0, or -1 after it has reported a failure of this folder's query.
+// Appends to the run's fileArray the report rows of the items whose Path
+// is `path` (or, when `alsoPath` is given, whose Path is that one), sorted
+// by the run's sort field and direction, each listed folder followed by
+// its own items one level deeper. 0, or -1 after it has reported a failure
+// of this folder's query.
 qint64 LoadArray(const QByteArray& path, const QByteArray& alsoPath = QByteArray());
 
 // The size text: "999 bytes", "2 KB", "1.3 MB" ... "9.2 EB" (powers of 1000).
@@ -16,7 +19,10 @@ QByteArray FormatSize(QByteArrayView length);
 } // namespace Main
 
 namespace Listing {
-// The query for one folder, for tests and the record: the path (and the
-// second path) are bound as parameters, never pasted into the text.
-QByteArray queryText(bool withSecondPath);
+// The Files column a sort field stands for, as SQL names it.
+const char* sortColumn(Main::SortField field);
+// The query for one folder: the path (and the second path) are bound as
+// parameters, never pasted into the text; the column and the direction
+// come from the enums, never from text.
+QByteArray queryText(Main::SortField field, Main::SortSequence sequence, bool withSecondPath);
 } // namespace Listing

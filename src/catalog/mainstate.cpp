@@ -1,70 +1,52 @@
 #include "catalog/mainstate.h"
 
+#include "settings/frontend.h"
+#include "settings/reporting.h"
+
+#include <QLocale>
+
 namespace Main {
 
-qint64 depth = 0;
-qint64 sortFieldIndex = 0;
-QString sortField = QStringLiteral("LocalName");
-qint64 sortSequenceIndex = 0;
-QString sortSequence = QStringLiteral("ASC");
-bool macOSApps = true;
+void RunChoices::setSortFieldIndex(qint64 row)
+{
+    sortFieldIndex = row;
+    if (row >= 0 && row <= qint64(SortField::DateCreated))
+        sortField = SortField(row);
+}
 
-qint64 level = 0;
-std::vector<qint64> stackLevel;
-std::vector<QByteArray> stackChild;
-std::vector<void*> stackRowSet;
-FileArray fileArray;
-std::unique_ptr<Database> fileDatabase;
-QString fileInfoString;
-qint64 stop = 0;
-bool flagException = false;
-bool flagSQLite = false;
-bool flagCSV = false;
-QString localeFolderName;
-QString localeFolderPath;
-QString printerSettings;
+void RunChoices::setSortSequenceIndex(qint64 row)
+{
+    sortSequenceIndex = row;
+    if (row == 0 || row == 1)
+        sortSequence = SortSequence(row);
+}
 
-QByteArray lastFolderSelection;
-QString lastFolderSelectionPath;
-QByteArray lastFolderCSV;
-QString lastFolderCSVPath;
-QByteArray lastFolderSQLite;
-QString lastFolderSQLitePath;
-
-QString languageCode = QStringLiteral("en");
-QString languageHelp = QStringLiteral("\"en\"");
-bool flagWindowAbout = false;
-bool flagWindowPreferences = false;
+State& state()
+{
+    static State instance;
+    return instance;
+}
 
 void resetState()
 {
-    depth = 0;
-    sortFieldIndex = 0;
-    sortField = QStringLiteral("LocalName");
-    sortSequenceIndex = 0;
-    sortSequence = QStringLiteral("ASC");
-    macOSApps = true;
-    level = 0;
-    stackLevel.clear();
-    stackChild.clear();
-    stackRowSet.clear();
-    fileArray.clear();
-    fileDatabase.reset();
-    fileInfoString.clear();
-    stop = 0;
-    flagException = flagSQLite = flagCSV = false;
-    localeFolderName.clear();
-    localeFolderPath.clear();
-    printerSettings.clear();
-    lastFolderSelection.clear();
-    lastFolderSelectionPath.clear();
-    lastFolderCSV.clear();
-    lastFolderCSVPath.clear();
-    lastFolderSQLite.clear();
-    lastFolderSQLitePath.clear();
-    languageCode = QStringLiteral("en");
-    languageHelp = QStringLiteral("\"en\"");
-    flagWindowAbout = flagWindowPreferences = false;
+    state() = State();
+}
+
+void announceExports()
+{
+    App::frontend().exportsAvailable(state().results.flagCSV, state().results.flagSQLite);
+}
+
+qint64 SetLanguageCode(const std::function<QString()>& localeIdentifier)
+{
+    return App::Guard(
+        QStringLiteral("Main.SetLanguageCode"),
+        [&] {
+            const QString identifier = localeIdentifier ? localeIdentifier() : QLocale::system().name();
+            state().languageCode = languageCodeFor(identifier);
+            return qint64(0);
+        },
+        [](const std::exception& error) { return qint64(errorNumber(error)); });
 }
 
 } // namespace Main

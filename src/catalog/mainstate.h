@@ -5,50 +5,113 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
-// The catalog's whole state: one module of properties that every part of
-// the program reaches by name. Touched on the user-interface thread only.
+class WalkInProgress;
+
+// The catalog's whole state, in one owner that a test can reset whole. It
+// belongs to the interface thread: a run's walk works on a copy of the
+// choices and hands its records back when it is done.
 namespace Main {
 
-// Choices for the next run.
-extern qint64 depth;             // 0..8 levels of subfolders
-extern qint64 sortFieldIndex;    // row of the sort-field pop-up
-extern QString sortField;        // "LocalName", "Kind", "Length", "Date Modified", "Date Created"
-extern qint64 sortSequenceIndex; // row of the sort-direction pop-up
-extern QString sortSequence;     // "ASC" or "DESC"
-extern bool macOSApps;           // add /System/Applications to /Applications
+// The Files column a listing sorts by, one per row of the sort-field
+// pop-up, and the direction, one per row of the sort-direction pop-up.
+enum class SortField { LocalName, Kind, Length, DateModified, DateCreated };
+enum class SortSequence { Ascending, Descending };
 
-// Working data of a run.
-extern qint64 level;
-extern std::vector<qint64> stackLevel;
-extern std::vector<QByteArray> stackChild; // native paths of the folders being walked
-extern std::vector<void*> stackRowSet;     // the listing's open query results
-extern FileArray fileArray;
-extern std::unique_ptr<Database> fileDatabase;
-extern QString fileInfoString;
-extern qint64 stop;
-extern bool flagException;
-extern bool flagSQLite;
-extern bool flagCSV;
-extern QString localeFolderName;
-extern QString localeFolderPath;
-extern QString printerSettings;
+// The choices that shape the next run.
+struct RunChoices {
+    qint64 depth = 0;            // 0..8 levels of subfolders
+    qint64 sortFieldIndex = 0;   // row of the sort-field pop-up
+    SortField sortField = SortField::LocalName;
+    qint64 sortSequenceIndex = 0; // row of the sort-direction pop-up
+    SortSequence sortSequence = SortSequence::Ascending;
+    bool macOSApps = true; // add /System/Applications to /Applications
 
-// Remembered folders: saved-location tokens (the folder's path bytes) and paths.
-extern QByteArray lastFolderSelection;
-extern QString lastFolderSelectionPath;
-extern QByteArray lastFolderCSV;
-extern QString lastFolderCSVPath;
-extern QByteArray lastFolderSQLite;
-extern QString lastFolderSQLitePath;
+    // A pop-up row chosen: the index and the field or direction it stands
+    // for, together. Rows outside the pop-up keep the field as it was.
+    void setSortFieldIndex(qint64 row);
+    void setSortSequenceIndex(qint64 row);
+};
 
-// Kept here for other parts of the program.
-extern QString languageCode;
-extern QString languageHelp;
-extern bool flagWindowAbout;
-extern bool flagWindowPreferences;
+// Where a run is.
+enum class RunPhase {
+    Idle,
+    Walking,    // the walk runs on its own thread; Stop is what the user can do
+    Completing, // table, listing and print step, on the interface thread
+};
+
+// The working data of the run in progress.
+struct RunWork {
+    RunPhase phase = RunPhase::Idle;
+    // 1 once the user asked the run to stop; each run starts at 0.
+    qint64 stop = 0;
+    // The walk of this run reported a failure: later ones stay silent and
+    // the progress bar is hidden.
+    bool flagException = false;
+    // The walk in progress, while there is one.
+    WalkInProgress* walk = nullptr;
+};
+
+// What the last run produced.
+struct RunResults {
+    // Item records (10 columns) after the walk, report rows (11) after the
+    // listing.
+    FileArray fileArray;
+    // For each item record, whether the walk found an ordinary folder
+    // there (entered, or left at the depth limit): the listing descends by
+    // this, never by the kind text.
+    std::vector<bool> folderRecords;
+    std::unique_ptr<Database> fileDatabase;
+    bool flagSQLite = false; // the Files table can be exported
+    bool flagCSV = false;    // the report rows can be exported
+    QString localeFolderName; // display name of the chosen folder
+    QString localeFolderPath; // its display path, from the volume's name on
+};
+
+// Saved-location tokens (the folder's path bytes) and full paths of the
+// folders chosen last.
+struct RememberedFolders {
+    QByteArray lastFolderSelection;
+    QString lastFolderSelectionPath;
+    QByteArray lastFolderCSV;
+    QString lastFolderCSVPath;
+    QByteArray lastFolderSQLite;
+    QString lastFolderSQLitePath;
+};
+
+// Which auxiliary windows are open.
+struct WindowFlags {
+    bool flagWindowAbout = false;
+    bool flagWindowPreferences = false;
+};
+
+struct State {
+    RunChoices choices;
+    RunWork run;
+    RunResults results;
+    RememberedFolders remembered;
+    WindowFlags windows;
+    QString printerSettings; // the Page Setup command's settings, as text
+    QString languageCode = QStringLiteral("en"); // language of the sort pop-ups
+    QString languageHelp = QStringLiteral("\"en\"");
+};
+
+// The one instance.
+State& state();
+// Puts every property back to its value at program start.
+void resetState();
+
+// Tells the face which exports the last run offers now (flagCSV and
+// flagSQLite); called whenever either changes.
+void announceExports();
+
+// Chooses state().languageCode from the current locale identifier (the
+// platform's, unless a test passes its own). 0, or the error's number
+// after an unexpected error was reported.
+qint64 SetLanguageCode(const std::function<QString()>& localeIdentifier = {});
 
 // Size units: powers of 1000.
 constexpr qint64 KB = 1000;
@@ -65,8 +128,5 @@ enum : int { Path, Name, Kind, Length, Version, DateCreated, DateModified, Level
 namespace Report {
 enum : int { Path, Name, Kind, Length, Version, DateCreated, DateModified, Level, SizeText, LocalPath, LocalName, Columns };
 }
-
-// Puts every property back to its value at program start.
-void resetState();
 
 } // namespace Main

@@ -1,18 +1,16 @@
 #include "catalog/probes.h"
 
 #include "catalog/kinds.h"
-#include "catalog/mainstate.h"
 #include "catalog/plist.h"
 #include "catalog/walker.h"
 #include "settings/errors.h"
 #include "settings/reporting.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Probes {
 namespace {
-
-MetadataSource* g_source = nullptr;
 
 // Enough of a file for the mime database's content rules: the furthest
 // rule that Qt can apply to its own 16 KiB sample (text/x-qml) ends before
@@ -66,17 +64,6 @@ bool isApplicationName(QByteArrayView name)
 
 } // namespace
 
-MetadataSource& source()
-{
-    static LocalSource local;
-    return g_source ? *g_source : local;
-}
-
-void setSource(MetadataSource* source)
-{
-    g_source = source;
-}
-
 quint64 contentSize(const FileItem& folder, bool strict)
 {
     return sumFolder(openItemFolder(folder), strict);
@@ -104,186 +91,151 @@ QString bundleVersion(const FileItem& bundle)
     return version.isEmpty() ? QString() : version;
 }
 
-Answer LocalSource::kind(const FileItem& item)
+Answer<QString> LocalSource::kind(const FileItem& item)
 {
     using FileSystem::Type;
     switch (item.status.type) {
     case Type::File: {
-        const QString text = Kinds::forName(item.name());
-        return text.isEmpty() ? Answer::notFound() : Answer::value(text);
+        const QString text = m_kinds.forName(item.name());
+        return text.isEmpty() ? Answer<QString>::notFound() : Answer<QString>::of(text);
     }
     case Type::Folder:
         if (!Main::FolderCheck(QString::fromUtf8(item.name())))
-            return Answer::value(Kinds::forPackage(item.name()));
-        return Answer::value(Kinds::forMimeType(QStringLiteral("inode/directory")));
+            return Answer<QString>::of(m_kinds.forPackage(item.name()));
+        return Answer<QString>::of(m_kinds.forMimeType(QStringLiteral("inode/directory")));
     case Type::Symlink:
-        return Answer::value(Kinds::forMimeType(QStringLiteral("inode/symlink")));
+        return Answer<QString>::of(m_kinds.forMimeType(QStringLiteral("inode/symlink")));
     case Type::Fifo:
-        return Answer::value(Kinds::forMimeType(QStringLiteral("inode/fifo")));
+        return Answer<QString>::of(m_kinds.forMimeType(QStringLiteral("inode/fifo")));
     case Type::Socket:
-        return Answer::value(Kinds::forMimeType(QStringLiteral("inode/socket")));
+        return Answer<QString>::of(m_kinds.forMimeType(QStringLiteral("inode/socket")));
     case Type::CharDevice:
-        return Answer::value(Kinds::forMimeType(QStringLiteral("inode/chardevice")));
+        return Answer<QString>::of(m_kinds.forMimeType(QStringLiteral("inode/chardevice")));
     case Type::BlockDevice:
-        return Answer::value(Kinds::forMimeType(QStringLiteral("inode/blockdevice")));
+        return Answer<QString>::of(m_kinds.forMimeType(QStringLiteral("inode/blockdevice")));
     case Type::Other:
         break;
     }
-    return Answer::none();
+    return Answer<QString>::none();
 }
 
-Answer LocalSource::size(const FileItem& item)
+Answer<quint64> LocalSource::size(const FileItem& item)
 {
     if (!item.isFolder())
-        return Answer::value(QString::number(item.status.size));
+        return Answer<quint64>::of(item.status.size);
     try {
-        return Answer::value(QString::number(contentSize(item, true)));
+        return Answer<quint64>::of(contentSize(item, true));
     } catch (const IOError&) {
-        return Answer::notFound();
+        return Answer<quint64>::notFound();
     }
 }
 
-Answer LocalSource::version(const FileItem& item)
+Answer<QString> LocalSource::version(const FileItem& item)
 {
     if (!item.isFolder())
-        return Answer::none();
+        return Answer<QString>::none();
     try {
         const QString version = bundleVersion(item);
-        return version.isNull() ? Answer::none() : Answer::value(version);
+        return version.isNull() ? Answer<QString>::none() : Answer<QString>::of(version);
     } catch (const IOError&) {
-        return Answer::notFound();
+        return Answer<QString>::notFound();
     }
 }
 
-QString LocalSource::fileInfo(const FileItem& item)
+std::optional<FileInfo> LocalSource::fileInfo(const FileItem& item)
 {
-    QString kindText;
+    FileInfo info;
     if (item.status.type == FileSystem::Type::File) {
         bool regular = false;
         const QByteArray head = readHead(item, &regular);
-        kindText = regular ? Kinds::forContent(head) : kind(item).text;
+        info.kind = regular ? m_kinds.forContent(head) : kind(item).value;
     } else {
-        kindText = kind(item).text;
+        info.kind = kind(item).value;
     }
-    const quint64 size = item.isFolder() ? contentSize(item, false) : item.status.size;
-    QString text = QStringLiteral("«class kind»:") + kindText + QStringLiteral(", size:") + QString::number(size);
+    info.size = item.isFolder() ? contentSize(item, false) : item.status.size;
     if (item.isFolder() && isApplicationName(item.name())) {
         // A bundle whose list cannot be read still has a kind and a size.
-        QString version;
         try {
-            version = bundleVersion(item);
+            info.version = bundleVersion(item);
         } catch (const IOError&) {
         }
-        text += QStringLiteral(", «class assv»:") + version;
     }
-    const bool package = item.isFolder() && !Main::FolderCheck(QString::fromUtf8(item.name()));
-    text += package ? QStringLiteral(", «class pkgf»:true") : QStringLiteral(", «class pkgf»:false");
-    return text;
+    info.package = item.isFolder() && !Main::FolderCheck(QString::fromUtf8(item.name()));
+    return info;
 }
 
 } // namespace Probes
 
-namespace Main {
-namespace {
-
-// The decimal integer at the start of a text; 0 when it does not start
-// with a digit.
-qint64 leadingInteger(const QString& text)
+ItemProbes::ItemProbes(Probes::MetadataSource& source, Reporter report) : m_source(source), m_report(std::move(report))
 {
-    qint64 value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            break;
-        const int digit = c.unicode() - u'0';
-        if (value > (std::numeric_limits<qint64>::max() - digit) / 10)
-            return std::numeric_limits<qint64>::max();
-        value = value * 10 + digit;
-    }
-    return value;
 }
 
-// The kind and the version probes: the source's text, its empty answer, or
-// the fallback's entry; "Error" when no source can be started.
-QString textProbe(const FileItem& item, Probes::Answer (Probes::MetadataSource::*ask)(const FileItem&),
-                  const QString& fallbackKey, const QString& location)
+namespace {
+
+// "Error" where no metadata source can be started at all.
+QString errorText(const std::exception& error)
 {
-    try {
-        const Probes::Answer answer = (Probes::source().*ask)(item);
-        switch (answer.status) {
-        case Probes::Answer::Value:
-            return answer.text;
-        case Probes::Answer::NoAttribute:
-            return QString();
-        case Probes::Answer::NotFound:
-            return FileInfoScript(item, fallbackKey);
-        }
-        return QString();
-    } catch (const QuitSignal&) {
-        throw;
-    } catch (const ShellNotAvailableError&) {
-        return QStringLiteral("Error");
-    } catch (const std::exception& error) {
-        if (!App::HandleException(error, location))
-            throw;
-        return QString();
-    }
+    return dynamic_cast<const ShellNotAvailableError*>(&error) ? QStringLiteral("Error") : QString();
+}
+
+// A failure that no metadata source could even start is the probe's own
+// answer; any other goes to the walk's reporter.
+template <class Reporter>
+auto reporterFor(const Reporter& report)
+{
+    return [&report](const std::exception& error, const QString& location) {
+        return dynamic_cast<const ShellNotAvailableError*>(&error) != nullptr || report(error, location);
+    };
 }
 
 } // namespace
 
-QString FileKind(const FileItem& item)
+template <class T, class Substitute>
+T ItemProbes::probe(const FileItem& item, const char* location, Ask<T> ask, T Probes::FileInfo::*field,
+                    Substitute substitute)
 {
-    return textProbe(item, &Probes::MetadataSource::kind, QStringLiteral("«class kind»:"), QStringLiteral("Main.FileKind"));
+    return App::Guard(
+        QString::fromLatin1(location),
+        [&] {
+            const Probes::Answer<T> answer = (m_source.*ask)(item);
+            switch (answer.status) {
+            case Probes::Answer<T>::Value:
+                return answer.value;
+            case Probes::Answer<T>::NoAttribute:
+                return T{};
+            case Probes::Answer<T>::NotFound:
+                break;
+            }
+            const Probes::FileInfo* info = FileInfoScript(item);
+            return info ? info->*field : T{};
+        },
+        substitute, reporterFor(m_report));
 }
 
-qint64 FolderLength(const FileItem& item)
+QString ItemProbes::FileKind(const FileItem& item)
+{
+    return probe(item, "Main.FileKind", &Probes::MetadataSource::kind, &Probes::FileInfo::kind, errorText);
+}
+
+qint64 ItemProbes::FolderLength(const FileItem& item)
 {
     if (!item.isFolder())
         return 0;
-    try {
-        const Probes::Answer answer = Probes::source().size(item);
-        switch (answer.status) {
-        case Probes::Answer::Value:
-            return leadingInteger(answer.text);
-        case Probes::Answer::NoAttribute:
-            return 0;
-        case Probes::Answer::NotFound:
-            return leadingInteger(FileInfoScript(item, QStringLiteral(", size:")));
-        }
-        return 0;
-    } catch (const QuitSignal&) {
-        throw;
-    } catch (const ShellNotAvailableError& error) {
-        return error.number();
-    } catch (const std::exception& error) {
-        if (!App::HandleException(error, QStringLiteral("Main.FolderLength")))
-            throw;
-        return errorNumber(error);
-    }
+    const quint64 size = probe(item, "Main.FolderLength", &Probes::MetadataSource::size, &Probes::FileInfo::size,
+                               [](const std::exception& error) { return quint64(errorNumber(error)); });
+    return qint64(std::min<quint64>(size, quint64(std::numeric_limits<qint64>::max())));
 }
 
-QString AppVersion(const FileItem& item)
+QString ItemProbes::AppVersion(const FileItem& item)
 {
     if (!item.isFolder())
         return QString();
-    return textProbe(item, &Probes::MetadataSource::version, QStringLiteral("«class assv»:"), QStringLiteral("Main.AppVersion"));
+    return probe(item, "Main.AppVersion", &Probes::MetadataSource::version, &Probes::FileInfo::version, errorText);
 }
 
-QString FileInfoScript(const FileItem& item, const QString& key)
+const Probes::FileInfo* ItemProbes::FileInfoScript(const FileItem& item)
 {
-    if (fileInfoString.isEmpty()) {
-        fileInfoString = Probes::source().fileInfo(item);
-        if (fileInfoString.isEmpty())
-            return QString();
-    }
-    const qsizetype at = fileInfoString.indexOf(key, 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return QString();
-    const qsizetype start = at + key.size();
-    const qsizetype comma = fileInfoString.indexOf(QLatin1Char(','), start);
-    if (comma < 0)
-        return QString();
-    return fileInfoString.mid(start, comma - start);
+    if (!fileInfo)
+        fileInfo = m_source.fileInfo(item);
+    return fileInfo ? &*fileInfo : nullptr;
 }
-
-} // namespace Main

@@ -1,63 +1,77 @@
 #pragma once
 
 #include "catalog/filesystem.h"
+#include "catalog/kinds.h"
 
 #include <QString>
+#include <functional>
+#include <optional>
 
 // Where the probes get their answers. The built-in source works in process
 // from names, the mime database, the item's status, the package's contents
-// and its Info.plist; a test installs its own to script the answers.
+// and its Info.plist; a test gives the walk its own to script the answers.
 namespace Probes {
 
+// One answer of a source.
+template <class T>
 struct Answer {
     enum Status {
-        Value,       // `text` is the answer
+        Value,       // `value` is the answer
         NoAttribute, // the item has no such attribute: the probe's empty answer
         NotFound,    // the source cannot tell for this item: ask the fallback
     };
     Status status = NoAttribute;
-    QString text;
+    T value{};
 
-    static Answer value(const QString& text) { return {Value, text}; }
-    static Answer none() { return {NoAttribute, QString()}; }
-    static Answer notFound() { return {NotFound, QString()}; }
+    static Answer of(T v) { return {Value, std::move(v)}; }
+    static Answer none() { return {NoAttribute, T{}}; }
+    static Answer notFound() { return {NotFound, T{}}; }
+};
+
+// What the fallback knows of an item, fetched at most once per item.
+struct FileInfo {
+    QString kind;
+    quint64 size = 0;    // a folder's contents, a file's length
+    QString version;     // an application bundle's; empty for others
+    bool package = false;
 };
 
 class MetadataSource {
 public:
     virtual ~MetadataSource() = default;
-    // The kind text.
-    virtual Answer kind(const FileItem& item) = 0;
-    // The total size of a folder's contents, as decimal digits.
-    virtual Answer size(const FileItem& item) = 0;
+    virtual Answer<QString> kind(const FileItem& item) = 0;
+    // The total size of a folder's contents.
+    virtual Answer<quint64> size(const FileItem& item) = 0;
     // The version of an application bundle.
-    virtual Answer version(const FileItem& item) = 0;
-    // The fallback: the item's information as one text of entries
-    // "«class kind»:…, size:…, «class assv»:…, …" (see Main::FileInfoScript).
-    virtual QString fileInfo(const FileItem& item) = 0;
+    virtual Answer<QString> version(const FileItem& item) = 0;
+    // The fallback; nothing when it cannot say anything about the item
+    // (the next probe of the item then asks again).
+    virtual std::optional<FileInfo> fileInfo(const FileItem& item) = 0;
 };
 
-// The source the probes ask; the built-in one unless a test installed its own.
-MetadataSource& source();
-// nullptr restores the built-in source.
-void setSource(MetadataSource* source);
-
-// The built-in source.
+// The built-in source. Kind texts speak the language it was made with.
 class LocalSource : public MetadataSource {
 public:
+    explicit LocalSource(const QString& language) : m_kinds(language) {}
+
     // Kind by name (cached per extension), by type for links, FIFOs, sockets
     // and devices, by extension for packages; a regular file whose name says
     // nothing is NotFound, so that the fallback reads its content.
-    Answer kind(const FileItem& item) override;
+    Answer<QString> kind(const FileItem& item) override;
     // Sum of the sizes of everything inside, links not followed; NotFound
     // when part of it cannot be read.
-    Answer size(const FileItem& item) override;
+    Answer<quint64> size(const FileItem& item) override;
     // CFBundleShortVersionString, else CFBundleVersion, of
     // Contents/Info.plist; NoAttribute without a readable list or key.
-    Answer version(const FileItem& item) override;
+    Answer<QString> version(const FileItem& item) override;
     // Kind (by content for regular files), size (what can be read of a
     // folder) and, for ".app" folders, the version.
-    QString fileInfo(const FileItem& item) override;
+    std::optional<FileInfo> fileInfo(const FileItem& item) override;
+
+    Kinds::KindTexts& kinds() { return m_kinds; }
+
+private:
+    Kinds::KindTexts m_kinds;
 };
 
 // Size of a folder's contents: every item inside, at any depth, counted
@@ -71,20 +85,42 @@ QString bundleVersion(const FileItem& bundle);
 
 } // namespace Probes
 
-namespace Main {
+// The three probes of the walk over one metadata source, with the
+// fallback's answer kept for the item being recorded. A failure never stops
+// the walk: it goes to `report` (the walk's reporter) and the probe gives
+// its substitute.
+class ItemProbes {
+public:
+    using Reporter = std::function<bool(const std::exception& error, const QString& location)>;
+    ItemProbes(Probes::MetadataSource& source, Reporter report);
 
-// The kind text of a file or package; "Error" when the metadata source
-// cannot be started; the empty text after another handled failure.
-QString FileKind(const FileItem& item);
-// The total size of a folder (0 for any other item); the error's number
-// after a failure.
-qint64 FolderLength(const FileItem& item);
-// The version of an application bundle (the empty text for any item that is
-// not a folder); "Error" when the source cannot be started.
-QString AppVersion(const FileItem& item);
-// The value that follows `key` in the fallback's information text of the
-// item, up to the next ","; the text is fetched once and kept in
-// Main::fileInfoString until the walk empties it.
-QString FileInfoScript(const FileItem& item, const QString& key);
+    // The kind text of a file or package; "Error" when the metadata source
+    // cannot be started; the empty text after another handled failure.
+    QString FileKind(const FileItem& item);
+    // The total size of a folder (0 for any other item); the error's
+    // number after a failure.
+    qint64 FolderLength(const FileItem& item);
+    // The version of an application bundle (the empty text for any item
+    // that is not a folder); "Error" when the source cannot be started.
+    QString AppVersion(const FileItem& item);
+    // The fallback's answer for the item, fetched once and kept until the
+    // walk moves to its next item; null when the fallback knows nothing.
+    const Probes::FileInfo* FileInfoScript(const FileItem& item);
 
-} // namespace Main
+    // The walk has recorded the item: the next one asks the fallback afresh.
+    void nextItem() { fileInfo.reset(); }
+
+    // The fallback's answer for the item being recorded.
+    std::optional<Probes::FileInfo> fileInfo;
+
+private:
+    template <class T>
+    using Ask = Probes::Answer<T> (Probes::MetadataSource::*)(const FileItem&);
+    // One probe: the source's answer, its empty answer, or the fallback's
+    // field; after a failure, `substitute(error)`.
+    template <class T, class Substitute>
+    T probe(const FileItem& item, const char* location, Ask<T> ask, T Probes::FileInfo::*field, Substitute substitute);
+
+    Probes::MetadataSource& m_source;
+    Reporter m_report;
+};

@@ -2,8 +2,8 @@
 
 #include "catalog/filesystem.h"
 #include "catalog/mainstate.h"
-#include "catalog/probes.h"
 #include "settings/errors.h"
+#include "settings/frontend.h"
 #include "settings/locales.h"
 #include "settings/reporting.h"
 
@@ -14,42 +14,27 @@ namespace {
 
 using FileSystem::Folder;
 
-// Set while an error that App::HandleException could not deal with travels
-// up: the levels above let it pass instead of taking it for a failure of
-// their own, so it reaches the caller of the walk.
-bool g_escaping = false;
-
-struct Target {
-    const Folder* parent = nullptr; // null at the top of a walk
-    QByteArrayView name;            // the folder's name in `parent`
-    QByteArray path;                // full path, no trailing "/" ("/" itself aside)
-    QByteArray localPath;           // LocalizePath(path, false) as UTF-8
-    bool volumeRoot = false;
-};
-
-struct Texts {
-    QString folder;          // Locales::Folder_Literal()
-    QByteArray folderBytes;
-};
-
-// Main::level and Main::stackLevel / Main::stackChild around one descent,
-// restored however the descent ends.
+// Level and the save stacks around one descent, restored however the
+// descent ends.
 class Descent {
 public:
-    explicit Descent(const QByteArray& child)
+    Descent(FolderWalk& walk, const QByteArray& child) : m_walk(walk)
     {
-        Main::stackLevel.push_back(Main::level);
-        Main::stackChild.push_back(child);
-        ++Main::level;
+        m_walk.stackLevel.push_back(m_walk.level);
+        m_walk.stackChild.push_back(child);
+        ++m_walk.level;
     }
     ~Descent()
     {
-        Main::stackChild.pop_back();
-        Main::level = Main::stackLevel.back();
-        Main::stackLevel.pop_back();
+        m_walk.stackChild.pop_back();
+        m_walk.level = m_walk.stackLevel.back();
+        m_walk.stackLevel.pop_back();
     }
     Descent(const Descent&) = delete;
     Descent& operator=(const Descent&) = delete;
+
+private:
+    FolderWalk& m_walk;
 };
 
 // Names listed in the folder's ".hidden" file (one per line, as the Linux
@@ -93,25 +78,92 @@ QByteArray textOf(QByteArrayView name)
     return QString::fromUtf8(name).toUtf8();
 }
 
-void reportReadError(const QByteArray& folder)
+} // namespace
+
+struct FolderWalk::Target {
+    const Folder* parent = nullptr; // null at the top of a walk
+    QByteArrayView name;            // the folder's name in `parent`
+    QByteArray path;                // full path, no trailing "/" ("/" itself aside)
+    QByteArray localPath;           // LocalizePath(path, false) as UTF-8
+    bool volumeRoot = false;
+};
+
+FolderWalk::FolderWalk(Choices choices, WalkReports& reports, const std::atomic<bool>& stop,
+                       Probes::MetadataSource* source)
+    : m_choices(std::move(choices)),
+      m_folderTextBytes(m_choices.folderText.toUtf8()),
+      m_reports(reports),
+      m_stop(stop),
+      m_ownSource(source ? nullptr : std::make_unique<Probes::LocalSource>(m_choices.language)),
+      m_probes(source ? *source : *m_ownSource,
+               [this](const std::exception& error, const QString& location) { return reportError(error, location); })
 {
-    if (Main::flagException)
-        return;
-    Main::flagException = true;
-    App::frontend().setVisible(Control::ProgressBar1, false);
-    Main::ShowMessage(Locales::Folder_read_error(), QString::fromUtf8(folder));
 }
 
-qint64 walk(Target& target, const Texts& texts)
+bool FolderWalk::reportError(const std::exception&, const QString& location)
 {
-    qint64 result = 0;
+    // The interface thread hands the error to App::HandleException when it
+    // shows the walk's reports; the walk goes on as if it was dealt with.
+    m_reports.post({WalkReport::Kind::Error, location, std::current_exception()});
+    return true;
+}
+
+void FolderWalk::reportReadError(const QByteArray& folder)
+{
+    if (flagException)
+        return;
+    flagException = true;
+    m_reports.post({WalkReport::Kind::FirstFailure, QString(), nullptr});
+    m_reports.post({WalkReport::Kind::FolderReadError, QString::fromUtf8(folder), nullptr});
+}
+
+void FolderWalk::recordFolder(const QByteArray& folder)
+{
+    using namespace Main;
+    fileArray.clear();
+    folderRecords.clear();
+    const int row = fileArray.appendRow(Record::Columns);
+    fileArray.setText(row, Record::Path, folder);
+    localeFolderPath = LocalizePath(folder, true);
+    fileArray.setText(row, Record::Name, FileSystem::baseName(folder));
+    localeFolderName = FileSystem::displayName(folder);
+    fileArray.setText(row, Record::Kind, m_folderTextBytes);
+    const FileSystem::Status status = FileSystem::statPath(folder, true);
+    fileArray.setUInt64(row, Record::Length, status.size);
+    fileArray.setText(row, Record::Version, QByteArrayView());
+    fileArray.setDateTime(row, Record::DateCreated, status.created);
+    fileArray.setDateTime(row, Record::DateModified, status.modified);
+    fileArray.setInt64(row, Record::Level, level);
+    fileArray.setText(row, Record::LocalPath, '/' + LocalizePath(folder, false).toUtf8());
+    fileArray.setText(row, Record::LocalName, localeFolderName.toUtf8());
+    folderRecords.push_back(true);
+}
+
+qint64 FolderWalk::walk(Target& target)
+{
+    using namespace Main;
     QByteArray current; // the item being recorded, for the message
-    try {
+    // A failure ends this folder, never the walk: an input/output error is
+    // a folder that cannot be read, anything else goes to the reporter;
+    // either way only the walk's first failure is shown.
+    const auto report = [&](const std::exception& error, const QString& location) {
+        if (dynamic_cast<const IOError*>(&error)) {
+            reportReadError(target.path);
+        } else if (!flagException) {
+            flagException = true;
+            m_reports.post({WalkReport::Kind::FirstFailure, QString(), nullptr});
+            reportError(error, location);
+            m_reports.post({WalkReport::Kind::FolderReadException, QString::fromUtf8(current), nullptr});
+        }
+        return true;
+    };
+    return App::Guard(QStringLiteral("Main.GetFiles"), [&] {
+        qint64 result = 0;
         const Folder folder = target.parent ? Folder::openChild(*target.parent, target.name, target.path)
                                             : Folder::open(target.path);
         if (!target.parent) {
             target.volumeRoot = FileSystem::isVolumeRoot(target.path);
-            target.localPath = Main::LocalizePath(target.path, false).toUtf8();
+            target.localPath = LocalizePath(target.path, false).toUtf8();
         }
         const quint64 device = folder.status().device;
         const Folder::Listing listing = folder.list();
@@ -140,140 +192,106 @@ qint64 walk(Target& target, const Texts& texts)
         QString lastKind;
         QByteArray lastKindBytes;
         for (int i = 0; i < listing.count(); ++i) {
-            if (Main::stop != 0) {
+            if (stopRequested()) {
                 result = -1;
                 break;
             }
             const QByteArrayView name = listing.name(i);
-            if (name[0] != '.' && !hidden.contains(name)) {
-                item.path = QByteArray();
-                item.path.reserve(prefix.size() + name.size());
-                item.path.append(prefix).append(name);
-                if (folder.statChild(name, item.path, item.status)) {
-                    current = item.path;
-                    FileArray& array = Main::fileArray;
-                    const int row = array.appendRow(Main::Record::Columns);
-                    if (firstRow < 0) {
-                        firstRow = row;
-                        array.setSharedText(row, Main::Record::Path, recordPath);
-                        array.setSharedText(row, Main::Record::LocalPath, localPathCell);
-                    } else {
-                        array.copyCellFromRow(row, Main::Record::Path, firstRow);
-                        array.copyCellFromRow(row, Main::Record::LocalPath, firstRow);
-                    }
-                    array.setText(row, Main::Record::Name, name);
+            if (name[0] == '.' || hidden.contains(name))
+                continue;
+            item.path = QByteArray();
+            item.path.reserve(prefix.size() + name.size());
+            item.path.append(prefix).append(name);
+            if (!folder.statChild(name, item.path, item.status))
+                continue; // gone since the listing
+            current = item.path;
+            const int row = fileArray.appendRow(Record::Columns);
+            if (firstRow < 0) {
+                firstRow = row;
+                fileArray.setSharedText(row, Record::Path, recordPath);
+                fileArray.setSharedText(row, Record::LocalPath, localPathCell);
+            } else {
+                fileArray.copyCellFromRow(row, Record::Path, firstRow);
+                fileArray.copyCellFromRow(row, Record::LocalPath, firstRow);
+            }
+            fileArray.setText(row, Record::Name, name);
 
-                    const bool isFolder = item.isFolder();
-                    const bool ordinary = isFolder && Main::FolderCheck(QString::fromUtf8(name));
-                    const QString kind = ordinary ? texts.folder : Main::FileKind(item);
-                    if (ordinary) {
-                        array.setSharedText(row, Main::Record::Kind, texts.folderBytes);
-                    } else {
-                        if (!kind.isSharedWith(lastKind)) {
-                            lastKind = kind;
-                            lastKindBytes = kind.toUtf8();
-                        }
-                        array.setSharedText(row, Main::Record::Kind, lastKindBytes);
-                    }
-
-                    qint64 length = qint64(item.status.size);
-                    QString version;
-                    if (isFolder && !ordinary) {
-                        length = Main::FolderLength(item);
-                        if (isApplicationName(name))
-                            version = Main::AppVersion(item);
-                    }
-                    CellTextBuffer digits;
-                    array.setText(row, Main::Record::Length, Cell::int64(length).textIn(digits));
-                    if (!version.isEmpty())
-                        array.setText(row, Main::Record::Version, version.toUtf8());
-                    else
-                        array.setText(row, Main::Record::Version, QByteArrayView());
-                    array.setDateTime(row, Main::Record::DateCreated, item.status.created);
-                    array.setDateTime(row, Main::Record::DateModified, item.status.modified);
-                    array.setInt64(row, Main::Record::Level, Main::level);
-                    // The display name is the name as text; where the name is
-                    // valid UTF-8 that is the same bytes, kept once.
-                    if (name.isValidUtf8())
-                        array.copyCell(row, Main::Record::Name, Main::Record::LocalName);
-                    else
-                        array.setText(row, Main::Record::LocalName, textOf(name));
-                    Main::fileInfoString.clear();
-
-                    if (Main::level < Main::depth && kind.compare(texts.folder, Qt::CaseInsensitive) == 0) {
-                        Target child;
-                        child.parent = &folder;
-                        child.name = name;
-                        child.path = item.path;
-                        child.volumeRoot = item.status.mountRootKnown ? item.status.mountRoot
-                                                                      : item.status.device != device;
-                        if (child.volumeRoot)
-                            child.localPath = FileSystem::volumeName(child.path, item.status.device).toUtf8();
-                        else if (target.volumeRoot)
-                            child.localPath = textOf(name);
-                        else
-                            child.localPath = target.localPath + '/' + textOf(name);
-                        qint64 inner;
-                        {
-                            const Descent descent(item.path);
-                            inner = walk(child, texts);
-                        }
-                        // A subfolder that failed has been reported and is
-                        // skipped; only a stop ends this folder as well.
-                        if (inner != 0 && Main::stop != 0)
-                            result = -1;
-                    }
+            // Whether an item is an ordinary folder is the walk's own
+            // finding, never read back from its (translated) kind text.
+            const bool isFolder = item.isFolder();
+            const bool ordinary = isFolder && FolderCheck(QString::fromUtf8(name));
+            folderRecords.push_back(ordinary);
+            if (ordinary) {
+                fileArray.setSharedText(row, Record::Kind, m_folderTextBytes);
+            } else {
+                const QString kind = m_probes.FileKind(item);
+                if (!kind.isSharedWith(lastKind)) {
+                    lastKind = kind;
+                    lastKindBytes = kind.toUtf8();
                 }
+                fileArray.setSharedText(row, Record::Kind, lastKindBytes);
             }
-            App::frontend().yieldEvents(1);
-        }
-    } catch (const QuitSignal&) {
-        throw;
-    } catch (const IOError&) {
-        if (g_escaping)
-            throw;
-        reportReadError(target.path);
-        return -1;
-    } catch (const std::exception& error) {
-        if (g_escaping)
-            throw;
-        if (!Main::flagException) {
-            Main::flagException = true;
-            App::frontend().setVisible(Control::ProgressBar1, false);
-            if (!App::HandleException(error, QStringLiteral("Main.GetFiles"))) {
-                g_escaping = true;
-                throw;
+
+            qint64 length = qint64(item.status.size);
+            QString version;
+            if (isFolder && !ordinary) {
+                length = m_probes.FolderLength(item);
+                if (isApplicationName(name))
+                    version = m_probes.AppVersion(item);
             }
-            Main::ShowMessage(Locales::Folder_read_exception(), QString::fromUtf8(current));
+            CellTextBuffer digits;
+            fileArray.setText(row, Record::Length, Cell::int64(length).textIn(digits));
+            if (!version.isEmpty())
+                fileArray.setText(row, Record::Version, version.toUtf8());
+            else
+                fileArray.setText(row, Record::Version, QByteArrayView());
+            fileArray.setDateTime(row, Record::DateCreated, item.status.created);
+            fileArray.setDateTime(row, Record::DateModified, item.status.modified);
+            fileArray.setInt64(row, Record::Level, level);
+            // The display name is the name as text; where the name is valid
+            // UTF-8 that is the same bytes, kept once.
+            if (name.isValidUtf8())
+                fileArray.copyCell(row, Record::Name, Record::LocalName);
+            else
+                fileArray.setText(row, Record::LocalName, textOf(name));
+            m_probes.nextItem();
+            itemsRecorded.store(itemsRecorded.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+
+            if (ordinary && level < m_choices.depth) {
+                Target child;
+                child.parent = &folder;
+                child.name = name;
+                child.path = item.path;
+                child.volumeRoot = item.status.mountRootKnown ? item.status.mountRoot : item.status.device != device;
+                if (child.volumeRoot)
+                    child.localPath = FileSystem::volumeName(child.path, item.status.device).toUtf8();
+                else if (target.volumeRoot)
+                    child.localPath = textOf(name);
+                else
+                    child.localPath = target.localPath + '/' + textOf(name);
+                qint64 inner;
+                {
+                    const Descent descent(*this, item.path);
+                    inner = walk(child);
+                }
+                // A subfolder that failed has been reported and is skipped;
+                // only a stop ends this folder as well.
+                if (inner != 0 && stopRequested())
+                    result = -1;
+            }
         }
-        return -1;
-    }
-    return result;
+        return result;
+    }, [](const std::exception&) { return qint64(-1); }, report);
 }
 
-} // namespace
-
-namespace Main {
-
-qint64 GetFiles(const QByteArray& folder)
+qint64 FolderWalk::GetFiles(const QByteArray& folder)
 {
-    const bool top = Main::stackChild.empty();
-    Texts texts;
-    texts.folder = Locales::Folder_Literal();
-    texts.folderBytes = texts.folder.toUtf8();
     Target target;
     target.path = FileSystem::cleanPath(folder);
-    try {
-        const qint64 result = walk(target, texts);
-        if (top)
-            g_escaping = false;
-        return result;
-    } catch (...) {
-        if (top)
-            g_escaping = false;
-        throw;
-    }
+    return walk(target);
 }
+
+namespace Main {
 
 bool FolderCheck(const QString& name)
 {
@@ -307,6 +325,30 @@ QString LocalizePath(const QByteArray& folder, bool includeVolume)
     if (!includeVolume)
         text.remove(0, 1);
     return text;
+}
+
+void ShowWalkReport(const WalkReport& report)
+{
+    switch (report.kind) {
+    case WalkReport::Kind::FirstFailure:
+        state().run.flagException = true;
+        App::frontend().walkFailed();
+        return;
+    case WalkReport::Kind::Error:
+        try {
+            std::rethrow_exception(report.error);
+        } catch (const std::exception& error) {
+            if (!App::HandleException(error, report.text))
+                throw;
+        }
+        return;
+    case WalkReport::Kind::FolderReadError:
+        ShowMessage(Locales::Folder_read_error(), report.text);
+        return;
+    case WalkReport::Kind::FolderReadException:
+        ShowMessage(Locales::Folder_read_exception(), report.text);
+        return;
+    }
 }
 
 } // namespace Main

@@ -47,7 +47,7 @@ void appendField(QByteArray& out, QByteArrayView field)
 void appendCell(QByteArray& out, int row, int column)
 {
     CellTextBuffer buffer;
-    appendField(out, Main::fileArray.at(row, column).textIn(buffer));
+    appendField(out, Main::state().results.fileArray.at(row, column).textIn(buffer));
 }
 
 // Report row r as its CSV line, with the line feed.
@@ -114,49 +114,50 @@ QString ConvertToCSV(const QString& field)
 
 qint64 ExportCSV()
 {
-    try {
-        // The export reads report rows (11 columns); item records left by a
-        // stopped run have 10.
-        if (fileArray.rowCount() > 0 && fileArray.columnCount() != Report::Columns)
-            throw RuntimeError(0, QStringLiteral("The catalog has no report rows to export."));
+    return App::Guard(
+        QStringLiteral("Main.ExportCSV"),
+        [] {
+            State& s = state();
+            const FileArray& fileArray = s.results.fileArray;
+            // The export reads report rows (11 columns); item records left by
+            // a stopped run have 10.
+            if (fileArray.rowCount() > 0 && fileArray.columnCount() != Report::Columns)
+                throw RuntimeError(0, QStringLiteral("The catalog has no report rows to export."));
 
-        using SavedLocation::ExportTarget;
-        const ExportTarget target =
-            SavedLocation::chooseExportFile(lastFolderCSV, lastFolderCSVPath, QStringLiteral("CSV file (*.csv)"),
-                                            QStringLiteral("csv"), Locales::CSV_file_IO_error());
-        if (target.outcome != ExportTarget::Outcome::Chosen)
-            return target.outcome == ExportTarget::Outcome::Cancelled ? 0 : -1;
-        const QByteArray& file = target.file;
+            using SavedLocation::ExportTarget;
+            const ExportTarget target = SavedLocation::chooseExportFile(
+                s.remembered.lastFolderCSV, s.remembered.lastFolderCSVPath, QStringLiteral("CSV file (*.csv)"),
+                QStringLiteral("csv"), Locales::CSV_file_IO_error());
+            if (target.outcome != ExportTarget::Outcome::Chosen)
+                return qint64(target.outcome == ExportTarget::Outcome::Cancelled ? 0 : -1);
+            const QByteArray& file = target.file;
 
-        const QByteArray heading = CsvExport::headingLine();
-        try {
-            ReplacingFile out(file);
-            out.open();
-            out.write(heading);
-            out.write("\n");
-            QByteArray line;
-            for (int row = 0; row < fileArray.rowCount(); ++row) {
-                line.clear();
-                appendDataLine(line, row);
-                out.write(line);
+            const QByteArray heading = CsvExport::headingLine();
+            try {
+                ReplacingFile out(file);
+                out.open();
+                out.write(heading);
+                out.write("\n");
+                QByteArray line;
+                for (int row = 0; row < fileArray.rowCount(); ++row) {
+                    line.clear();
+                    appendDataLine(line, row);
+                    out.write(line);
+                }
+                out.commit();
+            } catch (const IOError&) {
+                ShowMessage(Locales::CSV_export_error(), QFile::decodeName(file));
+                return qint64(-1);
             }
-            out.commit();
-        } catch (const IOError&) {
-            ShowMessage(Locales::CSV_export_error(), QFile::decodeName(file));
-            return -1;
-        }
 
-        flagCSV = false;
-        App::frontend().setEnabled(Control::CsvButton, false);
-        return 0;
-    } catch (const QuitSignal&) {
-        throw;
-    } catch (const std::exception& error) {
-        if (!App::HandleException(error, QStringLiteral("Main.ExportCSV")))
-            throw;
-        ShowMessage(Locales::CSV_export_exception(), QString());
-        return -1;
-    }
+            s.results.flagCSV = false;
+            announceExports();
+            return qint64(0);
+        },
+        [](const std::exception&) {
+            ShowMessage(Locales::CSV_export_exception(), QString());
+            return qint64(-1);
+        });
 }
 
 } // namespace Main

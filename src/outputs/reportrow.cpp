@@ -6,14 +6,14 @@ namespace ReportRow {
 
 qint64 level(int row)
 {
-    const Cell cell = Main::fileArray.at(row, Main::Report::Level);
+    const Cell cell = Main::state().results.fileArray.at(row, Main::Report::Level);
     return cell.kind() == Cell::Kind::Int64 ? cell.toInt64() : cell.toText().toLongLong();
 }
 
 QByteArray unindentedName(int row)
 {
     CellTextBuffer buffer;
-    const Cell cell = Main::fileArray.at(row, Main::Report::LocalName);
+    const Cell cell = Main::state().results.fileArray.at(row, Main::Report::LocalName);
     const QByteArrayView view = cell.textIn(buffer);
     // A text cell's bytes live as long as the array: no copy.
     QByteArray name = cell.kind() == Cell::Kind::Text ? QByteArray::fromRawData(view.data(), view.size())

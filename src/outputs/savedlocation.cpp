@@ -1,6 +1,7 @@
 #include "outputs/savedlocation.h"
 
 #include "settings/errors.h"
+#include "settings/frontend.h"
 #include "settings/reporting.h"
 
 #include <QDir>

@@ -18,7 +18,7 @@ const char* const RefillStatement =
 
 QByteArray cellText(int row, int column)
 {
-    return Main::fileArray.text(row, column);
+    return Main::state().results.fileArray.text(row, column);
 }
 
 // Binds one report row's values, all as text; the column affinity decides
@@ -33,13 +33,13 @@ void bindRow(Statement& insert, int row)
     int index = 3;
     for (const int column : columns) {
         CellTextBuffer buffer;
-        insert.bindText(index++, fileArray.at(row, column).textIn(buffer));
+        insert.bindText(index++, state().results.fileArray.at(row, column).textIn(buffer));
     }
 }
 
 QString rowExplanation(int row)
 {
-    if (row >= Main::fileArray.rowCount())
+    if (row >= Main::state().results.fileArray.rowCount())
         return QString();
     return QString::fromUtf8(cellText(row, Main::Report::Path) + '/' + cellText(row, Main::Report::Name));
 }
@@ -50,6 +50,8 @@ QString rowExplanation(int row)
 std::unique_ptr<Database> refilledCopy(int& row)
 {
     using namespace Main;
+    const std::unique_ptr<Database>& fileDatabase = state().results.fileDatabase;
+    const FileArray& fileArray = state().results.fileArray;
     if (!fileDatabase)
         throw RuntimeError(0, QStringLiteral("The catalog table of the last run is closed."));
     // The refill reads report rows (11 columns); item records left by a
@@ -120,69 +122,70 @@ namespace Main {
 
 qint64 ExportSQLite()
 {
-    try {
-        // Refill, in a copy of the run's database.
-        std::unique_ptr<Database> work;
-        int row = 0;
-        try {
-            work = refilledCopy(row);
-        } catch (const DatabaseError&) {
-            ShowMessage(Locales::Database_load_error(), rowExplanation(row));
-            return -1;
-        }
-
-        // Reshape; a database error here is not expected and goes to the
-        // error reporter.
-        work->execute("BEGIN TRANSACTION;");
-        work->execute(createStatement());
-        work->execute(copyStatement());
-        work->execute("DROP TABLE Files;");
-        work->execute(renameStatement());
-        work->execute("COMMIT;");
-        work->execute("VACUUM;");
-
-        using SavedLocation::ExportTarget;
-        const ExportTarget target = SavedLocation::chooseExportFile(
-            lastFolderSQLite, lastFolderSQLitePath, QStringLiteral("SQLite database (*.sqlite)"),
-            QStringLiteral("sqlite"), Locales::Database_IO_error());
-        if (target.outcome != ExportTarget::Outcome::Chosen)
-            return target.outcome == ExportTarget::Outcome::Cancelled ? 0 : -1;
-        const QByteArray& file = target.file;
-
-        // The backup goes into a new file beside the target, which replaces
-        // the target only once the backup is complete.
-        try {
-            ReplacingFile out(file);
-            out.open();
-            // SQLite opens the file by its name; POSIX drops a process's locks
-            // on a file when any descriptor of it is closed, so ours goes first.
-            out.closeHandle();
-            {
-                Database copy(out.temporaryPath());
-                work->backupInto(copy);
+    return App::Guard(
+        QStringLiteral("Main.ExportSQLite"),
+        [] {
+            State& s = state();
+            // Refill, in a copy of the run's database.
+            std::unique_ptr<Database> work;
+            int row = 0;
+            try {
+                work = refilledCopy(row);
+            } catch (const DatabaseError&) {
+                ShowMessage(Locales::Database_load_error(), rowExplanation(row));
+                return qint64(-1);
             }
-            out.commit();
-        } catch (const DatabaseError&) {
-            ShowMessage(Locales::Database_export_error(), QFile::decodeName(file));
-            return -1;
-        } catch (const IOError&) {
-            ShowMessage(Locales::Database_export_error(), QFile::decodeName(file));
-            return -1;
-        }
 
-        work.reset();
-        fileDatabase.reset();
-        flagSQLite = false;
-        App::frontend().setEnabled(Control::SqliteButton, false);
-        return 0;
-    } catch (const QuitSignal&) {
-        throw;
-    } catch (const std::exception& error) {
-        if (!App::HandleException(error, QStringLiteral("Main.ExportSQLite")))
-            throw;
-        ShowMessage(Locales::Database_export_exception(), QString());
-        return -1;
-    }
+            // Reshape; a database error here is not expected and goes to the
+            // error reporter.
+            work->execute("BEGIN TRANSACTION;");
+            work->execute(createStatement());
+            work->execute(copyStatement());
+            work->execute("DROP TABLE Files;");
+            work->execute(renameStatement());
+            work->execute("COMMIT;");
+            work->execute("VACUUM;");
+
+            using SavedLocation::ExportTarget;
+            const ExportTarget target = SavedLocation::chooseExportFile(
+                s.remembered.lastFolderSQLite, s.remembered.lastFolderSQLitePath,
+                QStringLiteral("SQLite database (*.sqlite)"), QStringLiteral("sqlite"), Locales::Database_IO_error());
+            if (target.outcome != ExportTarget::Outcome::Chosen)
+                return qint64(target.outcome == ExportTarget::Outcome::Cancelled ? 0 : -1);
+            const QByteArray& file = target.file;
+
+            // The backup goes into a new file beside the target, which
+            // replaces the target only once the backup is complete.
+            try {
+                ReplacingFile out(file);
+                out.open();
+                // SQLite opens the file by its name; POSIX drops a process's
+                // locks on a file when any descriptor of it is closed, so
+                // ours goes first.
+                out.closeHandle();
+                {
+                    Database copy(out.temporaryPath());
+                    work->backupInto(copy);
+                }
+                out.commit();
+            } catch (const DatabaseError&) {
+                ShowMessage(Locales::Database_export_error(), QFile::decodeName(file));
+                return qint64(-1);
+            } catch (const IOError&) {
+                ShowMessage(Locales::Database_export_error(), QFile::decodeName(file));
+                return qint64(-1);
+            }
+
+            work.reset();
+            s.results.fileDatabase.reset();
+            s.results.flagSQLite = false;
+            announceExports();
+            return qint64(0);
+        },
+        [](const std::exception&) {
+            ShowMessage(Locales::Database_export_exception(), QString());
+            return qint64(-1);
+        });
 }
 
 } // namespace Main

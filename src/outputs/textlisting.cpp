@@ -47,7 +47,7 @@ void appendPadded(QByteArray& line, QByteArrayView text, int width, bool alignRi
 
 QByteArray render()
 {
-    const FileArray& rows = Main::fileArray;
+    const FileArray& rows = Main::state().results.fileArray;
     const QByteArray headings[ColumnCount] = {
         Locales::PopupMenu1_Name().toUtf8(),          Locales::PopupMenu1_Kind().toUtf8(),
         Locales::PopupMenu1_Size().toUtf8(),          Locales::Report1_Version().toUtf8(),

@@ -1,33 +1,10 @@
 #include "settings/reporting.h"
 
-#include "catalog/mainstate.h"
-#include "settings/errors.h"
+#include "settings/frontend.h"
 #include "settings/locales.h"
 
-#include <QLocale>
-
 namespace {
-Frontend* g_frontend = nullptr;
 std::function<void()> g_quitHandler;
-
-// Used until a face installs itself: messages go to standard error.
-class ConsoleFrontend : public Frontend {
-public:
-    void showMessage(const QString& message, const QString& explanation) override
-    {
-        if (explanation.isEmpty())
-            qWarning("%s", qPrintable(message));
-        else
-            qWarning("%s: %s", qPrintable(message), qPrintable(explanation));
-    }
-    std::optional<QByteArray> chooseFolder(const QByteArray&, const QString&) override { return {}; }
-    std::optional<QByteArray> chooseSaveFile(const QByteArray&, const QString&, const QString&) override { return {}; }
-    void yieldEvents(int) override {}
-    void setEnabled(Control, bool) override {}
-    void setVisible(Control, bool) override {}
-    void setWindowTitle(const QString&) override {}
-    void printCatalog() override {}
-};
 } // namespace
 
 namespace Main {
@@ -50,35 +27,9 @@ QString languageCodeFor(const QString& localeIdentifier)
     return QStringLiteral("en");
 }
 
-qint64 SetLanguageCode(const std::function<QString()>& localeIdentifier)
-{
-    try {
-        const QString identifier = localeIdentifier ? localeIdentifier() : QLocale::system().name();
-        languageCode = languageCodeFor(identifier);
-        return 0;
-    } catch (const QuitSignal&) {
-        throw;
-    } catch (const std::exception& error) {
-        if (!App::HandleException(error, QStringLiteral("Main.SetLanguageCode")))
-            throw;
-        return errorNumber(error);
-    }
-}
-
 } // namespace Main
 
 namespace App {
-
-Frontend& frontend()
-{
-    static ConsoleFrontend console;
-    return g_frontend ? *g_frontend : console;
-}
-
-void setFrontend(Frontend* frontend)
-{
-    g_frontend = frontend;
-}
 
 bool HandleException(const std::exception& error, const QString& location)
 {

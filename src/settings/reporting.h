@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalog/frontend.h"
+#include "settings/errors.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,25 +11,40 @@ namespace Main {
 // The one message dialog: a warning with a single Close button.
 void ShowMessage(const QString& message, const QString& explanation);
 
-// Chooses Main::languageCode from the current locale identifier. The
-// identifier source is the platform's unless a test passes its own.
-qint64 SetLanguageCode(const std::function<QString()>& localeIdentifier = {});
-// The supported code for a locale identifier such as pt_BR or zh-Hant_HK.
+// The supported language code for a locale identifier such as pt_BR or
+// zh-Hant_HK: its first two letters where zendrik speaks that language,
+// zh_CN for any Chinese, en for anything else.
 QString languageCodeFor(const QString& localeIdentifier);
 } // namespace Main
 
 namespace App {
-// The window, the command line or a test: where the core's dialogs go.
-Frontend& frontend();
-void setFrontend(Frontend* frontend);
-
 // Reports an error that an operation did not handle itself. true when it
 // counts as dealt with; false when the caller must raise it again.
 bool HandleException(const std::exception& error, const QString& location);
 // Last resort for an error that reached the event loop: always false.
 bool Event_UnhandledException(const std::exception& error, const QStringList& callStack);
 
-// Asks the application to quit: the frontend is told, and the running
+// The guard around an operation's body. An error that `body` does not
+// handle itself goes to `report` (HandleException unless the caller keeps
+// its own reporter) with the operation's location text; when that deals
+// with it, `handled(error)` gives the operation's result, otherwise the
+// same error is raised again. A quit request passes untouched.
+template <class Body, class Handled, class Report = decltype(&HandleException)>
+auto Guard(const QString& location, Body&& body, Handled&& handled, Report&& report = &HandleException)
+    -> decltype(body())
+{
+    try {
+        return body();
+    } catch (const QuitSignal&) {
+        throw;
+    } catch (const std::exception& error) {
+        if (!report(error, location))
+            throw;
+        return handled(error);
+    }
+}
+
+// Asks the application to quit: the face is told, and the running
 // handler unwinds with QuitSignal.
 [[noreturn]] void Quit();
 void setQuitHandler(std::function<void()> handler);

@@ -31,13 +31,13 @@ void whenShown(std::function<void(Dialog&)> act)
 
 void fillRows(int items)
 {
-    Main::fileArray.clear();
-    int row = Main::fileArray.appendRow(Main::Report::Columns);
-    Main::fileArray.setText(row, Main::Report::LocalName, "ROOTROW");
+    Main::state().results.fileArray.clear();
+    int row = Main::state().results.fileArray.appendRow(Main::Report::Columns);
+    Main::state().results.fileArray.setText(row, Main::Report::LocalName, "ROOTROW");
     for (int i = 0; i < items; ++i) {
-        row = Main::fileArray.appendRow(Main::Report::Columns);
-        Main::fileArray.setText(row, Main::Report::LocalName, QByteArray("Entry ") + QByteArray::number(i));
-        Main::fileArray.setText(row, Main::Report::Kind, "Document");
+        row = Main::state().results.fileArray.appendRow(Main::Report::Columns);
+        Main::state().results.fileArray.setText(row, Main::Report::LocalName, QByteArray("Entry ") + QByteArray::number(i));
+        Main::state().results.fileArray.setText(row, Main::Report::Kind, "Document");
     }
 }
 
@@ -55,8 +55,8 @@ protected:
     {
         Main::resetState();
         Locales::setInterfaceLanguage("en");
-        Main::localeFolderName = "Stuff";
-        Main::localeFolderPath = "Disk/Stuff";
+        Main::state().results.localeFolderName = "Stuff";
+        Main::state().results.localeFolderPath = "Disk/Stuff";
         window.setWindowTitle("busy");
         ASSERT_TRUE(dir.isValid());
     }
@@ -73,7 +73,7 @@ protected:
 TEST_F(PrintStep, CancelledDialogPrintsNothingAndRestoresTheTitle)
 {
     fillRows(3);
-    Main::printerSettings = pageDescriptionToText(letterLandscape());
+    Main::state().printerSettings = pageDescriptionToText(letterLandscape());
     const QString pdf = dir.filePath("never.pdf");
     QString titleDuringDialog = "unset";
     QPageLayout layoutInDialog;
@@ -130,7 +130,7 @@ TEST_F(PrintStep, PageSetupStoresAConfirmedSetupOnly)
     PageDescription a5;
     a5.pageLayout = QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
                                 QPageLayout::Millimeter);
-    Main::printerSettings = pageDescriptionToText(a5);
+    Main::state().printerSettings = pageDescriptionToText(a5);
 
     QPageSize::PageSizeId shown = QPageSize::Custom;
     whenShown<QPageSetupDialog>([&](QPageSetupDialog& dialog) {
@@ -140,7 +140,7 @@ TEST_F(PrintStep, PageSetupStoresAConfirmedSetupOnly)
     });
     EXPECT_TRUE(App::_PageSetup_Action(&window));
     EXPECT_EQ(shown, QPageSize::A5);
-    const auto stored = pageDescriptionFromText(Main::printerSettings);
+    const auto stored = pageDescriptionFromText(Main::state().printerSettings);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->pageLayout.pageSize().id(), QPageSize::A5);
     EXPECT_EQ(stored->pageLayout.orientation(), QPageLayout::Landscape);
@@ -148,13 +148,13 @@ TEST_F(PrintStep, PageSetupStoresAConfirmedSetupOnly)
     EXPECT_LE(stored->resolution, 300);
 
     // Cancelled later: the confirmed settings stay.
-    const QString confirmed = Main::printerSettings;
+    const QString confirmed = Main::state().printerSettings;
     whenShown<QPageSetupDialog>([&](QPageSetupDialog& dialog) {
         dialog.findChild<QRadioButton*>("portrait")->click();
         dialog.reject();
     });
     EXPECT_TRUE(App::_PageSetup_Action(&window));
-    EXPECT_EQ(Main::printerSettings, confirmed);
+    EXPECT_EQ(Main::state().printerSettings, confirmed);
 }
 
 TEST(PrintSetupOnPrinter, TextCarriesPaperOrientationMarginsAndResolution)

@@ -1,5 +1,6 @@
 #include "app/windowmain.h"
 #include "catalog/mainstate.h"
+#include "catalog/walkjob.h"
 #include "settings/reporting.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
+#include <QMenu>
 #include <QMessageBox>
 #include <QAbstractButton>
 
 #include "settings/locales.h"
+#include "support/temptree.h"
 
 namespace {
 class WindowRun : public ::testing::Test {
@@ -67,9 +72,9 @@ TEST_F(WindowRun, PopupsSetTheRunChoices)
     window.PopupMenu1->setCurrentIndex(3);
     window.PopupMenu2->setCurrentIndex(1);
     window.PopupMenu3->setCurrentIndex(8);
-    EXPECT_EQ(Main::sortField, "Date Modified");
-    EXPECT_EQ(Main::sortSequence, "DESC");
-    EXPECT_EQ(Main::depth, 8);
+    EXPECT_EQ(Main::state().choices.sortField, Main::SortField::DateModified);
+    EXPECT_EQ(Main::state().choices.sortSequence, Main::SortSequence::Descending);
+    EXPECT_EQ(Main::state().choices.depth, 8);
 }
 
 TEST_F(WindowRun, RunEndsIdleWithBothExportsAvailable)
@@ -81,44 +86,141 @@ TEST_F(WindowRun, RunEndsIdleWithBothExportsAvailable)
     EXPECT_EQ(titleDuringPrint, "");
     EXPECT_FALSE(stopEnabledDuringPrint);
     EXPECT_EQ(window.windowTitle(), "Select a folder");
-    EXPECT_EQ(Main::fileArray.columnCount(), 11);
-    EXPECT_EQ(Main::fileArray.rowCount(), 5); // the folder, a.txt, b.txt, sub, sub/c.txt
-    EXPECT_TRUE(Main::flagCSV);
-    EXPECT_TRUE(Main::flagSQLite);
+    EXPECT_EQ(Main::state().results.fileArray.columnCount(), 11);
+    EXPECT_EQ(Main::state().results.fileArray.rowCount(), 5); // the folder, a.txt, b.txt, sub, sub/c.txt
+    EXPECT_TRUE(Main::state().results.flagCSV);
+    EXPECT_TRUE(Main::state().results.flagSQLite);
     EXPECT_TRUE(window.csvAction->isEnabled());
     EXPECT_TRUE(window.sqliteAction->isEnabled());
     EXPECT_TRUE(window.folderAction->isEnabled());
     EXPECT_TRUE(window.PopupMenu1->isEnabled());
     EXPECT_FALSE(window.Button1->isEnabled());
     EXPECT_FALSE(window.ProgressBar1->isVisible());
-    EXPECT_EQ(Main::lastFolderSelection, QFile::encodeName(dir.path()));
+    EXPECT_EQ(Main::state().remembered.lastFolderSelection, QFile::encodeName(dir.path()));
 }
 
 TEST_F(WindowRun, StopPressedDuringTheWalkEndsTheRunWithoutPrinting)
 {
-    // Press Stop as soon as the walk lets events through with Stop enabled;
-    // a print dialog, which must not come, is closed so the test cannot hang.
+    // The walk waits in its first look at an item until Stop is pressed; a
+    // print dialog, which must not come, is closed so the test cannot hang.
+    Gate gate;
+    FaultInjection faults;
+    faults.rule = [&](FileSystem::Operation operation, const QByteArray&) {
+        if (operation == FileSystem::Operation::StatItem)
+            gate.hold();
+        return 0;
+    };
     bool pressed = false;
+    bool busyLooked = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
             dialog->reject();
-        if (!pressed && window.Button1->isEnabled()) {
+        if (!pressed && gate.waitUntilHeld(0)) {
+            // The window shows the walk: Stop and the bar, nothing else.
+            busyLooked = window.Button1->isEnabled() && !window.ProgressBar1->isHidden()
+                && !window.PopupMenu1->isEnabled() && !window.PopupMenu3->isEnabled()
+                && !window.folderAction->isEnabled() && !window.FileMenu->isEnabled();
             pressed = true;
             window.Button1->click();
+            gate.open();
         }
     });
-    poll.start(0);
+    poll.start(1);
     window.runCatalog(QFile::encodeName(dir.path()));
     poll.stop();
     EXPECT_TRUE(pressed);
-    EXPECT_EQ(Main::stop, 1);
-    EXPECT_EQ(Main::fileArray.columnCount(), 10);
-    EXPECT_FALSE(Main::flagCSV);
-    EXPECT_FALSE(Main::flagSQLite);
+    EXPECT_TRUE(busyLooked);
+    EXPECT_EQ(Main::state().run.stop, 1);
+    EXPECT_EQ(Main::state().results.fileArray.columnCount(), 10);
+    EXPECT_FALSE(Main::state().results.flagCSV);
+    EXPECT_FALSE(Main::state().results.flagSQLite);
     EXPECT_FALSE(window.csvAction->isEnabled());
     EXPECT_FALSE(window.Button1->isEnabled());
     EXPECT_TRUE(window.PopupMenu3->isEnabled());
+    EXPECT_TRUE(window.ProgressBar1->isHidden());
+}
+
+TEST_F(WindowRun, StopAnswersWithinATenthOfASecondWhileTheWalkIsStuckInARead)
+{
+    // A read that does not come back, as on a hung network mount. (Let go
+    // after a while all the same, so that a window that does not answer
+    // fails the test instead of hanging it.)
+    Gate gate;
+    QTimer::singleShot(3000, [&] { gate.open(); });
+    FaultInjection faults;
+    faults.rule = [&](FileSystem::Operation operation, const QByteArray&) {
+        if (operation == FileSystem::Operation::ReadFolder)
+            gate.hold();
+        return 0;
+    };
+    // The window keeps handling events while the walk is stuck.
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(5);
+    QElapsedTimer sinceStop;
+    int ticksBeforeStop = -1;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(gate.waitUntilHeld(5000));
+        QTimer::singleShot(100, [&] {
+            ticksBeforeStop = ticks;
+            sinceStop.start();
+            window.Button1->click();
+        });
+    });
+    window.runCatalog(QFile::encodeName(dir.path()));
+    const qint64 answeredIn = sinceStop.elapsed();
+    ticker.stop();
+
+    EXPECT_GE(ticksBeforeStop, 5) << "the window handled no events while the walk was stuck";
+    EXPECT_LT(answeredIn, 100);
+    EXPECT_FALSE(window.Button1->isEnabled());
+    EXPECT_TRUE(window.PopupMenu1->isEnabled());
+    EXPECT_TRUE(window.folderAction->isEnabled());
+    EXPECT_TRUE(window.ProgressBar1->isHidden());
+    EXPECT_EQ(Main::state().results.fileArray.rowCount(), 0); // what the stuck walk recorded is dropped
+
+    // The walk that was given up on comes back later, finishes on its own
+    // and changes nothing.
+    gate.open();
+    QElapsedTimer waiting;
+    waiting.start();
+    while (WalkJob::running() > 0 && waiting.elapsed() < 5000)
+        QThread::msleep(1);
+    EXPECT_EQ(WalkJob::running(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Main::state().results.fileArray.rowCount(), 0);
+    EXPECT_FALSE(window.Button1->isEnabled());
+    EXPECT_EQ(Main::state().run.phase, Main::RunPhase::Idle);
+}
+
+TEST_F(WindowRun, AWalkFailureHidesTheBarForTheRestOfTheWalk)
+{
+    // The subfolder cannot be read: the message comes while the walk runs.
+    FaultInjection faults;
+    faults.fail(FileSystem::Operation::ReadFolder, QFile::encodeName(dir.filePath("sub")), EACCES);
+    window.PopupMenu3->setCurrentIndex(1);
+    bool messageSeen = false;
+    bool barDuringMessage = true;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            dialog->reject();
+        } else if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            messageSeen = box->text() == "Folder read error";
+            barDuringMessage = !window.ProgressBar1->isHidden();
+            box->buttons().first()->click();
+        }
+    });
+    poll.start(1);
+    window.runCatalog(QFile::encodeName(dir.path()));
+    poll.stop();
+    EXPECT_TRUE(messageSeen);
+    EXPECT_FALSE(barDuringMessage);
+    EXPECT_TRUE(window.ProgressBar1->isHidden());
+    EXPECT_TRUE(Main::state().results.flagCSV); // the run went on without the folder
+    EXPECT_TRUE(window.csvAction->isEnabled());
 }
 
 TEST(WindowMessage, OneCloseButtonInTheInterfaceLanguage)
@@ -135,7 +237,7 @@ TEST(WindowMessage, OneCloseButtonInTheInterfaceLanguage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.interfaceLanguage);
         Locales::setInterfaceLanguage(c.interfaceLanguage);
-        Main::languageCode = c.popupLanguage;
+        Main::state().languageCode = c.popupLanguage;
         WindowMain window;
         QStringList buttons;
         QString text, informative;
@@ -157,5 +259,5 @@ TEST(WindowMessage, OneCloseButtonInTheInterfaceLanguage)
         EXPECT_EQ(icon, QMessageBox::Warning);
     }
     Locales::setInterfaceLanguage("en");
-    Main::languageCode = "en";
+    Main::state().languageCode = "en";
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <set>
@@ -16,13 +18,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using Main::fileArray;
+static FileArray& fileArray = Main::state().results.fileArray;
 namespace Record = Main::Record;
 
 namespace {
-
-const Control RunningControls[] = {Control::FolderButton, Control::PopupMenu1, Control::PopupMenu2,
-                                   Control::PopupMenu3, Control::FileMenu};
 
 // A frontend whose dialog or message box can fail.
 class FailingFrontend : public RecordingFrontend {
@@ -55,7 +54,7 @@ protected:
         Locales::setInterfaceLanguage(QStringLiteral("en"));
         tree.file("a.txt", "hello");
         tree.file("Sub/b.txt", "x");
-        Main::depth = 1;
+        Main::state().choices.depth = 1;
     }
     void TearDown() override
     {
@@ -65,17 +64,30 @@ protected:
 
     void expectIdle()
     {
-        for (Control control : RunningControls)
-            EXPECT_TRUE(frontend.enabled[control]) << int(control);
-        EXPECT_FALSE(frontend.enabled[Control::Button1]);
-        EXPECT_FALSE(frontend.visible[Control::ProgressBar1]);
+        EXPECT_FALSE(frontend.busy());
+        EXPECT_EQ(Main::state().run.phase, Main::RunPhase::Idle);
+        EXPECT_EQ(Main::state().run.walk, nullptr);
     }
     void expectNoExports()
     {
-        EXPECT_FALSE(Main::flagCSV);
-        EXPECT_FALSE(Main::flagSQLite);
-        EXPECT_FALSE(frontend.enabled[Control::CsvButton]);
-        EXPECT_FALSE(frontend.enabled[Control::SqliteButton]);
+        EXPECT_FALSE(Main::state().results.flagCSV);
+        EXPECT_FALSE(Main::state().results.flagSQLite);
+        EXPECT_FALSE(frontend.csvOffered);
+        EXPECT_FALSE(frontend.sqliteOffered);
+    }
+    // Asks the run to stop, as the Stop button does, once the walk waits at
+    // the gate; then lets the walk go on.
+    void stopWhenHeld(Gate& gate)
+    {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, &gate] {
+            if (!gate.waitUntilHeld(0))
+                return;
+            Main::requestStop();
+            gate.open();
+            poll->deleteLater();
+        });
+        poll->start(1);
     }
 
     TempTree tree;
@@ -88,8 +100,8 @@ TEST_F(CatalogRun, CancellingTheDialogChangesNothingButTheExports)
 {
     fileArray.appendRow(Main::Report::Columns);
     fileArray.setText(0, 0, "from the last run");
-    Main::flagCSV = Main::flagSQLite = Main::flagException = true;
-    frontend.enabled[Control::CsvButton] = frontend.enabled[Control::SqliteButton] = true;
+    Main::state().results.flagCSV = Main::state().results.flagSQLite = Main::state().run.flagException = true;
+    frontend.csvOffered = frontend.sqliteOffered = true;
 
     Main::Main();
 
@@ -97,12 +109,11 @@ TEST_F(CatalogRun, CancellingTheDialogChangesNothingButTheExports)
     EXPECT_EQ(frontend.folderRequests[0].initialFolder, FileSystem::homeFolder());
     EXPECT_EQ(frontend.folderRequests[0].actionCaption, "Select");
     expectNoExports();
-    EXPECT_FALSE(Main::flagException);
+    EXPECT_FALSE(Main::state().run.flagException);
     EXPECT_EQ(fileArray.rowCount(), 1);
     EXPECT_EQ(fileArray.text(0, 0), "from the last run");
     EXPECT_TRUE(frontend.messages.empty());
-    EXPECT_EQ(frontend.enabled.count(Control::Button1), 0u);
-    EXPECT_EQ(frontend.visible.count(Control::ProgressBar1), 0u);
+    EXPECT_EQ(frontend.runsStarted, 0);
 }
 
 TEST_F(CatalogRun, TheDialogStartsInTheLastChosenFolderWhileItExists)
@@ -122,10 +133,10 @@ TEST_F(CatalogRun, TheDialogStartsInTheLastChosenFolderWhileItExists)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Main::lastFolderSelection = c.token;
+        Main::state().remembered.lastFolderSelection = c.token;
         Main::Main();
         EXPECT_EQ(frontend.folderRequests.back().initialFolder, c.initial);
-        EXPECT_EQ(Main::lastFolderSelection, c.token);
+        EXPECT_EQ(Main::state().remembered.lastFolderSelection, c.token);
     }
 }
 
@@ -142,7 +153,7 @@ TEST_F(CatalogRun, TheCaptionIsTheSelectTextWithoutItsLastCharacter)
 
 TEST_F(CatalogRun, AFolderThatDoesNotExist)
 {
-    Main::lastFolderSelection = tree.path("Sub");
+    Main::state().remembered.lastFolderSelection = tree.path("Sub");
     for (const QByteArray& path : {tree.path("nope"), tree.path("a.txt")}) {
         SCOPED_TRACE(path.constData());
         Main::Main(path);
@@ -150,47 +161,36 @@ TEST_F(CatalogRun, AFolderThatDoesNotExist)
         EXPECT_EQ(frontend.messages.back().message, "Folder not found");
         EXPECT_EQ(frontend.messages.back().explanation, QString::fromUtf8(path));
     }
-    EXPECT_EQ(Main::lastFolderSelection, tree.path("Sub"));
-    EXPECT_EQ(frontend.visible.count(Control::ProgressBar1), 0u);
+    EXPECT_EQ(Main::state().remembered.lastFolderSelection, tree.path("Sub"));
+    // The check itself ran on the walk's thread: the run was busy for it.
+    EXPECT_EQ(frontend.walkEnds, std::vector<Frontend::WalkEnd>(2, Frontend::WalkEnd::Failed));
+    expectIdle();
     EXPECT_EQ(fileArray.rowCount(), 0);
 }
 
 TEST_F(CatalogRun, ACompleteRun)
 {
-    struct Seen {
-        bool barShown = false;
-        bool running = false;
-    };
-    std::vector<Seen> seen;
+    bool busyWhileWalking = false;
     std::vector<Cell::Kind> kinds;
     QList<QByteArray> row0;
-    frontend.onYield = [&](int yields) {
-        Seen s;
-        s.barShown = frontend.visible[Control::ProgressBar1];
-        s.running = frontend.enabled[Control::Button1];
-        for (Control control : RunningControls)
-            s.running = s.running && !frontend.enabled[control];
-        seen.push_back(s);
-        if (yields == 2) { // the first item of the walk: row 0 is in place
-            for (int column = 0; column < Record::Columns; ++column) {
-                row0 << fileArray.text(0, column);
-                kinds.push_back(fileArray.at(0, column).kind());
-            }
+    frontend.onRunStarted = [&] {
+        busyWhileWalking = frontend.busy() && Main::state().run.phase == Main::RunPhase::Walking;
+    };
+    frontend.onWalkEnded = [&] { // the walk's item records are in place
+        for (int column = 0; column < Record::Columns; ++column) {
+            row0 << fileArray.text(0, column);
+            kinds.push_back(fileArray.at(0, column).kind());
         }
     };
-    Main::stop = 1; // left from an earlier run
+    Main::state().run.stop = 1; // left from an earlier run
     Main::Main(tree.root() + "/Sub/..");
 
     const QByteArray root = tree.root();
-    EXPECT_EQ(Main::lastFolderSelection, root);
-    EXPECT_EQ(Main::lastFolderSelectionPath, QString::fromUtf8(root));
-    EXPECT_EQ(Main::stop, 0);
-    // Step 5's yield draws the bar before the window enters the running state.
-    ASSERT_GE(seen.size(), 2u);
-    EXPECT_TRUE(seen[0].barShown);
-    EXPECT_FALSE(seen[0].running);
-    EXPECT_TRUE(seen[1].barShown);
-    EXPECT_TRUE(seen[1].running);
+    EXPECT_EQ(Main::state().remembered.lastFolderSelection, root);
+    EXPECT_EQ(Main::state().remembered.lastFolderSelectionPath, QString::fromUtf8(root));
+    EXPECT_EQ(Main::state().run.stop, 0);
+    EXPECT_TRUE(busyWhileWalking);
+    EXPECT_EQ(frontend.walkEnds, std::vector<Frontend::WalkEnd>{Frontend::WalkEnd::Complete});
 
     struct stat st;
     ASSERT_EQ(::stat(root.constData(), &st), 0);
@@ -212,25 +212,25 @@ TEST_F(CatalogRun, ACompleteRun)
     EXPECT_EQ(kinds[Record::Version], Cell::Kind::Text);
     EXPECT_EQ(kinds[Record::DateCreated], Cell::Kind::DateTime);
     EXPECT_EQ(kinds[Record::Level], Cell::Kind::Int64);
-    EXPECT_EQ(Main::localeFolderName, QString::fromUtf8(FileSystem::baseName(root)));
-    EXPECT_EQ(Main::localeFolderPath, Main::LocalizePath(root, true));
+    EXPECT_EQ(Main::state().results.localeFolderName, QString::fromUtf8(FileSystem::baseName(root)));
+    EXPECT_EQ(Main::state().results.localeFolderPath, Main::LocalizePath(root, true));
 
     // The completion took over: report rows, both exports, the print step.
     EXPECT_EQ(fileArray.columnCount(), Main::Report::Columns);
     EXPECT_EQ(fileArray.rowCount(), 4);
     EXPECT_EQ(frontend.prints, 1);
-    EXPECT_TRUE(Main::flagCSV);
-    EXPECT_TRUE(Main::flagSQLite);
+    EXPECT_TRUE(Main::state().results.flagCSV);
+    EXPECT_TRUE(Main::state().results.flagSQLite);
     EXPECT_TRUE(frontend.messages.empty()) << frontend.messageTexts().join('\n').toStdString();
     expectIdle();
 
     // A dropped folder is where the next dialog starts; the dialog's answer
     // is catalogued like a dropped one.
-    frontend.onYield = nullptr;
+    frontend.onWalkEnded = nullptr;
     frontend.folderAnswers.push_back(tree.path("Sub"));
     Main::Main();
     EXPECT_EQ(frontend.folderRequests.back().initialFolder, root);
-    EXPECT_EQ(Main::lastFolderSelection, tree.path("Sub"));
+    EXPECT_EQ(Main::state().remembered.lastFolderSelection, tree.path("Sub"));
     EXPECT_EQ(frontend.prints, 2);
 }
 
@@ -238,14 +238,13 @@ TEST_F(CatalogRun, CataloguingTheVolumeRoot)
 {
     // The items of "/" have the empty Path (their path minus "/" and their
     // name); the listing must still find them.
-    Main::depth = 0;
+    Main::state().choices.depth = 0;
     QList<QByteArray> paths;
     QList<QByteArray> localPaths;
-    frontend.onYield = [&](int) {
-        const int last = fileArray.rowCount() - 1;
-        if (last >= 1) {
-            paths << fileArray.text(last, Record::Path);
-            localPaths << fileArray.text(last, Record::LocalPath);
+    frontend.onWalkEnded = [&] {
+        for (int row = 1; row < fileArray.rowCount(); ++row) {
+            paths << fileArray.text(row, Record::Path);
+            localPaths << fileArray.text(row, Record::LocalPath);
         }
     };
     Main::Main("/");
@@ -259,19 +258,29 @@ TEST_F(CatalogRun, CataloguingTheVolumeRoot)
     EXPECT_GT(fileArray.rowCount(), 1);
     EXPECT_EQ(fileArray.text(0, Main::Report::Name), "/");
     EXPECT_EQ(fileArray.text(0, Main::Report::LocalName), volume);
-    EXPECT_EQ(Main::localeFolderPath, QString::fromUtf8(volume));
+    EXPECT_EQ(Main::state().results.localeFolderPath, QString::fromUtf8(volume));
 }
 
 TEST_F(CatalogRun, StopEndsTheRunQuietlyWithTheRecordsSoFar)
 {
-    frontend.onYield = [](int yields) {
-        if (yields == 3)
-            Main::stop = 1;
+    for (int i = 0; i < 5; ++i)
+        tree.file("more" + QByteArray::number(i) + ".txt");
+    // The walk waits at its third item until Stop has been pressed.
+    Gate gate;
+    int looks = 0;
+    FaultInjection faults;
+    faults.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
+        if (operation == FileSystem::Operation::StatItem && path.startsWith(tree.root() + '/') && ++looks == 3)
+            gate.hold();
+        return 0;
     };
+    stopWhenHeld(gate);
     Main::Main(tree.root());
-    EXPECT_EQ(Main::stop, 1);
+    EXPECT_EQ(Main::state().run.stop, 1);
+    EXPECT_EQ(frontend.walkEnds, std::vector<Frontend::WalkEnd>{Frontend::WalkEnd::Stopped});
     EXPECT_EQ(fileArray.columnCount(), Record::Columns);
     EXPECT_GE(fileArray.rowCount(), 2);
+    EXPECT_LT(fileArray.rowCount(), 1 + 8);
     EXPECT_EQ(frontend.prints, 0);
     EXPECT_TRUE(frontend.messages.empty());
     expectNoExports();
@@ -288,10 +297,10 @@ TEST_F(CatalogRun, FailuresEndTheRunWithOneMessage)
         std::function<void(FaultInjection&)> arrange;
         const char* explanation; // relative to the tree; empty: no message
         int prints;
-        bool walked;
+        bool complete; // the walk went on past the failure
     } cases[] = {
         {"the chosen folder cannot be listed",
-         [&](FaultInjection& f) { f.fail(FileSystem::Operation::ReadFolder, root, EIO); }, "", 0, true},
+         [&](FaultInjection& f) { f.fail(FileSystem::Operation::ReadFolder, root, EIO); }, "", 0, false},
         {"two subfolders cannot be listed",
          [&](FaultInjection& f) {
              f.fail(FileSystem::Operation::ReadFolder, tree.path("Bad1"), EACCES);
@@ -310,7 +319,6 @@ TEST_F(CatalogRun, FailuresEndTheRunWithOneMessage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         frontend.messages.clear();
-        frontend.enabled.clear();
         frontend.prints = 0;
         FaultInjection faults;
         c.arrange(faults);
@@ -319,11 +327,8 @@ TEST_F(CatalogRun, FailuresEndTheRunWithOneMessage)
         EXPECT_EQ(frontend.messages[0].message, "Folder read error");
         EXPECT_TRUE(frontend.messages[0].explanation.startsWith(QString::fromUtf8(tree.path(c.explanation))));
         EXPECT_EQ(frontend.prints, c.prints);
-        EXPECT_FALSE(frontend.visible[Control::ProgressBar1]);
-        if (c.walked)
-            expectIdle();
-        else
-            EXPECT_EQ(frontend.enabled.count(Control::Button1), 0u); // never entered the running state
+        expectIdle();
+        EXPECT_EQ(frontend.walkEnds.back(), c.complete ? Frontend::WalkEnd::Complete : Frontend::WalkEnd::Failed);
     }
 }
 
@@ -342,12 +347,14 @@ TEST_F(CatalogRun, FailuresOfTheDialog)
 
 TEST_F(CatalogRun, AnErrorThatLeavesTheWalkRestoresTheIdleWindow)
 {
-    // The reporter itself fails inside the walk, so the error leaves the
-    // walk and reaches the run's own guard.
+    // The reporter itself fails on an error of the walk, so the error leaves
+    // the walk and reaches the run's own guard.
     frontend.failMessageOnce = "Error ";
-    frontend.onYield = [](int yields) {
-        if (yields == 2)
-            throw RuntimeError(5, "handler failed");
+    FaultInjection faults;
+    faults.rule = [&](FileSystem::Operation operation, const QByteArray& path) -> int {
+        if (operation == FileSystem::Operation::StatItem && path == tree.path("a.txt"))
+            throw RuntimeError(5, "look-up failed");
+        return 0;
     };
     Main::Main(tree.root());
     expectIdle();
@@ -355,11 +362,9 @@ TEST_F(CatalogRun, AnErrorThatLeavesTheWalkRestoresTheIdleWindow)
     ASSERT_FALSE(frontend.messages.empty());
     EXPECT_EQ(frontend.messages.back().message, "Error 5");
     EXPECT_TRUE(frontend.messages.back().explanation.endsWith("Main.Main"));
-    EXPECT_EQ(Main::level, 0);
-    EXPECT_TRUE(Main::stackChild.empty());
 
     // The next run is an ordinary one.
-    frontend.onYield = nullptr;
+    faults.rule = nullptr;
     frontend.messages.clear();
     Main::Main(tree.root());
     EXPECT_EQ(frontend.prints, 1);
@@ -390,7 +395,7 @@ protected:
                                  "/System/Applications/Mail.txt", "/System/Applications/Utilities/Disk.txt"})
             ::close(::creat(path, 0644));
         ASSERT_EQ(::symlink("/Applications", "/APPLICATIONS"), 0);
-        Main::depth = 0;
+        Main::state().choices.depth = 0;
     }
     void TearDown() override
     {
@@ -429,10 +434,10 @@ TEST_F(ApplicationsRun, TheSystemsApplicationsJoinTheApplicationsFolder)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.folder) + (c.macOSApps ? " with" : " without"));
-        Main::macOSApps = c.macOSApps;
+        Main::state().choices.macOSApps = c.macOSApps;
         Items records;
         frontend.onPrint = nullptr;
-        frontend.onYield = [&](int) {
+        frontend.onWalkEnded = [&] {
             records.clear();
             for (int row = 1; row < fileArray.rowCount(); ++row) {
                 records.insert(fileArray.text(row, Record::Path) + '/' + fileArray.text(row, Record::Name));

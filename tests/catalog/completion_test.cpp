@@ -7,13 +7,28 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <sqlite3.h>
+
 namespace {
+// A progress handler that interrupts every query that sorts while it runs.
+int interruptSortedQueries(void* handle)
+{
+    sqlite3* db = static_cast<sqlite3*>(handle);
+    for (sqlite3_stmt* st = sqlite3_next_stmt(db, nullptr); st; st = sqlite3_next_stmt(db, st)) {
+        const char* sql = sqlite3_sql(st);
+        if (sqlite3_stmt_busy(st) && sql && std::strstr(sql, "ORDER BY"))
+            return 1;
+    }
+    return 0;
+}
+
 class CompletionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Main::resetState();
-        Main::depth = 1;
+        Main::state().choices.depth = 1;
         startRecords("/c");
         addRecord({"/c", "b.txt", "Plain Text", "10"});
         addRecord({"/c", "sub", "Folder", "4096"});
@@ -24,8 +39,8 @@ protected:
     QStringList listed() const
     {
         QStringList names;
-        for (int r = 0; r < Main::fileArray.rowCount(); ++r)
-            names << Main::fileArray.string(r, Main::Report::LocalName);
+        for (int r = 0; r < Main::state().results.fileArray.rowCount(); ++r)
+            names << Main::state().results.fileArray.string(r, Main::Report::LocalName);
         return names;
     }
     RecordingFrontend ui;
@@ -37,13 +52,13 @@ TEST_F(CompletionTest, CompleteRunListsPrintsAndOffersBothExports)
     Main::CompleteCatalog();
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(listed(), QStringList({"c", "b.txt", "sub", "    a.txt"}));
-    EXPECT_EQ(Main::fileArray.columnCount(), 11);
-    EXPECT_EQ(Main::fileArray.text(0, Main::Report::SizeText), "");
-    EXPECT_EQ(Main::fileArray.at(0, Main::Report::Level).toInt64(), 0);
+    EXPECT_EQ(Main::state().results.fileArray.columnCount(), 11);
+    EXPECT_EQ(Main::state().results.fileArray.text(0, Main::Report::SizeText), "");
+    EXPECT_EQ(Main::state().results.fileArray.at(0, Main::Report::Level).toInt64(), 0);
     EXPECT_EQ(ui.prints, 1);
-    EXPECT_TRUE(Main::flagSQLite && Main::flagCSV);
-    EXPECT_TRUE(ui.enabled[Control::SqliteButton]);
-    EXPECT_TRUE(ui.enabled[Control::CsvButton]);
+    EXPECT_TRUE(Main::state().results.flagSQLite && Main::state().results.flagCSV);
+    EXPECT_TRUE(ui.sqliteOffered);
+    EXPECT_TRUE(ui.csvOffered);
 }
 
 TEST_F(CompletionTest, PrintErrorKeepsTheRowsForTheExports)
@@ -55,7 +70,7 @@ TEST_F(CompletionTest, PrintErrorKeepsTheRowsForTheExports)
     EXPECT_TRUE(ui.messages[0].explanation.endsWith("/c"));
     // The rows stay: an export of this run must not write an empty catalog.
     EXPECT_EQ(listed(), QStringList({"c", "b.txt", "sub", "    a.txt"}));
-    EXPECT_TRUE(Main::flagSQLite && Main::flagCSV);
+    EXPECT_TRUE(Main::state().results.flagSQLite && Main::state().results.flagCSV);
 }
 
 TEST_F(CompletionTest, FailedTableLoadLeavesNoRowsAndNoExport)
@@ -64,20 +79,23 @@ TEST_F(CompletionTest, FailedTableLoadLeavesNoRowsAndNoExport)
     Main::CompleteCatalog();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].message, "Database load error");
-    EXPECT_EQ(Main::fileArray.rowCount(), 0);
-    EXPECT_FALSE(Main::flagSQLite || Main::flagCSV);
+    EXPECT_EQ(Main::state().results.fileArray.rowCount(), 0);
+    EXPECT_FALSE(Main::state().results.flagSQLite || Main::state().results.flagCSV);
     EXPECT_EQ(ui.prints, 0);
 }
 
 TEST_F(CompletionTest, FailedListingLeavesOnlyTheSqliteExport)
 {
-    // A listing query that cannot run: the sort column is not in the table.
-    Main::sortField = "Colour";
+    // The listing's query is interrupted as it runs; the table load and
+    // the folder's own row are not.
+    CatalogTable::setTableCreatedHook([](Database& db) {
+        sqlite3_progress_handler(db.handle(), 1, interruptSortedQueries, db.handle());
+    });
     Main::CompleteCatalog();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].message, "Database read error");
-    EXPECT_TRUE(Main::flagSQLite);
-    EXPECT_FALSE(Main::flagCSV);
+    EXPECT_TRUE(Main::state().results.flagSQLite);
+    EXPECT_FALSE(Main::state().results.flagCSV);
     EXPECT_EQ(ui.prints, 0);
 }
 

@@ -17,15 +17,12 @@ protected:
     QStringList list(const QByteArray& top, const QByteArray& also = QByteArray())
     {
         EXPECT_EQ(Main::LoadDatabase(), 0);
-        Main::fileArray.clear();
-        Main::fileArray.appendRow(Main::Report::Columns);
+        Main::state().results.fileArray.clear();
+        Main::state().results.fileArray.appendRow(Main::Report::Columns);
         EXPECT_EQ(Main::LoadArray(top, also), 0);
-        EXPECT_EQ(Main::level, 0);
-        EXPECT_TRUE(Main::stackLevel.empty());
-        EXPECT_TRUE(Main::stackRowSet.empty());
         QStringList names;
-        for (int r = 1; r < Main::fileArray.rowCount(); ++r)
-            names << Main::fileArray.string(r, Main::Report::LocalName);
+        for (int r = 1; r < Main::state().results.fileArray.rowCount(); ++r)
+            names << Main::state().results.fileArray.string(r, Main::Report::LocalName);
         return names;
     }
     RecordingFrontend ui;
@@ -53,44 +50,48 @@ TEST(FormatSize, Boundaries)
 
 TEST(ListingQuery, ShapeFollowsSortFieldAndDirection)
 {
+    using Main::SortField;
+    using Main::SortSequence;
     struct Case {
-        const char* field;
-        const char* sequence;
+        SortField field;
+        SortSequence sequence;
         const char* tail;
     } cases[] = {
-        {"Kind", "DESC", " ORDER BY Kind COLLATE NOCASE DESC, LocalName COLLATE NOCASE ASC;"},
-        {"Date Modified", "DESC", " ORDER BY \"Date Modified\" COLLATE NOCASE DESC, LocalName COLLATE NOCASE ASC;"},
-        {"Date Created", "ASC", " ORDER BY \"Date Created\" COLLATE NOCASE ASC, LocalName COLLATE NOCASE ASC;"},
-        {"Length", "ASC", " ORDER BY Length COLLATE NOCASE ASC, LocalName COLLATE NOCASE ASC;"},
-        {"LocalName", "DESC", " ORDER BY LocalName COLLATE NOCASE DESC;"},
+        {SortField::Kind, SortSequence::Descending, " ORDER BY Kind COLLATE NOCASE DESC, LocalName COLLATE NOCASE ASC;"},
+        {SortField::DateModified, SortSequence::Descending,
+         " ORDER BY \"Date Modified\" COLLATE NOCASE DESC, LocalName COLLATE NOCASE ASC;"},
+        {SortField::DateCreated, SortSequence::Ascending,
+         " ORDER BY \"Date Created\" COLLATE NOCASE ASC, LocalName COLLATE NOCASE ASC;"},
+        {SortField::Length, SortSequence::Ascending, " ORDER BY Length COLLATE NOCASE ASC, LocalName COLLATE NOCASE ASC;"},
+        {SortField::LocalName, SortSequence::Descending, " ORDER BY LocalName COLLATE NOCASE DESC;"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.field);
-        Main::sortField = c.field;
-        Main::sortSequence = c.sequence;
-        EXPECT_EQ(Listing::queryText(false), QByteArray("SELECT * FROM Files WHERE ID > 1 AND Path = ?1") + c.tail);
+        SCOPED_TRACE(Listing::sortColumn(c.field));
+        EXPECT_EQ(Listing::queryText(c.field, c.sequence, false),
+                  QByteArray("SELECT * FROM Files WHERE ID > 1 AND Path = ?1") + c.tail);
     }
-    Main::resetState();
+    EXPECT_EQ(Listing::queryText(SortField::LocalName, SortSequence::Ascending, true),
+              "SELECT * FROM Files WHERE ID > 1 AND Path = ?1 OR Path = ?2 ORDER BY LocalName COLLATE NOCASE ASC;");
 }
 
 TEST_F(ListingTest, SortOrders)
 {
     struct Case {
-        const char* field;
-        const char* sequence;
+        int field;    // pop-up row
+        int sequence; // pop-up row
         QStringList names;
     } cases[] = {
-        {"LocalName", "ASC", {"a2", "b10", "c1", "C2"}},
-        {"LocalName", "DESC", {"C2", "c1", "b10", "a2"}},
-        {"Length", "ASC", {"a2", "C2", "b10", "c1"}},   // numeric, ties by name
-        {"Length", "DESC", {"c1", "b10", "a2", "C2"}},  // ties by name, always ascending
-        {"Date Modified", "DESC", {"b10", "C2", "a2", "c1"}},
-        {"Kind", "ASC", {"c1", "C2", "a2", "b10"}},
+        {0, 0, {"a2", "b10", "c1", "C2"}},
+        {0, 1, {"C2", "c1", "b10", "a2"}},
+        {2, 0, {"a2", "C2", "b10", "c1"}}, // size: numeric, ties by name
+        {2, 1, {"c1", "b10", "a2", "C2"}}, // ties by name, always ascending
+        {3, 1, {"b10", "C2", "a2", "c1"}}, // date modified
+        {1, 0, {"c1", "C2", "a2", "b10"}}, // kind
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.field) + " " + c.sequence);
-        Main::sortField = c.field;
-        Main::sortSequence = c.sequence;
+        SCOPED_TRACE(std::to_string(c.field) + " " + std::to_string(c.sequence));
+        Main::state().choices.setSortFieldIndex(c.field);
+        Main::state().choices.setSortSequenceIndex(c.sequence);
         startRecords("/d");
         addRecord({"/d", "b10", "Plain Text", "10", "", 0, 300});
         addRecord({"/d", "a2", "Plain Text", "2", "", 0, 100});
@@ -102,7 +103,7 @@ TEST_F(ListingTest, SortOrders)
 
 TEST_F(ListingTest, NestedFoldersFollowTheirFolderIndented)
 {
-    Main::depth = 2;
+    Main::state().choices.depth = 2;
     startRecords("/r");
     addRecord({"/r", "b", "Folder", "4096"});
     addRecord({"/r/b", "inner", "Folder", "4096", "", 0, 0, 1});
@@ -112,7 +113,7 @@ TEST_F(ListingTest, NestedFoldersFollowTheirFolderIndented)
     addRecord({"/r", "Tool.app", "Application", "1260000", "3.0", 0, 0});
 
     EXPECT_EQ(list("/r"), QStringList({"a.txt", "b", "    inner", "        deep.txt", "    x.txt", "Tool.app"}));
-    const FileArray& a = Main::fileArray;
+    const FileArray& a = Main::state().results.fileArray;
     struct Row {
         int row;
         const char* name;
@@ -132,7 +133,7 @@ TEST_F(ListingTest, NestedFoldersFollowTheirFolderIndented)
 
 TEST_F(ListingTest, FoldersBelowTheDepthAreNotEntered)
 {
-    Main::depth = 0;
+    Main::state().choices.depth = 0;
     startRecords("/r");
     addRecord({"/r", "b", "Folder", "4096"});
     // A stray row of a deeper level never shows without a descent.
@@ -142,7 +143,7 @@ TEST_F(ListingTest, FoldersBelowTheDepthAreNotEntered)
 
 TEST_F(ListingTest, PathsWithQuotesAreBoundNotPasted)
 {
-    Main::depth = 1;
+    Main::state().choices.depth = 1;
     const QByteArray top = "/t/it's \"quoted\"";
     startRecords(top);
     addRecord({top, "x\" OR \"1\"=\"1", "Folder", "1"});
@@ -165,16 +166,16 @@ TEST_F(ListingTest, EmptyFolderGivesNoRows)
 {
     startRecords("/e");
     EXPECT_EQ(list("/e"), QStringList());
-    EXPECT_EQ(Main::fileArray.rowCount(), 1);
+    EXPECT_EQ(Main::state().results.fileArray.rowCount(), 1);
 }
 
 TEST_F(ListingTest, BrokenQueryIsReported)
 {
     startRecords("/e");
     ASSERT_EQ(Main::LoadDatabase(), 0);
-    Main::fileDatabase->execute("DROP TABLE Files;");
-    Main::fileArray.clear();
-    Main::fileArray.appendRow(Main::Report::Columns);
+    Main::state().results.fileDatabase->execute("DROP TABLE Files;");
+    Main::state().results.fileArray.clear();
+    Main::state().results.fileArray.appendRow(Main::Report::Columns);
     EXPECT_EQ(Main::LoadArray("/e"), -1);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].message, "Database read error");

@@ -4,6 +4,7 @@
 #include "catalog/probes.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
+#include "settings/reporting.h"
 #include "support/plistwriter.h"
 #include "support/recordingfrontend.h"
 #include "support/temptree.h"
@@ -41,11 +42,11 @@ protected:
     }
     void TearDown() override
     {
-        Probes::setSource(nullptr);
         Locales::setInterfaceLanguage(QString());
         Main::resetState();
     }
     RecordingFrontend frontend;
+    Kinds::KindTexts kinds{QStringLiteral("en")};
 };
 
 } // namespace
@@ -152,39 +153,59 @@ TEST_F(EnglishInterface, KindByNameAgreesWithTheMimeDatabase)
         "film.anim5", "film.animj", "123.vdr",     "page.10",     "man.9",          "ls.1x",
     };
     for (int round = 0; round < 2; ++round) {
-        Kinds::clearCaches();
+        kinds = Kinds::KindTexts(QStringLiteral("en"));
         for (qsizetype i = 0; i < names.size(); ++i) {
             const QByteArray& name = names[round == 0 ? i : names.size() - 1 - i];
             SCOPED_TRACE(name.constData());
-            EXPECT_EQ(Kinds::forName(name), qtKind(QString::fromUtf8(name)));
+            EXPECT_EQ(kinds.forName(name), qtKind(QString::fromUtf8(name)));
         }
     }
 }
 
 TEST_F(EnglishInterface, OneMimeLookupPerDistinctExtension)
 {
-    Kinds::clearCaches();
     for (int i = 0; i < 200; ++i) {
-        Kinds::forName("file" + QByteArray::number(i) + ".txt");
-        Kinds::forName("file" + QByteArray::number(i) + ".tar.gz");
-        Kinds::forName("file" + QByteArray::number(i));
+        kinds.forName("file" + QByteArray::number(i) + ".txt");
+        kinds.forName("file" + QByteArray::number(i) + ".tar.gz");
+        kinds.forName("file" + QByteArray::number(i));
     }
-    EXPECT_EQ(Kinds::forName("last.txt"), "plain text document");
-    EXPECT_EQ(Kinds::nameLookups(), 2);
+    EXPECT_EQ(kinds.forName("last.txt"), "plain text document");
+    EXPECT_EQ(kinds.nameLookups(), 2);
 }
 
-TEST_F(EnglishInterface, KindsSpeakTheInterfaceLanguage)
+TEST_F(EnglishInterface, KindsSpeakTheirLanguage)
 {
-    Locales::setInterfaceLanguage(QStringLiteral("de"));
-    EXPECT_EQ(Kinds::forName("x.pdf"), qtComment("application/pdf", "de"));
-    EXPECT_NE(Kinds::forName("x.pdf"), qtComment("application/pdf", "en"));
-    EXPECT_EQ(Kinds::forMimeType("inode/symlink"), qtComment("inode/symlink", "de"));
-    EXPECT_EQ(Kinds::forPackage("Foo.app"), "Programm");
+    Kinds::KindTexts german(QStringLiteral("de"));
+    EXPECT_EQ(german.forName("x.pdf"), qtComment("application/pdf", "de"));
+    EXPECT_NE(german.forName("x.pdf"), qtComment("application/pdf", "en"));
+    EXPECT_EQ(german.forMimeType("inode/symlink"), qtComment("inode/symlink", "de"));
+    EXPECT_EQ(german.forPackage("Foo.app"), "Programm");
 
-    Locales::setInterfaceLanguage(QStringLiteral("en"));
-    EXPECT_EQ(Kinds::forName("x.pdf"), "PDF document");
-    EXPECT_EQ(Kinds::forPackage("Foo.app"), "Application");
+    EXPECT_EQ(kinds.forName("x.pdf"), "PDF document");
+    EXPECT_EQ(kinds.forPackage("Foo.app"), "Application");
     EXPECT_EQ(QLocale().name(), QLocale::system().name()) << "the default locale is left as it was";
+}
+
+// The walk's thread reads the descriptions itself, since Qt's own choice of
+// language goes by the default locale, which only the interface thread may
+// set. Both must give the same text for every type, in every language.
+TEST(KindDescriptions, AgreeWithQtForEveryTypeInEveryLanguage)
+{
+    const QList<QMimeType> types = QMimeDatabase().allMimeTypes();
+    ASSERT_GT(types.size(), 100);
+    for (const QString& language : Locales::supportedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        const QLocale saved;
+        QLocale::setDefault(QLocale(language));
+        int differences = 0;
+        for (const QMimeType& type : types) {
+            if (Kinds::describeType(type, language) != type.comment() && ++differences <= 5)
+                ADD_FAILURE() << type.name().toStdString() << ": " << Kinds::describeType(type, language).toStdString()
+                              << " / Qt: " << type.comment().toStdString();
+        }
+        QLocale::setDefault(saved);
+        EXPECT_EQ(differences, 0);
+    }
 }
 
 TEST_F(EnglishInterface, PackageKinds)
@@ -205,21 +226,25 @@ TEST_F(EnglishInterface, PackageKinds)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(c.kind.isEmpty());
-        EXPECT_EQ(Kinds::forPackage(c.name), c.kind);
+        EXPECT_EQ(kinds.forPackage(c.name), c.kind);
     }
 }
 
 // ---- Probes on real items ----------------------------------------------
 
+// The probes as the walk uses them, but with the interface thread's
+// reporter: what they report is shown at once.
 class ProbesOnDisk : public EnglishInterface {
 protected:
     FileItem item(const QByteArray& relative) { return FileSystem::itemAt(tree.path(relative)); }
     QString kindOf(const QByteArray& relative)
     {
-        Main::fileInfoString.clear();
-        return Main::FileKind(item(relative));
+        probes.nextItem();
+        return probes.FileKind(item(relative));
     }
     TempTree tree;
+    Probes::LocalSource local{QStringLiteral("en")};
+    ItemProbes probes{local, &App::HandleException};
 };
 
 TEST_F(ProbesOnDisk, KindOfEveryItemType)
@@ -285,9 +310,9 @@ TEST_F(ProbesOnDisk, PackageSizeCountsEverythingInsideAndFollowsNoLink)
     tree.symlink("Foo.app/Contents/loop", "..");
 
     const qint64 plist = xmlPlist({{"CFBundleShortVersionString", "1.0"}}).size();
-    EXPECT_EQ(Main::FolderLength(item("Foo.app")), plist + 1000 + 10 + target.size() + 2);
-    EXPECT_EQ(Main::FolderLength(item("big.bin")), 0);
-    EXPECT_EQ(Main::AppVersion(item("big.bin")), "");
+    EXPECT_EQ(probes.FolderLength(item("Foo.app")), plist + 1000 + 10 + target.size() + 2);
+    EXPECT_EQ(probes.FolderLength(item("big.bin")), 0);
+    EXPECT_EQ(probes.AppVersion(item("big.bin")), "");
 }
 
 TEST_F(ProbesOnDisk, VersionFromInfoPlist)
@@ -311,16 +336,16 @@ TEST_F(ProbesOnDisk, VersionFromInfoPlist)
             tree.folder(QByteArray(c.bundle) + "/Contents");
         else
             tree.file(QByteArray(c.bundle) + "/Contents/Info.plist", c.plist);
-        Main::fileInfoString.clear();
-        EXPECT_EQ(Main::AppVersion(item(c.bundle)), c.version);
+        probes.nextItem();
+        EXPECT_EQ(probes.AppVersion(item(c.bundle)), c.version);
     }
     // An Info.plist that is a folder, or a FIFO, is no list (and the FIFO
     // is not opened, or this would wait for a writer).
     tree.folder("Folder.app/Contents/Info.plist");
     tree.fifo("Fifo.app/Contents/Info.plist");
     FaultInjection watch;
-    EXPECT_EQ(Main::AppVersion(item("Folder.app")), "");
-    EXPECT_EQ(Main::AppVersion(item("Fifo.app")), "");
+    EXPECT_EQ(probes.AppVersion(item("Folder.app")), "");
+    EXPECT_EQ(probes.AppVersion(item("Fifo.app")), "");
     EXPECT_EQ(watch.seen.count(tree.path("Fifo.app/Contents/Info.plist")), 0u) << "opened";
     EXPECT_TRUE(frontend.messages.empty());
 }
@@ -338,13 +363,13 @@ TEST_F(ProbesOnDisk, UnreadablePartsOfAPackage)
 
     // The size of what can be read comes from the fallback; the version
     // cannot be read at all.
-    Main::fileInfoString.clear();
+    probes.nextItem();
     const qint64 plist = xmlPlist({{"CFBundleShortVersionString", "1.0"}}).size();
-    EXPECT_EQ(Main::FolderLength(item("Foo.app")), plist + 1000);
-    EXPECT_EQ(Main::AppVersion(item("Foo.app")), "");
+    EXPECT_EQ(probes.FolderLength(item("Foo.app")), plist + 1000);
+    EXPECT_EQ(probes.AppVersion(item("Foo.app")), "");
     // A package that cannot be listed: the error's number stands for its size.
-    Main::fileInfoString.clear();
-    EXPECT_EQ(Main::FolderLength(item("Bar.app")), EACCES);
+    probes.nextItem();
+    EXPECT_EQ(probes.FolderLength(item("Bar.app")), EACCES);
     // Input/output failures are the reporter's to show, and it shows none.
     EXPECT_TRUE(frontend.messages.empty());
 }
@@ -355,17 +380,17 @@ namespace {
 
 class ScriptedSource : public Probes::MetadataSource {
 public:
-    Probes::Answer kindAnswer = Probes::Answer::notFound();
-    Probes::Answer sizeAnswer = Probes::Answer::notFound();
-    Probes::Answer versionAnswer = Probes::Answer::notFound();
-    QString info;
+    Probes::Answer<QString> kindAnswer = Probes::Answer<QString>::notFound();
+    Probes::Answer<quint64> sizeAnswer = Probes::Answer<quint64>::notFound();
+    Probes::Answer<QString> versionAnswer = Probes::Answer<QString>::notFound();
+    std::optional<Probes::FileInfo> info;
     std::function<void()> raise; // called by every method when set
     int kinds = 0, sizes = 0, versions = 0, infos = 0;
 
-    Probes::Answer kind(const FileItem&) override { return ++kinds, call(), kindAnswer; }
-    Probes::Answer size(const FileItem&) override { return ++sizes, call(), sizeAnswer; }
-    Probes::Answer version(const FileItem&) override { return ++versions, call(), versionAnswer; }
-    QString fileInfo(const FileItem&) override { return ++infos, call(), info; }
+    Probes::Answer<QString> kind(const FileItem&) override { return ++kinds, call(), kindAnswer; }
+    Probes::Answer<quint64> size(const FileItem&) override { return ++sizes, call(), sizeAnswer; }
+    Probes::Answer<QString> version(const FileItem&) override { return ++versions, call(), versionAnswer; }
+    std::optional<Probes::FileInfo> fileInfo(const FileItem&) override { return ++infos, call(), info; }
 
 private:
     void call()
@@ -382,119 +407,117 @@ protected:
         ProbesOnDisk::SetUp();
         tree.file("a.txt", "x");
         tree.folder("Foo.app");
-        Probes::setSource(&source);
         file = item("a.txt");
         package = item("Foo.app");
     }
     ScriptedSource source;
+    ItemProbes scripted{source, &App::HandleException};
     FileItem file, package;
 };
 
-} // namespace
-
-TEST_F(ScriptedProbes, FileInfoScriptPicksTheValueAfterTheKey)
+Probes::FileInfo infoOf(const QString& kind, quint64 size, const QString& version)
 {
-    const QString full = "«class kind»:Folder, size:123, «class assv»:1.0, «class pkgf»:true";
-    const struct {
-        QString info;
-        QString key;
-        QString value;
-    } cases[] = {
-        {full, "«class kind»:", "Folder"},
-        {full, ", size:", "123"},
-        {full, "«class assv»:", "1.0"},
-        {"«class kind»:Folder, size:123", ", size:", ""},   // last entry: no comma after it
-        {"size:5, x:1", ", size:", ""},                     // size must follow another entry
-        {"a:1, filesize:5, b:2", ", size:", ""},
-        {"«CLASS KIND»:Doc, x:1", "«class kind»:", "Doc"}, // the key ignores case
-        {"«class kind»:Doc, Inc., size:1", "«class kind»:", "Doc"}, // a value ends at a comma
-        {"«class kind»:, size:1", "«class kind»:", ""},
-        {"«class kind»:A, «class kind»:B, x", "«class kind»:", "A"},
-        {"nothing here, at all", "«class kind»:", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.info.toStdString() + " / " + c.key.toStdString());
-        source.info = c.info;
-        Main::fileInfoString.clear();
-        EXPECT_EQ(Main::FileInfoScript(package, c.key), c.value);
-        EXPECT_EQ(Main::fileInfoString, c.info);
-    }
+    Probes::FileInfo info;
+    info.kind = kind;
+    info.size = size;
+    info.version = version;
+    info.package = true;
+    return info;
 }
+
+} // namespace
 
 TEST_F(ScriptedProbes, TheFallbackRunsOncePerItemAndOnlyWhenNeeded)
 {
-    source.info = "«class kind»:Thing, size:123, «class assv»:1.0, «class pkgf»:true";
-    EXPECT_EQ(Main::FileKind(package), "Thing");
-    EXPECT_EQ(Main::FolderLength(package), 123);
-    EXPECT_EQ(Main::AppVersion(package), "1.0");
+    source.info = infoOf("Thing", 123, "1.0");
+    EXPECT_EQ(scripted.FileKind(package), "Thing");
+    EXPECT_EQ(scripted.FolderLength(package), 123);
+    EXPECT_EQ(scripted.AppVersion(package), "1.0");
     EXPECT_EQ(source.infos, 1);
-    Main::fileInfoString.clear(); // the walk's next item
-    EXPECT_EQ(Main::FileKind(package), "Thing");
+    scripted.nextItem(); // the walk's next item
+    EXPECT_EQ(scripted.FileKind(package), "Thing");
     EXPECT_EQ(source.infos, 2);
 
-    // An empty answer is not kept: the next probe asks again.
-    Main::fileInfoString.clear();
-    source.info.clear();
-    EXPECT_EQ(Main::FileKind(package), "");
-    EXPECT_EQ(Main::FolderLength(package), 0);
+    // No answer is not kept: the next probe asks again.
+    scripted.nextItem();
+    source.info.reset();
+    EXPECT_EQ(scripted.FileKind(package), "");
+    EXPECT_EQ(scripted.FolderLength(package), 0);
     EXPECT_EQ(source.infos, 4);
 
     // No such attribute: the empty answers, without the fallback.
-    source.kindAnswer = source.sizeAnswer = source.versionAnswer = Probes::Answer::none();
-    EXPECT_EQ(Main::FileKind(package), "");
-    EXPECT_EQ(Main::FolderLength(package), 0);
-    EXPECT_EQ(Main::AppVersion(package), "");
+    source.kindAnswer = Probes::Answer<QString>::none();
+    source.sizeAnswer = Probes::Answer<quint64>::none();
+    source.versionAnswer = Probes::Answer<QString>::none();
+    EXPECT_EQ(scripted.FileKind(package), "");
+    EXPECT_EQ(scripted.FolderLength(package), 0);
+    EXPECT_EQ(scripted.AppVersion(package), "");
     EXPECT_EQ(source.infos, 4);
 
     // Answers are taken as they are, without trimming.
-    source.kindAnswer = Probes::Answer::value(" Kind with blanks ");
-    EXPECT_EQ(Main::FileKind(file), " Kind with blanks ");
+    source.kindAnswer = Probes::Answer<QString>::of(" Kind with blanks ");
+    EXPECT_EQ(scripted.FileKind(file), " Kind with blanks ");
 }
 
-TEST_F(ScriptedProbes, LengthIsTheNumberTheTextStartsWith)
+TEST_F(ScriptedProbes, KindsAreKeptWholeWhateverTheyHold)
+{
+    // A kind text is a value, never a piece of a longer text: commas,
+    // colons and the fallback's own entry names pass through whole (a
+    // translated description such as "Файл, закодированный uuencode").
+    const QString kinds[] = {QStringLiteral("Файл, закодированный uuencode"), QStringLiteral("a, size:1"),
+                             QStringLiteral("«class kind»:x, «class assv»:y"), QString()};
+    for (const QString& kind : kinds) {
+        SCOPED_TRACE(kind.toStdString());
+        scripted.nextItem();
+        source.info = infoOf(kind, 5, kind);
+        EXPECT_EQ(scripted.FileKind(package), kind);
+        EXPECT_EQ(scripted.AppVersion(package), kind);
+        EXPECT_EQ(scripted.FolderLength(package), 5);
+    }
+}
+
+TEST_F(ScriptedProbes, SizesBeyondTheLargestLengthStayTheLargest)
 {
     const struct {
-        QString text;
+        quint64 size;
         qint64 length;
     } cases[] = {
-        {"123", 123},
-        {"123abc", 123},
-        {"abc", 0},
-        {"", 0},
-        {" 12", 0},
-        {"-5", 0},
-        {"99999999999999999999", std::numeric_limits<qint64>::max()},
+        {0, 0},
+        {123, 123},
+        {quint64(std::numeric_limits<qint64>::max()), std::numeric_limits<qint64>::max()},
+        {quint64(std::numeric_limits<qint64>::max()) + 1, std::numeric_limits<qint64>::max()},
+        {std::numeric_limits<quint64>::max(), std::numeric_limits<qint64>::max()},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
-        source.sizeAnswer = Probes::Answer::value(c.text);
-        EXPECT_EQ(Main::FolderLength(package), c.length);
-        source.sizeAnswer = Probes::Answer::notFound();
-        source.info = "«class kind»:X, size:" + c.text + ", end:1";
-        Main::fileInfoString.clear();
-        EXPECT_EQ(Main::FolderLength(package), c.length);
+        SCOPED_TRACE(c.size);
+        source.sizeAnswer = Probes::Answer<quint64>::of(c.size);
+        EXPECT_EQ(scripted.FolderLength(package), c.length);
+        source.sizeAnswer = Probes::Answer<quint64>::notFound();
+        source.info = infoOf("X", c.size, "");
+        scripted.nextItem();
+        EXPECT_EQ(scripted.FolderLength(package), c.length);
     }
 }
 
 TEST_F(ScriptedProbes, SizeAndVersionAskOnlyAboutFolders)
 {
-    EXPECT_EQ(Main::FolderLength(file), 0);
-    EXPECT_EQ(Main::AppVersion(file), "");
+    EXPECT_EQ(scripted.FolderLength(file), 0);
+    EXPECT_EQ(scripted.AppVersion(file), "");
     EXPECT_EQ(source.sizes + source.versions + source.infos, 0);
 }
 
 TEST_F(ScriptedProbes, FailureSubstitutes)
 {
     source.raise = [] { throw ShellNotAvailableError(127, "no shell"); };
-    EXPECT_EQ(Main::FileKind(package), "Error");
-    EXPECT_EQ(Main::FolderLength(package), 127);
-    EXPECT_EQ(Main::AppVersion(package), "Error");
+    EXPECT_EQ(scripted.FileKind(package), "Error");
+    EXPECT_EQ(scripted.FolderLength(package), 127);
+    EXPECT_EQ(scripted.AppVersion(package), "Error");
     EXPECT_TRUE(frontend.messages.empty());
 
     source.raise = [] { throw RuntimeError(7, "broken"); };
-    EXPECT_EQ(Main::FileKind(package), "");
-    EXPECT_EQ(Main::FolderLength(package), 7);
-    EXPECT_EQ(Main::AppVersion(package), "");
+    EXPECT_EQ(scripted.FileKind(package), "");
+    EXPECT_EQ(scripted.FolderLength(package), 7);
+    EXPECT_EQ(scripted.AppVersion(package), "");
     ASSERT_EQ(frontend.messages.size(), 3u);
     EXPECT_TRUE(frontend.messages[0].explanation.endsWith("Main.FileKind"));
     EXPECT_TRUE(frontend.messages[1].explanation.endsWith("Main.FolderLength"));
@@ -502,20 +525,20 @@ TEST_F(ScriptedProbes, FailureSubstitutes)
 
     // The fallback's own errors go to the probe that asked.
     source.raise = nullptr;
-    source.kindAnswer = Probes::Answer::notFound();
-    Main::fileInfoString.clear();
+    source.kindAnswer = Probes::Answer<QString>::notFound();
+    scripted.nextItem();
     ScriptedSource* s = &source;
-    source.info = "x";
+    source.info = infoOf("x", 0, "");
     s->raise = [s] {
         if (s->infos > 0)
             throw RuntimeError(9, "script failed");
     };
-    EXPECT_EQ(Main::FileKind(package), "");
+    EXPECT_EQ(scripted.FileKind(package), "");
     EXPECT_EQ(frontend.messages.size(), 4u);
 
     source.raise = [] { throw QuitSignal(); };
-    EXPECT_THROW(Main::FileKind(package), QuitSignal);
-    EXPECT_THROW(Main::FolderLength(package), QuitSignal);
-    EXPECT_THROW(Main::AppVersion(package), QuitSignal);
+    EXPECT_THROW(scripted.FileKind(package), QuitSignal);
+    EXPECT_THROW(scripted.FolderLength(package), QuitSignal);
+    EXPECT_THROW(scripted.AppVersion(package), QuitSignal);
     EXPECT_EQ(frontend.messages.size(), 4u);
 }

@@ -1,4 +1,7 @@
 #include "catalog/mainstate.h"
+#include "settings/errors.h"
+#include "settings/locales.h"
+#include "support/recordingfrontend.h"
 
 #include <gtest/gtest.h>
 
@@ -6,19 +9,94 @@
 #include <ctime>
 #include <limits>
 
+namespace {
+struct InterfaceLanguage {
+    explicit InterfaceLanguage(const QString& code) { Locales::setInterfaceLanguage(code); }
+    ~InterfaceLanguage() { Locales::setInterfaceLanguage("en"); }
+};
+} // namespace
+
 TEST(MainState, FreshStartValues)
 {
     Main::resetState();
-    EXPECT_EQ(Main::sortField, "LocalName");
-    EXPECT_EQ(Main::sortSequence, "ASC");
-    EXPECT_EQ(Main::depth, 0);
-    EXPECT_TRUE(Main::macOSApps);
-    EXPECT_EQ(Main::languageCode, "en");
-    EXPECT_EQ(Main::languageHelp, "\"en\"");
-    EXPECT_EQ(Main::fileArray.rowCount(), 0);
-    EXPECT_EQ(Main::fileArray.columnCount(), 0);
+    EXPECT_EQ(Main::state().choices.sortField, Main::SortField::LocalName);
+    EXPECT_EQ(Main::state().choices.sortSequence, Main::SortSequence::Ascending);
+    EXPECT_EQ(Main::state().choices.depth, 0);
+    EXPECT_TRUE(Main::state().choices.macOSApps);
+    EXPECT_EQ(Main::state().languageCode, "en");
+    EXPECT_EQ(Main::state().languageHelp, "\"en\"");
+    EXPECT_EQ(Main::state().results.fileArray.rowCount(), 0);
+    EXPECT_EQ(Main::state().results.fileArray.columnCount(), 0);
     EXPECT_EQ(Main::EB, 1000000000000000000LL);
     EXPECT_LT(Main::EB, std::numeric_limits<qint64>::max());
+}
+
+TEST(MainState, ResetPutsBackEveryGroup)
+{
+    Main::State& s = Main::state();
+    s.choices.depth = 5;
+    s.choices.setSortFieldIndex(3);
+    s.choices.setSortSequenceIndex(1);
+    s.choices.macOSApps = false;
+    s.run.stop = 1;
+    s.run.flagException = true;
+    s.run.phase = Main::RunPhase::Completing;
+    s.results.fileArray.appendRow(Main::Record::Columns);
+    s.results.folderRecords.push_back(true);
+    s.results.fileDatabase = std::make_unique<Database>(":memory:");
+    s.results.flagCSV = s.results.flagSQLite = true;
+    s.results.localeFolderName = s.results.localeFolderPath = "x";
+    s.remembered.lastFolderSelection = s.remembered.lastFolderCSV = s.remembered.lastFolderSQLite = "/x";
+    s.remembered.lastFolderSelectionPath = s.remembered.lastFolderCSVPath = s.remembered.lastFolderSQLitePath = "/x";
+    s.windows.flagWindowAbout = s.windows.flagWindowPreferences = true;
+    s.printerSettings = s.languageHelp = "x";
+    s.languageCode = "de";
+
+    Main::resetState();
+    const Main::State fresh;
+    EXPECT_EQ(s.choices.depth, fresh.choices.depth);
+    EXPECT_EQ(s.choices.sortFieldIndex, 0);
+    EXPECT_EQ(s.choices.sortField, Main::SortField::LocalName);
+    EXPECT_EQ(s.choices.sortSequenceIndex, 0);
+    EXPECT_EQ(s.choices.sortSequence, Main::SortSequence::Ascending);
+    EXPECT_TRUE(s.choices.macOSApps);
+    EXPECT_EQ(s.run.stop, 0);
+    EXPECT_FALSE(s.run.flagException);
+    EXPECT_EQ(s.run.phase, Main::RunPhase::Idle);
+    EXPECT_EQ(s.results.fileArray.rowCount(), 0);
+    EXPECT_TRUE(s.results.folderRecords.empty());
+    EXPECT_FALSE(s.results.fileDatabase);
+    EXPECT_FALSE(s.results.flagCSV || s.results.flagSQLite);
+    EXPECT_TRUE(s.results.localeFolderName.isEmpty() && s.results.localeFolderPath.isEmpty());
+    EXPECT_TRUE(s.remembered.lastFolderSelection.isEmpty() && s.remembered.lastFolderCSV.isEmpty()
+                && s.remembered.lastFolderSQLite.isEmpty());
+    EXPECT_TRUE(s.remembered.lastFolderSelectionPath.isEmpty() && s.remembered.lastFolderCSVPath.isEmpty()
+                && s.remembered.lastFolderSQLitePath.isEmpty());
+    EXPECT_FALSE(s.windows.flagWindowAbout || s.windows.flagWindowPreferences);
+    EXPECT_TRUE(s.printerSettings.isEmpty());
+    EXPECT_EQ(s.languageCode, "en");
+    EXPECT_EQ(s.languageHelp, "\"en\"");
+}
+
+TEST(MainState, PopupRowsChooseTheSortFieldAndDirection)
+{
+    Main::RunChoices choices;
+    const Main::SortField fields[] = {Main::SortField::LocalName, Main::SortField::Kind, Main::SortField::Length,
+                                      Main::SortField::DateModified, Main::SortField::DateCreated};
+    for (int row = 0; row < 5; ++row) {
+        choices.setSortFieldIndex(row);
+        EXPECT_EQ(choices.sortField, fields[row]);
+    }
+    // A row the pop-up does not have changes the index, never the field.
+    choices.setSortFieldIndex(7);
+    EXPECT_EQ(choices.sortFieldIndex, 7);
+    EXPECT_EQ(choices.sortField, Main::SortField::DateCreated);
+    choices.setSortSequenceIndex(1);
+    EXPECT_EQ(choices.sortSequence, Main::SortSequence::Descending);
+    choices.setSortSequenceIndex(-1);
+    EXPECT_EQ(choices.sortSequence, Main::SortSequence::Descending);
+    choices.setSortSequenceIndex(0);
+    EXPECT_EQ(choices.sortSequence, Main::SortSequence::Ascending);
 }
 
 TEST(Cell, OneTextRule)
@@ -130,3 +208,45 @@ TEST(Cell, DateInsideAnOddOffsetChange)
     qunsetenv("TZ");
     tzset();
 }
+
+TEST(SetLanguageCode, MapsLocaleIdentifiers)
+{
+    struct Case {
+        const char* identifier;
+        const char* code;
+    } cases[] = {
+        {"", "en"},           {"pt_BR", "pt"},  {"fr_CA", "fr"},       {"es-419", "es"},  {"zh_CN", "zh_CN"},
+        {"zh_TW", "zh_CN"},   {"zh-Hant_HK", "zh_CN"}, {"DE", "de"},   {"d", "en"},       {"fi_FI", "en"},
+        {"nb_NO", "en"},      {"ko_KR", "en"},  {"ja_JP", "ja"},       {"en_GB", "en"},   {"C", "en"},
+        {"sv_SE.UTF-8", "sv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.identifier);
+        Main::state().languageCode = "xx";
+        EXPECT_EQ(Main::SetLanguageCode([&] { return QString::fromLatin1(c.identifier); }), 0);
+        EXPECT_EQ(Main::state().languageCode, QString::fromLatin1(c.code));
+    }
+}
+
+TEST(SetLanguageCode, PopupLanguageAndInterfaceLanguageAreIndependent)
+{
+    InterfaceLanguage french("fr");
+    Main::SetLanguageCode([] { return QStringLiteral("de_AT"); });
+    EXPECT_EQ(Main::state().languageCode, "de");
+    EXPECT_EQ(Locales::PopupMenu1_Kind(Main::state().languageCode), Locales::PopupMenu1_Kind("de"));
+    EXPECT_EQ(Locales::Button_Close(), Locales::Button_Close("fr"));
+}
+
+TEST(SetLanguageCode, UnexpectedErrorIsReportedAndKeepsTheCode)
+{
+    Locales::setInterfaceLanguage("en");
+    RecordingFrontend ui;
+    Main::state().languageCode = "en";
+    const qint64 rc = Main::SetLanguageCode([]() -> QString { throw RuntimeError(12, "no locale"); });
+    EXPECT_EQ(rc, 12);
+    EXPECT_EQ(Main::state().languageCode, "en");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].explanation, "RuntimeException\nMain.SetLanguageCode");
+    Locales::setInterfaceLanguage("en");
+}
+

@@ -10,7 +10,7 @@
 namespace {
 QByteArray scalar(const char* sql)
 {
-    Statement q(*Main::fileDatabase, sql);
+    Statement q(*Main::state().results.fileDatabase, sql);
     return q.step() ? q.columnText(0).toByteArray() : QByteArray("<none>");
 }
 
@@ -57,9 +57,9 @@ TEST_F(TableTest, RowsFollowRecordsAndColumnsKeepTheirStorageClass)
     ASSERT_EQ(Main::LoadDatabase(), 0);
     EXPECT_TRUE(ui.messages.empty());
 
-    for (int k = 0; k < Main::fileArray.rowCount(); ++k) {
+    for (int k = 0; k < Main::state().results.fileArray.rowCount(); ++k) {
         const QByteArray sql = "SELECT Name FROM Files WHERE ID = " + QByteArray::number(k + 1);
-        EXPECT_EQ(scalar(sql.constData()), Main::fileArray.text(k, Main::Record::Name));
+        EXPECT_EQ(scalar(sql.constData()), Main::state().results.fileArray.text(k, Main::Record::Name));
     }
     EXPECT_EQ(scalar("SELECT typeof(Length) || typeof(Level) FROM Files WHERE ID = 2"), "integerinteger");
     EXPECT_EQ(scalar("SELECT typeof(Length) FROM Files WHERE ID = 1"), "integer");

@@ -2,6 +2,7 @@
 #include "catalog/mainstate.h"
 #include "catalog/probes.h"
 #include "catalog/walker.h"
+#include "settings/frontend.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
 #include "support/plistwriter.h"
@@ -24,10 +25,17 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-using Main::fileArray;
+static FileArray& fileArray = Main::state().results.fileArray;
 namespace Record = Main::Record;
 
 namespace {
+
+// A walk's reports as they come, for the interface thread to show after.
+class CollectedReports : public WalkReports {
+public:
+    std::vector<WalkReport> all;
+    void post(WalkReport report) override { all.push_back(std::move(report)); }
+};
 
 class Walker : public ::testing::Test {
 protected:
@@ -43,11 +51,30 @@ protected:
         Main::resetState();
     }
 
+    // Walks on the test's own thread, then does what the run does with the
+    // walk: takes its records and shows its reports.
     qint64 walk(const QByteArray& relative = QByteArray(), qint64 depth = 0)
     {
-        Main::depth = depth;
-        fileArray.clear();
-        return Main::GetFiles(tree.path(relative));
+        return walkPath(tree.path(relative), depth);
+    }
+    qint64 walkPath(const QByteArray& path, qint64 depth)
+    {
+        FolderWalk::Choices choices;
+        choices.depth = depth;
+        choices.folderText = Locales::Folder_Literal();
+        choices.language = QStringLiteral("en");
+        reports.all.clear();
+        lastWalk = std::make_unique<FolderWalk>(choices, reports, stop);
+        const qint64 result = lastWalk->GetFiles(path);
+        fileArray = std::move(lastWalk->fileArray);
+        for (const WalkReport& report : reports.all)
+            Main::ShowWalkReport(report);
+        return result;
+    }
+    QString kindOf(const QByteArray& relative)
+    {
+        Probes::LocalSource source(QStringLiteral("en"));
+        return source.kind(FileSystem::itemAt(tree.path(relative))).value;
     }
     // Row of the item at a path relative to the tree, or -1.
     int rowOf(const QByteArray& relative) const
@@ -79,13 +106,16 @@ protected:
     }
     void expectCleanStacks() const
     {
-        EXPECT_EQ(Main::level, 0);
-        EXPECT_TRUE(Main::stackLevel.empty());
-        EXPECT_TRUE(Main::stackChild.empty());
+        EXPECT_EQ(lastWalk->level, 0);
+        EXPECT_TRUE(lastWalk->stackLevel.empty());
+        EXPECT_TRUE(lastWalk->stackChild.empty());
     }
 
     TempTree tree;
     RecordingFrontend frontend;
+    CollectedReports reports;
+    std::atomic<bool> stop{false};
+    std::unique_ptr<FolderWalk> lastWalk;
 };
 
 qint64 statSize(const QByteArray& path)
@@ -154,8 +184,12 @@ TEST_F(Walker, RecordsEveryVisibleItemInListingOrder)
             expected.push_back(name);
     }
     EXPECT_EQ(names(), expected); // the file system's order, not sorted
-    // A yield after every item, hidden or not.
-    EXPECT_EQ(frontend.yields, int(tree.listing("").size()));
+    // The progress count follows the records.
+    EXPECT_EQ(lastWalk->itemsRecorded.load(), qint64(expected.size()));
+    // Whether a record is an ordinary folder comes along with it.
+    ASSERT_EQ(lastWalk->folderRecords.size(), expected.size());
+    for (size_t row = 0; row < expected.size(); ++row)
+        EXPECT_EQ(lastWalk->folderRecords[row], expected[row] == "Sub") << expected[row].constData();
 
     const QByteArray localPath = '/' + Main::LocalizePath(tree.root(), false).toUtf8();
     const int a = rowOf("a.txt");
@@ -261,8 +295,8 @@ TEST_F(Walker, PackagesAreOneItemEach)
     } cases[] = {
         {"Foo.app", "Application", fooPlist.size() + 100, "2.1"},
         {"Bin.APP", "Application", binaryPlist({{"CFBundleVersion", "300"}}).size(), "300"},
-        {"Deck.key", Main::FileKind(FileSystem::itemAt(tree.path("Deck.key"))), 40, ""},
-        {"archive.tar.key", Main::FileKind(FileSystem::itemAt(tree.path("Deck.key"))), 7, ""},
+        {"Deck.key", kindOf("Deck.key"), 40, ""},
+        {"archive.tar.key", kindOf("Deck.key"), 7, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -383,9 +417,7 @@ TEST_F(Walker, PathsLongerThanTheSystemLimit)
     ::close(fd);
     ASSERT_GT(deep.size(), 4096);
 
-    Main::depth = 1;
-    fileArray.clear();
-    EXPECT_EQ(Main::GetFiles(deep), 0);
+    EXPECT_EQ(walkPath(deep, 1), 0);
     EXPECT_EQ(fileArray.rowCount(), 3);
     for (int row = 0; row < fileArray.rowCount(); ++row)
         EXPECT_TRUE(fileArray.text(row, Record::Path).startsWith(deep));
@@ -399,18 +431,20 @@ TEST_F(Walker, StopEndsEveryLevelBeforeItsNextItem)
         for (int i = 0; i < 3; ++i)
             tree.file(QByteArray(folder) + "f" + QByteArray::number(i) + ".txt");
     }
-    // Stop while the folder three levels down is walked.
-    int stoppedAt = -1;
-    frontend.onYield = [&](int) {
-        const int last = fileArray.rowCount() - 1;
-        if (stoppedAt < 0 && last >= 0 && fileArray.text(last, Record::Path) == tree.path("A/B/C")) {
-            stoppedAt = last;
-            Main::stop = 1;
-        }
+    // Stop while the first item three levels down is looked at.
+    const QByteArray deepest = tree.path("A/B/C") + '/';
+    FaultInjection faults;
+    faults.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
+        if (operation == FileSystem::Operation::StatItem && path.startsWith(deepest))
+            stop = true;
+        return 0;
     };
     EXPECT_EQ(walk({}, 8), -1);
-    ASSERT_GE(stoppedAt, 0);
-    EXPECT_EQ(fileArray.rowCount(), stoppedAt + 1);
+    // That item is the last one recorded: nothing after it, at any level.
+    const int last = fileArray.rowCount() - 1;
+    ASSERT_GE(last, 0);
+    EXPECT_EQ(fileArray.text(last, Record::Path), tree.path("A/B/C"));
+    EXPECT_EQ(fileArray.text(last - 1, Record::Path) == tree.path("A/B/C"), false);
     expectCleanStacks();
     EXPECT_TRUE(frontend.messages.empty());
 }
@@ -430,7 +464,6 @@ TEST_F(Walker, AFolderThatCannotBeReadIsReportedOnceAndSkipped)
     faults.fail(FileSystem::Operation::StatItem, tree.path("Half/h2.txt"), EACCES);
     // Deleted between the listing and the look at it: not an error.
     faults.fail(FileSystem::Operation::StatItem, tree.path("gone.txt"), ENOENT);
-    frontend.visible[Control::ProgressBar1] = true;
 
     EXPECT_EQ(walk({}, 1), 0); // the run goes on with everything readable
     ASSERT_EQ(frontend.messages.size(), 1u);
@@ -441,8 +474,8 @@ TEST_F(Walker, AFolderThatCannotBeReadIsReportedOnceAndSkipped)
             first = name;
     }
     EXPECT_EQ(frontend.messages[0].explanation, QString::fromUtf8(tree.path(first)));
-    EXPECT_FALSE(frontend.visible[Control::ProgressBar1]);
-    EXPECT_TRUE(Main::flagException);
+    EXPECT_EQ(frontend.walkFailures, 1); // the progress bar goes at the first failure
+    EXPECT_TRUE(Main::state().run.flagException);
     for (const char* name : {"top.txt", "Bad1", "Bad2", "Good", "Good/g.txt", "Half"})
         EXPECT_GE(rowOf(name), 0) << name;
     EXPECT_EQ(rowOf("gone.txt"), -1);
@@ -451,7 +484,7 @@ TEST_F(Walker, AFolderThatCannotBeReadIsReportedOnceAndSkipped)
 
     // The chosen folder itself: the walk fails.
     faults.fail(FileSystem::Operation::ReadFolder, tree.root(), EIO);
-    Main::flagException = false;
+    Main::state().run.flagException = false;
     frontend.messages.clear();
     EXPECT_EQ(walk({}, 1), -1);
     ASSERT_EQ(frontend.messages.size(), 1u);
@@ -472,28 +505,30 @@ TEST_F(Walker, AnUnreadableHiddenListHidesNothing)
 TEST_F(Walker, OtherErrorsGoToTheReporter)
 {
     tree.file("a.txt");
-    tree.file(".b");
-    frontend.onYield = [](int) { throw RuntimeError(3, "event handler failed"); };
+    tree.file("b.txt");
+    tree.file(".c");
+    // The second visible item cannot even be looked at, for a reason that
+    // is no input/output error.
+    QByteArray first, second;
+    for (const QByteArray& name : tree.listing("")) {
+        if (name.startsWith('.'))
+            continue;
+        (first.isEmpty() ? first : second) = name;
+    }
+    FaultInjection faults;
+    faults.rule = [&](FileSystem::Operation operation, const QByteArray& path) -> int {
+        if (operation == FileSystem::Operation::StatItem && path == tree.path(second))
+            throw RuntimeError(3, "look-up failed");
+        return 0;
+    };
     EXPECT_EQ(walk(), -1);
     ASSERT_EQ(frontend.messages.size(), 2u);
     EXPECT_EQ(frontend.messages[0].message, "Error 3");
     EXPECT_TRUE(frontend.messages[0].explanation.endsWith("Main.GetFiles"));
     EXPECT_EQ(frontend.messages[1].message, "Folder read exception");
-    // The item being recorded: the one visible item, or nothing yet when
-    // the hidden one came first.
-    const bool visibleFirst = tree.listing("").front() == "a.txt";
-    EXPECT_EQ(frontend.messages[1].explanation, visibleFirst ? QString::fromUtf8(tree.path("a.txt")) : QString());
-
-    // A quit request passes every level untouched.
-    tree.file("A/B/c.txt");
-    frontend.messages.clear();
-    Main::flagException = false;
-    frontend.onYield = [&](int) {
-        if (!Main::stackChild.empty() && Main::stackChild.back() == tree.path("A/B"))
-            throw QuitSignal();
-    };
-    EXPECT_THROW(walk({}, 8), QuitSignal);
-    EXPECT_TRUE(frontend.messages.empty());
+    // The item being recorded when it happened.
+    EXPECT_EQ(frontend.messages[1].explanation, QString::fromUtf8(tree.path(first)));
+    EXPECT_EQ(frontend.walkFailures, 1);
     expectCleanStacks();
 }
 

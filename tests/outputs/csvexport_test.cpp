@@ -59,7 +59,7 @@ TEST(ConvertToCSV, QuotesOnlyWhatMustBeQuoted)
 TEST_F(CsvExportTest, WritesHeadingAndOneLinePerListingRow)
 {
     catalogSample();
-    ASSERT_EQ(Main::fileArray.rowCount(), 9);
+    ASSERT_EQ(Main::state().results.fileArray.rowCount(), 9);
     ASSERT_TRUE(ui.messages.empty());
 
     const QByteArray written = exportTo(in("catalog.csv"));
@@ -91,7 +91,7 @@ TEST_F(CsvExportTest, ShortListings)
     } cases[] = {
         {"only row 0", catalogEmptyFolder, dataLine("1,0,empty,Folder,4096,,$D0,$D0,/empty")},
         // The listing after a print error that cleared the rows.
-        {"no rows", [] { catalogEmptyFolder(); Main::fileArray.clear(); }, QByteArray()},
+        {"no rows", [] { catalogEmptyFolder(); Main::state().results.fileArray.clear(); }, QByteArray()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,31 +124,31 @@ TEST_F(CsvExportTest, ReplacesAnExistingFileCompletely)
 TEST_F(CsvExportTest, SuccessMakesTheExportUnavailableUntilTheNextRun)
 {
     catalogSample();
-    ASSERT_TRUE(Main::flagCSV);
-    ASSERT_TRUE(ui.enabled[Control::CsvButton]);
+    ASSERT_TRUE(Main::state().results.flagCSV);
+    ASSERT_TRUE(ui.csvOffered);
 
     exportTo(in("a.csv"));
-    EXPECT_FALSE(Main::flagCSV);
-    EXPECT_FALSE(ui.enabled[Control::CsvButton]);
+    EXPECT_FALSE(Main::state().results.flagCSV);
+    EXPECT_FALSE(ui.csvOffered);
     // The SQLite export is a separate matter.
-    EXPECT_TRUE(Main::flagSQLite);
-    EXPECT_TRUE(ui.enabled[Control::SqliteButton]);
+    EXPECT_TRUE(Main::state().results.flagSQLite);
+    EXPECT_TRUE(ui.sqliteOffered);
 
     catalogSample();
-    EXPECT_TRUE(Main::flagCSV);
-    EXPECT_TRUE(ui.enabled[Control::CsvButton]);
+    EXPECT_TRUE(Main::state().results.flagCSV);
+    EXPECT_TRUE(ui.csvOffered);
 }
 
 TEST_F(CsvExportTest, CancelChangesNothing)
 {
     catalogSample();
-    Main::lastFolderCSV = "/somewhere/gone";
-    Main::lastFolderCSVPath = "/somewhere/gone";
+    Main::state().remembered.lastFolderCSV = "/somewhere/gone";
+    Main::state().remembered.lastFolderCSVPath = "/somewhere/gone";
     EXPECT_EQ(Main::ExportCSV(), 0); // no answer queued: cancelled
-    EXPECT_TRUE(Main::flagCSV);
-    EXPECT_TRUE(ui.enabled[Control::CsvButton]);
-    EXPECT_EQ(Main::lastFolderCSV, "/somewhere/gone");
-    EXPECT_EQ(Main::lastFolderCSVPath, "/somewhere/gone");
+    EXPECT_TRUE(Main::state().results.flagCSV);
+    EXPECT_TRUE(ui.csvOffered);
+    EXPECT_EQ(Main::state().remembered.lastFolderCSV, "/somewhere/gone");
+    EXPECT_EQ(Main::state().remembered.lastFolderCSVPath, "/somewhere/gone");
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(entries(dir.path()).isEmpty());
 }
@@ -158,8 +158,8 @@ TEST_F(CsvExportTest, SavedLocationIsTheChosenFilesFolder)
     catalogSample();
     const QByteArray folder = QFile::encodeName(dir.path());
     exportTo(folder + "/first.csv");
-    EXPECT_EQ(Main::lastFolderCSV, folder);
-    EXPECT_EQ(Main::lastFolderCSVPath, dir.path());
+    EXPECT_EQ(Main::state().remembered.lastFolderCSV, folder);
+    EXPECT_EQ(Main::state().remembered.lastFolderCSVPath, dir.path());
 
     // The next dialog opens there.
     catalogSample();
@@ -178,21 +178,21 @@ TEST_F(CsvExportTest, RelativeAnswerGivesAnAbsoluteSavedLocation)
     EXPECT_EQ(Main::ExportCSV(), 0);
     QDir::setCurrent(previous);
     EXPECT_TRUE(QFile::exists(dir.filePath("relative.csv")));
-    EXPECT_EQ(Main::lastFolderCSVPath, QDir(dir.path()).canonicalPath());
+    EXPECT_EQ(Main::state().remembered.lastFolderCSVPath, QDir(dir.path()).canonicalPath());
 }
 
 TEST_F(CsvExportTest, DialogOpensInDocumentsWhenTheSavedFolderHasGone)
 {
     catalogSample();
     QTemporaryDir gone;
-    Main::lastFolderCSV = QFile::encodeName(gone.path());
+    Main::state().remembered.lastFolderCSV = QFile::encodeName(gone.path());
     ASSERT_TRUE(gone.remove());
 
     EXPECT_EQ(Main::ExportCSV(), 0);
     ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
     EXPECT_EQ(Main::ExportCSV(), 0);
     // A token naming a file, not a folder, does not count either.
-    Main::lastFolderCSV = in("file");
+    Main::state().remembered.lastFolderCSV = in("file");
     writeBytes(in("file"), "x");
     EXPECT_EQ(Main::ExportCSV(), 0);
 
@@ -215,7 +215,7 @@ TEST_F(CsvExportTest, WriteFailureLeavesTheOldFileAndTheSavedLocationUpdated)
         SCOPED_TRACE(c.name);
         Main::resetState();
         ui.messages.clear();
-        ui.enabled.clear();
+        ui.csvOffered = ui.sqliteOffered = false;
         catalogSample();
         const QByteArray target = in("keep.csv");
         writeBytes(target, "old content\n");
@@ -228,9 +228,9 @@ TEST_F(CsvExportTest, WriteFailureLeavesTheOldFileAndTheSavedLocationUpdated)
         ReplacingFile::setFailureHook({});
         EXPECT_EQ(entries(dir.path()), QStringList({"keep.csv"})); // no temporary file left behind
         EXPECT_EQ(ui.messageTexts(), QStringList({"CSV export error | " + QFile::decodeName(target)}));
-        EXPECT_EQ(Main::lastFolderCSV, QFile::encodeName(dir.path()));
-        EXPECT_TRUE(Main::flagCSV);
-        EXPECT_TRUE(ui.enabled[Control::CsvButton]);
+        EXPECT_EQ(Main::state().remembered.lastFolderCSV, QFile::encodeName(dir.path()));
+        EXPECT_TRUE(Main::state().results.flagCSV);
+        EXPECT_TRUE(ui.csvOffered);
     }
 }
 
@@ -240,8 +240,8 @@ TEST_F(CsvExportTest, TargetInAMissingFolderIsReportedAndRemembered)
     const QByteArray missing = in("no/such/folder");
     EXPECT_EQ(exportTo(missing + "/x.csv", -1), "<missing>");
     EXPECT_EQ(ui.messageTexts(), QStringList({"CSV export error | " + QFile::decodeName(missing + "/x.csv")}));
-    EXPECT_EQ(Main::lastFolderCSV, missing);
-    EXPECT_TRUE(Main::flagCSV);
+    EXPECT_EQ(Main::state().remembered.lastFolderCSV, missing);
+    EXPECT_TRUE(Main::state().results.flagCSV);
 
     // The remembered folder does not exist: the next dialog opens at home.
     EXPECT_EQ(Main::ExportCSV(), 0);
@@ -261,7 +261,7 @@ TEST_F(CsvExportTest, DialogFailures)
         EXPECT_THROW(Main::ExportCSV(), QuitSignal);
         EXPECT_TRUE(quitting.messages.empty());
     }
-    EXPECT_TRUE(Main::flagCSV);
+    EXPECT_TRUE(Main::state().results.flagCSV);
     EXPECT_TRUE(entries(dir.path()).isEmpty());
 }
 

@@ -41,9 +41,9 @@ inline const char* const D0 = "2023-11-14 22:13:20";
 inline void catalogSample()
 {
     const QByteArray folder = Locales::Folder_Literal().toUtf8();
-    Main::depth = 3;
+    Main::state().choices.depth = 3;
     startRecords("/cat");
-    Main::fileArray.setText(0, Main::Record::Kind, folder);
+    Main::state().results.fileArray.setText(0, Main::Record::Kind, folder);
     addRecord({"/cat", "sub", folder, "4096", "", T, T});
     addRecord({"/cat/sub", "s1", folder, "4096", "", T, T, 1});
     addRecord({"/cat/sub/s1", "s2", folder, "4096", "", T, T, 2});
@@ -59,7 +59,7 @@ inline void catalogSample()
 inline void catalogEmptyFolder()
 {
     startRecords("/empty");
-    Main::fileArray.setText(0, Main::Record::Kind, Locales::Folder_Literal().toUtf8());
+    Main::state().results.fileArray.setText(0, Main::Record::Kind, Locales::Folder_Literal().toUtf8());
     Main::CompleteCatalog();
 }
 

@@ -17,7 +17,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-// The catalog report end to end: report rows in Main::fileArray, written
+// The catalog report end to end: report rows in Main::state().results.fileArray, written
 // to PDF, read back with poppler's pdftotext.
 
 namespace {
@@ -33,20 +33,20 @@ struct Item {
 
 void setText(int row, int column, const QString& text)
 {
-    Main::fileArray.setText(row, column, text.toUtf8());
+    Main::state().results.fileArray.setText(row, column, text.toUtf8());
 }
 
 // Report rows as the ordered listing leaves them: row 0 the folder itself.
 void fillReportRows(const std::vector<Item>& items)
 {
-    Main::fileArray.clear();
-    const int root = Main::fileArray.appendRow(Main::Report::Columns);
+    Main::state().results.fileArray.clear();
+    const int root = Main::state().results.fileArray.appendRow(Main::Report::Columns);
     setText(root, Main::Report::Path, "/data/Projects");
     setText(root, Main::Report::Name, "ROOTROW");
     setText(root, Main::Report::Kind, "Folder");
     setText(root, Main::Report::LocalName, "ROOTROW");
     for (const Item& item : items) {
-        const int row = Main::fileArray.appendRow(Main::Report::Columns);
+        const int row = Main::state().results.fileArray.appendRow(Main::Report::Columns);
         const QString indent(4 * item.level, QLatin1Char(' '));
         setText(row, Main::Report::Path, "/data/Projects");
         setText(row, Main::Report::Name, indent + item.name);
@@ -55,7 +55,7 @@ void fillReportRows(const std::vector<Item>& items)
         setText(row, Main::Report::Version, item.version);
         setText(row, Main::Report::DateCreated, item.created);
         setText(row, Main::Report::DateModified, item.modified);
-        Main::fileArray.setInt64(row, Main::Report::Level, item.level);
+        Main::state().results.fileArray.setInt64(row, Main::Report::Level, item.level);
         setText(row, Main::Report::SizeText, item.size);
         setText(row, Main::Report::LocalPath, "/Projects");
         setText(row, Main::Report::LocalName, indent + item.name);
@@ -156,8 +156,8 @@ protected:
     {
         Main::resetState();
         Locales::setInterfaceLanguage("en");
-        Main::localeFolderName = "Projects";
-        Main::localeFolderPath = "Data Disk/home/Projects";
+        Main::state().results.localeFolderName = "Projects";
+        Main::state().results.localeFolderPath = "Data Disk/home/Projects";
         ASSERT_TRUE(dir.isValid());
         pdf = dir.filePath("catalog.pdf");
     }

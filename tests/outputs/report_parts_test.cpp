@@ -132,9 +132,9 @@ protected:
 
     static void addRow(const QStringList& cells)
     {
-        const int row = Main::fileArray.appendRow(Main::Report::Columns);
+        const int row = Main::state().results.fileArray.appendRow(Main::Report::Columns);
         for (int c = 0; c < cells.size(); ++c)
-            Main::fileArray.setText(row, c, cells[c].toUtf8());
+            Main::state().results.fileArray.setText(row, c, cells[c].toUtf8());
     }
 };
 } // namespace

@@ -79,7 +79,7 @@ protected:
     // The run's own table, untouched by any export.
     static QStringList runTable()
     {
-        return readColumn(*Main::fileDatabase, "SELECT ID || ' ' || LocalName || ' ' || Level FROM Files ORDER BY ID;");
+        return readColumn(*Main::state().results.fileDatabase, "SELECT ID || ' ' || LocalName || ' ' || Level FROM Files ORDER BY ID;");
     }
 };
 
@@ -135,7 +135,7 @@ TEST_F(SqliteExportTest, ShortListings)
     } cases[] = {
         {"only row 0", catalogEmptyFolder, {expectedRow("1|0|empty|Folder|4096||$D0|$D0|/empty")}},
         // The listing after a print error that cleared the rows.
-        {"no rows", [] { catalogEmptyFolder(); Main::fileArray.clear(); }, {}},
+        {"no rows", [] { catalogEmptyFolder(); Main::state().results.fileArray.clear(); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,9 +214,9 @@ TEST_F(SqliteExportTest, CancelledOrFailedExportCanBeRepeatedWithTheSameResult)
         ui.messages.clear();
         catalogSample();
         c.firstAttempt();
-        EXPECT_TRUE(Main::flagSQLite);
-        EXPECT_TRUE(ui.enabled[Control::SqliteButton]);
-        ASSERT_TRUE(Main::fileDatabase);
+        EXPECT_TRUE(Main::state().results.flagSQLite);
+        EXPECT_TRUE(ui.sqliteOffered);
+        ASSERT_TRUE(Main::state().results.fileDatabase);
         EXPECT_EQ(runTable(), runTableBefore);
 
         ui.messages.clear();
@@ -229,15 +229,15 @@ TEST_F(SqliteExportTest, CancelledOrFailedExportCanBeRepeatedWithTheSameResult)
 TEST_F(SqliteExportTest, SuccessClosesTheTableAndTheCsvExportStillWorks)
 {
     catalogSample();
-    ASSERT_TRUE(ui.enabled[Control::SqliteButton]);
+    ASSERT_TRUE(ui.sqliteOffered);
     exportTo(in("a.sqlite"));
-    EXPECT_FALSE(Main::fileDatabase);
-    EXPECT_FALSE(Main::flagSQLite);
-    EXPECT_FALSE(ui.enabled[Control::SqliteButton]);
-    EXPECT_EQ(Main::lastFolderSQLite, QFile::encodeName(dir.path()));
-    EXPECT_EQ(Main::lastFolderSQLitePath, dir.path());
+    EXPECT_FALSE(Main::state().results.fileDatabase);
+    EXPECT_FALSE(Main::state().results.flagSQLite);
+    EXPECT_FALSE(ui.sqliteOffered);
+    EXPECT_EQ(Main::state().remembered.lastFolderSQLite, QFile::encodeName(dir.path()));
+    EXPECT_EQ(Main::state().remembered.lastFolderSQLitePath, dir.path());
 
-    EXPECT_TRUE(Main::flagCSV);
+    EXPECT_TRUE(Main::state().results.flagCSV);
     ui.saveAnswers.push_back(in("a.csv"));
     EXPECT_EQ(Main::ExportCSV(), 0);
     EXPECT_EQ(readBytes(in("a.csv")).count('\n'), 11); // one name holds a line feed
@@ -299,7 +299,7 @@ TEST_F(SqliteExportTest, WriteFailureLeavesTheOldFileAndTheRun)
         SCOPED_TRACE(c.name);
         Main::resetState();
         ui.messages.clear();
-        ui.enabled.clear();
+        ui.csvOffered = ui.sqliteOffered = false;
         catalogSample();
         const QByteArray target = in("keep.sqlite");
         writeBytes(target, "old content");
@@ -312,10 +312,10 @@ TEST_F(SqliteExportTest, WriteFailureLeavesTheOldFileAndTheRun)
         ReplacingFile::setFailureHook({});
         EXPECT_EQ(entries(dir.path()), QStringList({"keep.sqlite"})); // no temporary file or journal left
         EXPECT_EQ(ui.messageTexts(), QStringList({"Database export error | " + QFile::decodeName(target)}));
-        EXPECT_EQ(Main::lastFolderSQLite, QFile::encodeName(dir.path()));
-        EXPECT_TRUE(Main::fileDatabase);
-        EXPECT_TRUE(Main::flagSQLite);
-        EXPECT_TRUE(ui.enabled[Control::SqliteButton]);
+        EXPECT_EQ(Main::state().remembered.lastFolderSQLite, QFile::encodeName(dir.path()));
+        EXPECT_TRUE(Main::state().results.fileDatabase);
+        EXPECT_TRUE(Main::state().results.flagSQLite);
+        EXPECT_TRUE(ui.sqliteOffered);
     }
 }
 
@@ -323,18 +323,18 @@ TEST_F(SqliteExportTest, RefillFailureNamesTheRowAndShowsNoDialog)
 {
     catalogSample();
     // The copy that the export refills carries this trigger along.
-    Main::fileDatabase->execute("CREATE TRIGGER NoTwo BEFORE INSERT ON Files WHEN NEW.Name LIKE 'two%' "
+    Main::state().results.fileDatabase->execute("CREATE TRIGGER NoTwo BEFORE INSERT ON Files WHEN NEW.Name LIKE 'two%' "
                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     ui.saveAnswers.push_back(in("x.sqlite"));
     EXPECT_EQ(Main::ExportSQLite(), -1);
     // Listing row 7: its Path, "/", and its name with its indentation.
     EXPECT_EQ(ui.messageTexts(), QStringList({"Database load error | /cat/sub/    two\nlines"}));
     EXPECT_TRUE(ui.saveRequests.empty());
-    EXPECT_TRUE(Main::flagSQLite);
+    EXPECT_TRUE(Main::state().results.flagSQLite);
 
     // The run's table is as the run left it: the export works once the
     // obstacle is gone.
-    Main::fileDatabase->execute("DROP TRIGGER NoTwo;");
+    Main::state().results.fileDatabase->execute("DROP TRIGGER NoTwo;");
     ui.messages.clear();
     exportTo(in("x.sqlite"));
     EXPECT_TRUE(ui.messages.empty());
@@ -344,14 +344,14 @@ TEST_F(SqliteExportTest, RefillFailureNamesTheRowAndShowsNoDialog)
 TEST_F(SqliteExportTest, ReshapeFailureGoesToTheErrorReporter)
 {
     catalogSample();
-    Main::fileDatabase->execute("CREATE TABLE Temporary(x);");
+    Main::state().results.fileDatabase->execute("CREATE TABLE Temporary(x);");
     ui.saveAnswers.push_back(in("x.sqlite"));
     EXPECT_EQ(Main::ExportSQLite(), -1);
     EXPECT_EQ(ui.messageTexts(), QStringList({"Error " + QString::number(SQLITE_ERROR)
                                                   + " | DatabaseException\nMain.ExportSQLite",
                                               "Database export exception | "}));
     EXPECT_TRUE(ui.saveRequests.empty());
-    EXPECT_TRUE(Main::flagSQLite);
+    EXPECT_TRUE(Main::state().results.flagSQLite);
     EXPECT_TRUE(entries(dir.path()).isEmpty());
 }
 
@@ -359,7 +359,7 @@ TEST_F(SqliteExportTest, DialogFailures)
 {
     catalogSample();
     QTemporaryDir gone;
-    Main::lastFolderSQLite = QFile::encodeName(gone.path());
+    Main::state().remembered.lastFolderSQLite = QFile::encodeName(gone.path());
     ASSERT_TRUE(gone.remove());
     {
         FailingDialog failing([] { throw IOError(5, QStringLiteral("dialog broke")); });
@@ -373,6 +373,6 @@ TEST_F(SqliteExportTest, DialogFailures)
         EXPECT_THROW(Main::ExportSQLite(), QuitSignal);
         EXPECT_TRUE(quitting.messages.empty());
     }
-    EXPECT_TRUE(Main::flagSQLite);
-    EXPECT_TRUE(Main::fileDatabase);
+    EXPECT_TRUE(Main::state().results.flagSQLite);
+    EXPECT_TRUE(Main::state().results.fileDatabase);
 }

@@ -9,15 +9,15 @@ namespace {
 void reportRow(const char* name, const char* kind, const char* size, const char* version, qint64 level)
 {
     using namespace Main::Report;
-    const int r = Main::fileArray.appendRow(Columns);
-    Main::fileArray.setText(r, LocalName, name);
-    Main::fileArray.setText(r, Name, name);
-    Main::fileArray.setText(r, Kind, kind);
-    Main::fileArray.setText(r, SizeText, size);
-    Main::fileArray.setText(r, Version, version);
-    Main::fileArray.setText(r, DateModified, "2024-03-05 14:07:09");
-    Main::fileArray.setText(r, DateCreated, "2023-01-02 03:04:05");
-    Main::fileArray.setInt64(r, Level, level);
+    const int r = Main::state().results.fileArray.appendRow(Columns);
+    Main::state().results.fileArray.setText(r, LocalName, name);
+    Main::state().results.fileArray.setText(r, Name, name);
+    Main::state().results.fileArray.setText(r, Kind, kind);
+    Main::state().results.fileArray.setText(r, SizeText, size);
+    Main::state().results.fileArray.setText(r, Version, version);
+    Main::state().results.fileArray.setText(r, DateModified, "2024-03-05 14:07:09");
+    Main::state().results.fileArray.setText(r, DateCreated, "2023-01-02 03:04:05");
+    Main::state().results.fileArray.setInt64(r, Level, level);
 }
 } // namespace
 

@@ -1,4 +1,3 @@
-#include "catalog/mainstate.h"
 #include "settings/locales.h"
 #include "settings/reporting.h"
 
@@ -96,32 +95,4 @@ TEST(Locales, InterfaceLanguageComesFromPreferredUiLanguages)
         SCOPED_TRACE(c.ui);
         EXPECT_EQ(Locales::supportedCodeFor(c.ui), QString::fromLatin1(c.code));
     }
-}
-
-TEST(SetLanguageCode, MapsLocaleIdentifiers)
-{
-    struct Case {
-        const char* identifier;
-        const char* code;
-    } cases[] = {
-        {"", "en"},           {"pt_BR", "pt"},  {"fr_CA", "fr"},       {"es-419", "es"},  {"zh_CN", "zh_CN"},
-        {"zh_TW", "zh_CN"},   {"zh-Hant_HK", "zh_CN"}, {"DE", "de"},   {"d", "en"},       {"fi_FI", "en"},
-        {"nb_NO", "en"},      {"ko_KR", "en"},  {"ja_JP", "ja"},       {"en_GB", "en"},   {"C", "en"},
-        {"sv_SE.UTF-8", "sv"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.identifier);
-        Main::languageCode = "xx";
-        EXPECT_EQ(Main::SetLanguageCode([&] { return QString::fromLatin1(c.identifier); }), 0);
-        EXPECT_EQ(Main::languageCode, QString::fromLatin1(c.code));
-    }
-}
-
-TEST(SetLanguageCode, PopupLanguageAndInterfaceLanguageAreIndependent)
-{
-    InterfaceLanguage french("fr");
-    Main::SetLanguageCode([] { return QStringLiteral("de_AT"); });
-    EXPECT_EQ(Main::languageCode, "de");
-    EXPECT_EQ(Locales::PopupMenu1_Kind(Main::languageCode), Locales::PopupMenu1_Kind("de"));
-    EXPECT_EQ(Locales::Button_Close(), Locales::Button_Close("fr"));
 }

@@ -1,4 +1,4 @@
-#include "catalog/mainstate.h"
+#include "settings/frontend.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
 #include "settings/reporting.h"
@@ -90,19 +90,6 @@ TEST(UnhandledException, ShowsTheStackAndIsNeverHandled)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].message, "Stack exception");
     EXPECT_EQ(ui.messages[0].explanation, "Main.Main App.Run");
-    Locales::setInterfaceLanguage("en");
-}
-
-TEST(SetLanguageCode, UnexpectedErrorIsReportedAndKeepsTheCode)
-{
-    Locales::setInterfaceLanguage("en");
-    RecordingFrontend ui;
-    Main::languageCode = "en";
-    const qint64 rc = Main::SetLanguageCode([]() -> QString { throw RuntimeError(12, "no locale"); });
-    EXPECT_EQ(rc, 12);
-    EXPECT_EQ(Main::languageCode, "en");
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].explanation, "RuntimeException\nMain.SetLanguageCode");
     Locales::setInterfaceLanguage("en");
 }
 

@@ -1,7 +1,5 @@
 #include "support/recordingfrontend.h"
 
-#include "settings/reporting.h"
-
 RecordingFrontend::RecordingFrontend()
 {
     App::setFrontend(this);
@@ -39,33 +37,25 @@ std::optional<QByteArray> RecordingFrontend::chooseSaveFile(const QByteArray& in
     return answer;
 }
 
-void RecordingFrontend::yieldEvents(int)
-{
-    ++yields;
-    if (onYield)
-        onYield(yields);
-}
-
-void RecordingFrontend::setEnabled(Control control, bool on)
-{
-    enabled[control] = on;
-}
-
-void RecordingFrontend::setVisible(Control control, bool on)
-{
-    visible[control] = on;
-}
-
-void RecordingFrontend::setWindowTitle(const QString& title)
-{
-    titles << title;
-}
-
 void RecordingFrontend::printCatalog()
 {
     ++prints;
     if (onPrint)
         onPrint();
+}
+
+void RecordingFrontend::runStarted()
+{
+    ++runsStarted;
+    if (onRunStarted)
+        onRunStarted();
+}
+
+void RecordingFrontend::exportsAvailable(bool csv, bool sqlite)
+{
+    csvOffered = csv;
+    sqliteOffered = sqlite;
+    ++exportAnnouncements;
 }
 
 QStringList RecordingFrontend::messageTexts() const

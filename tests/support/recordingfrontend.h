@@ -1,15 +1,14 @@
 #pragma once
 
-#include "catalog/frontend.h"
+#include "settings/frontend.h"
 
 #include <QStringList>
 #include <deque>
 #include <functional>
-#include <map>
 #include <vector>
 
-// A frontend that records what the core asked of it and answers dialogs
-// from queued answers. Installs itself for its lifetime.
+// A face that records what the core asked of it and told it, and answers
+// dialogs from queued answers. Installs itself for its lifetime.
 class RecordingFrontend : public Frontend {
 public:
     RecordingFrontend();
@@ -34,25 +33,43 @@ public:
     std::vector<SaveRequest> saveRequests;
     std::deque<std::optional<QByteArray>> folderAnswers; // nothing left: cancel
     std::deque<std::optional<QByteArray>> saveAnswers;
-    std::map<Control, bool> enabled;
-    std::map<Control, bool> visible;
-    QStringList titles;
-    int yields = 0;
     int prints = 0;
-    // Runs on every yield (press Stop after N items, say).
-    std::function<void(int yields)> onYield;
     // Runs as the print step; may throw.
     std::function<void()> onPrint;
+
+    // What the face was told.
+    int runsStarted = 0;
+    std::vector<WalkEnd> walkEnds;
+    int walkFailures = 0; // the progress bar went
+    std::vector<qint64> progress;
+    bool csvOffered = false; // as the last exportsAvailable said
+    bool sqliteOffered = false;
+    int exportAnnouncements = 0;
+    QStringList titles;
+    // Runs when a run starts (on the interface thread, the walk under way).
+    std::function<void()> onRunStarted;
+    // Runs when the walk has ended, its item records in the run's fileArray.
+    std::function<void()> onWalkEnded;
+
+    // Between runStarted and walkEnded, as a window shows Stop enabled.
+    bool busy() const { return runsStarted > int(walkEnds.size()); }
 
     void showMessage(const QString& message, const QString& explanation) override;
     std::optional<QByteArray> chooseFolder(const QByteArray& initialFolder, const QString& actionCaption) override;
     std::optional<QByteArray> chooseSaveFile(const QByteArray& initialFolder, const QString& filterName,
                                              const QString& extension) override;
-    void yieldEvents(int maxMilliseconds) override;
-    void setEnabled(Control control, bool on) override;
-    void setVisible(Control control, bool on) override;
-    void setWindowTitle(const QString& title) override;
     void printCatalog() override;
+    void runStarted() override;
+    void walkProgress(qint64 items) override { progress.push_back(items); }
+    void walkFailed() override { ++walkFailures; }
+    void walkEnded(WalkEnd end) override
+    {
+        walkEnds.push_back(end);
+        if (onWalkEnded)
+            onWalkEnded();
+    }
+    void exportsAvailable(bool csv, bool sqlite) override;
+    void titleChanged(const QString& title) override { titles << title; }
 
     QStringList messageTexts() const;
 };

@@ -1,37 +1,43 @@
 #include "support/records.h"
 
 #include "catalog/mainstate.h"
+#include "settings/locales.h"
 
 void startRecords(const QByteArray& folder, qint64 created, qint64 modified)
 {
     using namespace Main::Record;
-    Main::fileArray.clear();
-    const int r = Main::fileArray.appendRow(Columns);
+    Main::state().results.fileArray.clear();
+    Main::state().results.folderRecords.assign(1, true);
+    const int r = Main::state().results.fileArray.appendRow(Columns);
     const int slash = folder.lastIndexOf('/');
-    Main::fileArray.setText(r, Path, folder);
-    Main::fileArray.setText(r, Name, folder.mid(slash + 1));
-    Main::fileArray.setText(r, Kind, "Folder");
-    Main::fileArray.setUInt64(r, Length, 4096);
-    Main::fileArray.setText(r, Version, "");
-    Main::fileArray.setDateTime(r, DateCreated, created);
-    Main::fileArray.setDateTime(r, DateModified, modified);
-    Main::fileArray.setInt64(r, Level, 0);
-    Main::fileArray.setText(r, LocalPath, folder);
-    Main::fileArray.setText(r, LocalName, folder.mid(slash + 1));
+    Main::state().results.fileArray.setText(r, Path, folder);
+    Main::state().results.fileArray.setText(r, Name, folder.mid(slash + 1));
+    Main::state().results.fileArray.setText(r, Kind, "Folder");
+    Main::state().results.fileArray.setUInt64(r, Length, 4096);
+    Main::state().results.fileArray.setText(r, Version, "");
+    Main::state().results.fileArray.setDateTime(r, DateCreated, created);
+    Main::state().results.fileArray.setDateTime(r, DateModified, modified);
+    Main::state().results.fileArray.setInt64(r, Level, 0);
+    Main::state().results.fileArray.setText(r, LocalPath, folder);
+    Main::state().results.fileArray.setText(r, LocalName, folder.mid(slash + 1));
 }
 
 void addRecord(const RecordSpec& spec)
 {
     using namespace Main::Record;
-    const int r = Main::fileArray.appendRow(Columns);
-    Main::fileArray.setSharedText(r, Path, spec.path);
-    Main::fileArray.setText(r, Name, spec.name);
-    Main::fileArray.setSharedText(r, Kind, spec.kind);
-    Main::fileArray.setText(r, Length, spec.length);
-    Main::fileArray.setText(r, Version, spec.version);
-    Main::fileArray.setDateTime(r, DateCreated, spec.created);
-    Main::fileArray.setDateTime(r, DateModified, spec.modified);
-    Main::fileArray.setInt64(r, Level, spec.level);
-    Main::fileArray.setText(r, LocalPath, spec.localPath.isNull() ? spec.path : spec.localPath);
-    Main::fileArray.setText(r, LocalName, spec.localName.isNull() ? spec.name : spec.localName);
+    const int r = Main::state().results.fileArray.appendRow(Columns);
+    // As the walk would have found it: a record is an ordinary folder when
+    // its kind is the folder text, in English or in the interface language.
+    Main::state().results.folderRecords.push_back(spec.kind == "Folder"
+                                                  || spec.kind == Locales::Folder_Literal().toUtf8());
+    Main::state().results.fileArray.setSharedText(r, Path, spec.path);
+    Main::state().results.fileArray.setText(r, Name, spec.name);
+    Main::state().results.fileArray.setSharedText(r, Kind, spec.kind);
+    Main::state().results.fileArray.setText(r, Length, spec.length);
+    Main::state().results.fileArray.setText(r, Version, spec.version);
+    Main::state().results.fileArray.setDateTime(r, DateCreated, spec.created);
+    Main::state().results.fileArray.setDateTime(r, DateModified, spec.modified);
+    Main::state().results.fileArray.setInt64(r, Level, spec.level);
+    Main::state().results.fileArray.setText(r, LocalPath, spec.localPath.isNull() ? spec.path : spec.localPath);
+    Main::state().results.fileArray.setText(r, LocalName, spec.localName.isNull() ? spec.name : spec.localName);
 }

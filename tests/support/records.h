@@ -17,6 +17,7 @@ struct RecordSpec {
     QByteArray localName = QByteArray(); // default: name
 };
 
-// Clears Main::fileArray and writes row 0 for `folder` ("/a/b").
+// Clears the run's fileArray and writes row 0 for `folder` ("/a/b"); a record
+// whose kind is "Folder" is an ordinary folder, as the walk would have found.
 void startRecords(const QByteArray& folder, qint64 created = 1700000000, qint64 modified = 1700000000);
 void addRecord(const RecordSpec& spec);

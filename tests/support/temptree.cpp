@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <chrono>
 #include <cstring>
 #include <cerrno>
 #include <dirent.h>
@@ -157,4 +158,26 @@ FaultInjection::~FaultInjection()
 void FaultInjection::fail(FileSystem::Operation operation, const QByteArray& path, int error)
 {
     m_failures[{int(operation), path}] = error;
+}
+
+void Gate::hold()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    ++m_holding;
+    m_changed.notify_all();
+    m_changed.wait(lock, [this] { return m_open; });
+    --m_holding;
+}
+
+bool Gate::waitUntilHeld(int milliseconds)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_holding > 0; });
+}
+
+void Gate::open()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_open = true;
+    m_changed.notify_all();
 }

@@ -4,8 +4,10 @@
 
 #include <QByteArray>
 #include <QTemporaryDir>
+#include <condition_variable>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <vector>
 
 // A folder tree made by a test in a temporary folder. Paths are native
@@ -59,4 +61,22 @@ public:
 
 private:
     std::map<std::pair<int, QByteArray>, int> m_failures;
+};
+
+// Holds a walk's thread inside a file-system call until the test lets it
+// go, as a read on a hung mount would: a FaultInjection rule calls hold().
+class Gate {
+public:
+    // On the walk's thread: returns once the gate is open.
+    void hold();
+    // On the test's thread: true once a thread waits at the gate, false
+    // when none came within the time.
+    bool waitUntilHeld(int milliseconds);
+    void open();
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_open = false;
+    int m_holding = 0;
 };

@@ -36,7 +36,7 @@ bool writeCatalogPdf(const QString& fileName, const QString& printerSettings)
     {
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("zendrik"));
-        writer.setTitle(Main::localeFolderName);
+        writer.setTitle(Main::state().results.localeFolderName);
         writer.setResolution(page.resolution > 0 ? page.resolution : defaultPdfResolution);
         writer.setPageLayout(page.pageLayout);
         if (!document->print(writer)) {

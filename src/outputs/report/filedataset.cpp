@@ -26,7 +26,7 @@ constexpr qint64 textType = 5;
 
 bool FileDataSet::Eof()
 {
-    return qint64(Main::fileArray.rowCount()) - 1 < fileArrayIndex;
+    return qint64(Main::state().results.fileArray.rowCount()) - 1 < fileArrayIndex;
 }
 
 QVariant FileDataSet::Field(qint64)
@@ -39,10 +39,10 @@ QVariant FileDataSet::Field(const QString& name)
     for (const auto& field : fieldColumns) {
         if (name.compare(QLatin1String(field.name), Qt::CaseInsensitive) != 0)
             continue;
-        if (fileArrayIndex < 0 || fileArrayIndex >= Main::fileArray.rowCount()
-            || field.column >= Main::fileArray.columnCount())
+        if (fileArrayIndex < 0 || fileArrayIndex >= Main::state().results.fileArray.rowCount()
+            || field.column >= Main::state().results.fileArray.columnCount())
             return QString();
-        return Main::fileArray.string(int(fileArrayIndex), field.column);
+        return Main::state().results.fileArray.string(int(fileArrayIndex), field.column);
     }
     return QString();
 }

@@ -134,7 +134,7 @@ void Report1::DateLabel1_BeforePrinting(ReportControl& control)
 
 void Report1::Label7_BeforePrinting(ReportControl& control)
 {
-    textOf(control) = Main::localeFolderName;
+    textOf(control) = Main::state().results.localeFolderName;
 }
 
 void Report1::Label1_BeforePrinting(ReportControl& control)
@@ -194,5 +194,5 @@ void Report1::PageNumberLabel1_BeforePrinting(ReportControl& control)
 
 void Report1::Label8_BeforePrinting(ReportControl& control)
 {
-    textOf(control) = Main::localeFolderPath;
+    textOf(control) = Main::state().results.localeFolderPath;
 }

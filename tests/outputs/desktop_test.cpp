@@ -1,4 +1,3 @@
-#include "outputs/filetypes.h"
 #include "outputs/savedlocation.h"
 
 #include <QDir>
@@ -32,49 +31,6 @@ QString desktopValue(const QString& key)
     return m.hasMatch() ? m.captured(1) : QStringLiteral("<missing>");
 }
 } // namespace
-
-TEST(FileTypeGroup1, DeclaresTheFourTypes)
-{
-    FileTypeGroup1::initialize();
-    struct Case {
-        const FileType& type;
-        const char* name;
-        const char* extensions;
-        const char* macType;
-        bool imported;
-        const char* conformsTo;
-        const char* uti;
-    } cases[] = {
-        {FileTypeGroup1::Text(), "text/plain",
-         ".asc;.ascii;.bas;.c;.class;.cp;.cpp;.h;.hp;.hpp;.i3;.java;.m2;.m3;.mak;.text;.txt", "TEXT", true,
-         "public.data, public.content", "public.text"},
-        {FileTypeGroup1::csv(), "comma-separated values", ".csv", "TEXT", true, "public.data, public.content",
-         "public.text"},
-        {FileTypeGroup1::SQLite(), "SQLite", ".sqlite", "????", true, "public.data", "public.database"},
-        {FileTypeGroup1::SaveInfo(), "SaveInfo", "info", "", false, "public.data", "org.zendrik.zendrik-SaveInfo"},
-    };
-    ASSERT_EQ(FileTypeGroup1::types().size(), 4u);
-    int index = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(FileTypeGroup1::types()[index++], &c.type); // declaration order
-        EXPECT_EQ(c.type.name, c.name);
-        EXPECT_EQ(c.type.extensions, c.extensions);
-        EXPECT_EQ(c.type.macType, c.macType);
-        EXPECT_EQ(c.type.macCreator, "");
-        EXPECT_EQ(c.type.mimeType, "");
-        EXPECT_EQ(c.type.imported, c.imported);
-        EXPECT_EQ(c.type.conformsTo, c.conformsTo);
-        EXPECT_EQ(c.type.uti, c.uti);
-    }
-    EXPECT_EQ(FileTypeGroup1::Text().extensions.split(';').size(), 17);
-
-    // Built once: a second start-up call keeps the same objects.
-    const FileType* text = &FileTypeGroup1::Text();
-    FileTypeGroup1::initialize();
-    EXPECT_EQ(&FileTypeGroup1::Text(), text);
-    EXPECT_EQ(FileTypeGroup1::types().size(), 4u);
-}
 
 TEST(DesktopIntegration, LauncherNamesTheProgramItsIconAndItsOwnType)
 {

@@ -1,0 +1,213 @@
+#include "catalog/walkjob.h"
+
+#include "catalog/filesystem.h"
+#include "catalog/mainstate.h"
+#include "settings/errors.h"
+#include "settings/frontend.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <thread>
+
+namespace {
+std::atomic<int> g_runningJobs{0};
+} // namespace
+
+WalkJob::WalkJob(Request request)
+    : m_request(std::move(request)), m_walk(m_request.choices, *this, m_stop, m_request.source.get())
+{
+}
+
+WalkJob::~WalkJob() = default;
+
+void WalkJob::start(const std::shared_ptr<WalkJob>& job)
+{
+    ++g_runningJobs;
+    std::thread([job = std::shared_ptr<WalkJob>(job)]() mutable {
+        job->run();
+        job.reset(); // a job given up on ends here, with its thread
+        --g_runningJobs;
+    }).detach();
+}
+
+int WalkJob::running()
+{
+    return g_runningJobs.load();
+}
+
+void WalkJob::run()
+{
+    try {
+        const QByteArray& folder = m_request.folder;
+        if (!FileSystem::isFolder(folder)) {
+            outcome = Outcome::NotFound;
+        } else {
+            m_folderFound.store(true);
+            bool recorded = false;
+            try {
+                m_walk.recordFolder(folder);
+                recorded = true;
+            } catch (const IOError&) {
+                outcome = Outcome::RecordFailed;
+            }
+            if (recorded) {
+                walking = folder;
+                result = m_walk.GetFiles(folder);
+                // A system without the folder has nothing to add.
+                const QByteArray& system = m_request.systemFolder;
+                if (result == 0 && !system.isEmpty() && FileSystem::isFolder(system)) {
+                    walking = system;
+                    result = m_walk.GetFiles(system);
+                }
+                outcome = Outcome::Walked;
+            }
+        }
+    } catch (...) {
+        outcome = Outcome::Escaped;
+        error = std::current_exception();
+    }
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_finished = true;
+    }
+    wake();
+}
+
+void WalkJob::setWakeUp(std::function<void()> wakeUp)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_wakeUp = std::move(wakeUp);
+}
+
+void WalkJob::wake()
+{
+    // Under the lock: once giveUp() has returned, the waiting side may be
+    // gone, and nothing may be posted to it any more.
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_wakeUp)
+        m_wakeUp();
+}
+
+bool WalkJob::finished() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_finished;
+}
+
+std::vector<WalkReport> WalkJob::takeReports()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<WalkReport> reports;
+    reports.swap(m_reports);
+    return reports;
+}
+
+void WalkJob::post(WalkReport report)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_reports.push_back(std::move(report));
+    }
+    wake();
+}
+
+void WakeUpReceiver::post()
+{
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+}
+
+bool WakeUpReceiver::event(QEvent* event)
+{
+    if (event->type() != QEvent::User)
+        return QObject::event(event);
+    m_onWakeUp();
+    return true;
+}
+
+class WalkInProgress::Loop {
+public:
+    explicit Loop(std::function<void()> onWakeUp) : receiver(std::move(onWakeUp)) {}
+    QEventLoop events;
+    WakeUpReceiver receiver;
+    QTimer progress;
+    QTimer grace;
+};
+
+WalkInProgress::WalkInProgress(std::shared_ptr<WalkJob> job)
+    : m_job(std::move(job)), m_loop(std::make_unique<Loop>([this] {
+          if (m_showing)
+              return; // the report being shown takes the new ones along
+          showReports();
+          if (m_error || m_job->finished())
+              m_loop->events.quit();
+      }))
+{
+    WakeUpReceiver* receiver = &m_loop->receiver;
+    m_job->setWakeUp([receiver] { receiver->post(); });
+
+    m_loop->progress.setInterval(ProgressIntervalMs);
+    QObject::connect(&m_loop->progress, &QTimer::timeout, [this] {
+        App::frontend().walkProgress(m_job->itemsRecorded());
+    });
+
+    m_loop->grace.setSingleShot(true);
+    QObject::connect(&m_loop->grace, &QTimer::timeout, [this] {
+        if (m_job->finished())
+            return; // its wake-up is on the way
+        m_gaveUp = true;
+        m_job->giveUp();
+        m_loop->events.quit();
+    });
+}
+
+WalkInProgress::~WalkInProgress()
+{
+    m_job->giveUp();
+}
+
+void WalkInProgress::wait()
+{
+    m_loop->progress.start();
+    if (!m_job->finished())
+        m_loop->events.exec();
+    m_loop->progress.stop();
+    m_loop->grace.stop();
+    if (!m_gaveUp && !m_error)
+        showReports();
+    if (m_error)
+        std::rethrow_exception(m_error);
+}
+
+void WalkInProgress::requestStop()
+{
+    m_job->requestStop();
+    if (!m_loop->grace.isActive())
+        m_loop->grace.start(StopGraceMs);
+}
+
+void WalkInProgress::showReports()
+{
+    m_showing = true;
+    for (std::vector<WalkReport> reports = m_job->takeReports(); !reports.empty(); reports = m_job->takeReports()) {
+        for (const WalkReport& report : reports) {
+            try {
+                Main::ShowWalkReport(report);
+            } catch (...) {
+                // The reporter could not deal with an error: the run ends
+                // with it, and the walk's further findings are dropped.
+                m_error = std::current_exception();
+                m_job->requestStop();
+                m_job->giveUp();
+                m_showing = false;
+                return;
+            }
+            if (m_gaveUp) {
+                m_showing = false;
+                return;
+            }
+        }
+    }
+    m_showing = false;
+}

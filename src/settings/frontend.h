@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+// The one seam between the program's core and its face: the window, the
+// command line, or a test. The core asks its questions here (a message, a
+// folder, a file to save to, the print step) and tells what happened (a run
+// started, the walk's progress, the walk ended, which exports the last run
+// offers, the main window's title). It never names a control: each face
+// derives its own controls from these events and the catalog's state.
+// Everything here is called on the interface thread.
+class Frontend {
+public:
+    virtual ~Frontend() = default;
+
+    // One modal message with a single Close button.
+    virtual void showMessage(const QString& message, const QString& explanation) = 0;
+
+    // Folder-selection dialog. The chosen folder's native path, or nothing
+    // when cancelled. May raise IOError or QuitSignal.
+    virtual std::optional<QByteArray> chooseFolder(const QByteArray& initialFolder, const QString& actionCaption) = 0;
+
+    // Save-file dialog filtered to one file type ("CSV file (*.csv)", "csv").
+    virtual std::optional<QByteArray> chooseSaveFile(const QByteArray& initialFolder, const QString& filterName,
+                                                     const QString& extension) = 0;
+
+    // The print step: lays out the report rows of the last run and prints
+    // them where the user (or the command line) says. Raises IOError when
+    // printing fails.
+    virtual void printCatalog() = 0;
+
+    // How a walk ended.
+    enum class WalkEnd {
+        Complete, // every folder was read, or its failure reported
+        Stopped,  // the user asked it to stop
+        Failed,   // the chosen folder could not be walked at all
+    };
+
+    // A run has its folder and the walk begins: from now until walkEnded()
+    // the run is busy and a stop request is what the user can do.
+    virtual void runStarted() {}
+    // Items recorded so far; now and then during the walk, not per item.
+    virtual void walkProgress(qint64 items) { Q_UNUSED(items); }
+    // The walk met its first failure and reported it; it goes on.
+    virtual void walkFailed() {}
+    virtual void walkEnded(WalkEnd end) { Q_UNUSED(end); }
+    // Which exports the catalog of the last run offers now.
+    virtual void exportsAvailable(bool csv, bool sqlite)
+    {
+        Q_UNUSED(csv);
+        Q_UNUSED(sqlite);
+    }
+    // The main window's title.
+    virtual void titleChanged(const QString& title) { Q_UNUSED(title); }
+};
+
+namespace App {
+// The face the core talks to: the one installed last, or, before any is,
+// one that writes messages to standard error and answers every dialog with
+// a cancel.
+Frontend& frontend();
+// nullptr goes back to the standard-error face.
+void setFrontend(Frontend* frontend);
+} // namespace App
