@@ -1,28 +1,38 @@
 #include "catalog/plist.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace Plist {
 namespace {
 
-// Nested containers deeper than this are taken as damage (a binary list can
-// refer to itself).
-constexpr int MaxDepth = 64;
-
 struct Damaged {};
+
+// The keys a reader looks up in the root dictionary, and what it finds for
+// each: the string held there, or a null QString. When a key repeats, its
+// last entry counts, as it does in the QVariantMap that parse() builds.
+using Keys = std::vector<QLatin1String>;
+using KeyStrings = std::vector<QString>;
 
 // ---- Binary form -------------------------------------------------------
 
+// Header "bplist00", the objects, a table of their offsets, and a 32-byte
+// trailer that gives the table's place and the size of offsets and of
+// object references. Containers hold references (indexes into the table),
+// so any object can be shared, and every number in here comes from the
+// file: each is checked against the data before it sizes anything.
 class BinaryReader {
 public:
-    explicit BinaryReader(const QByteArray& data) : m_data(data) {}
-
-    QVariant read()
+    explicit BinaryReader(const QByteArray& data) : m_data(data)
     {
         const qsizetype size = m_data.size();
         if (size < 8 + 32)
@@ -31,13 +41,43 @@ public:
         m_offsetSize = byteAt(trailer + 6);
         m_refSize = byteAt(trailer + 7);
         m_count = number(trailer + 8, 8);
-        const quint64 top = number(trailer + 16, 8);
+        m_top = number(trailer + 16, 8);
         m_table = number(trailer + 24, 8);
         if (m_offsetSize < 1 || m_offsetSize > 8 || m_refSize < 1 || m_refSize > 8 || m_count == 0
-            || top >= m_count || m_table < 8 || m_table > quint64(trailer)
+            || m_top >= m_count || m_table < 8 || m_table > quint64(trailer)
             || m_count > (quint64(trailer) - m_table) / m_offsetSize)
             throw Damaged();
-        return object(top, 0);
+    }
+
+    QVariant tree() { return object(m_top, 0); }
+
+    // Reads the root dictionary's keys and the wanted values, nothing else.
+    KeyStrings rootStrings(const Keys& keys)
+    {
+        KeyStrings values(keys.size());
+        quint64 at = offsetOf(m_top);
+        const quint8 marker = byteAt(at++);
+        if (marker >> 4 != 0xD)
+            return values;
+        const quint64 entries = length(marker, at);
+        checkFits(at, entries, 2 * m_refSize);
+        std::vector<std::optional<quint64>> valueRefs(keys.size());
+        for (quint64 i = 0; i < entries; ++i) {
+            const quint64 keyAt = offsetOf(reference(at, i));
+            for (size_t k = 0; k < keys.size(); ++k) {
+                if (isString(keyAt, keys[k]))
+                    valueRefs[k] = reference(at, entries + i);
+            }
+        }
+        for (size_t k = 0; k < keys.size(); ++k) {
+            if (!valueRefs[k])
+                continue;
+            quint64 valueAt = offsetOf(*valueRefs[k]);
+            const quint8 valueMarker = byteAt(valueAt++);
+            if (valueMarker >> 4 == 0x5 || valueMarker >> 4 == 0x6)
+                values[k] = text(valueMarker, valueAt);
+        }
+        return values;
     }
 
 private:
@@ -69,6 +109,19 @@ private:
         return offset;
     }
 
+    // That `count` items of `bytesEach` bytes from `at` lie among the
+    // objects, which end where the offset table starts. Divides rather
+    // than multiplies: `count` comes from the file and may be 2^64 - 1.
+    void checkFits(quint64 at, quint64 count, quint64 bytesEach) const
+    {
+        if (at > m_table || count > (m_table - at) / bytesEach)
+            throw Damaged();
+    }
+
+    // The `i`th reference of a container whose references start at `at`;
+    // the caller has checked that they fit.
+    quint64 reference(quint64 at, quint64 i) const { return number(at + i * m_refSize, m_refSize); }
+
     // The length in a marker's low nibble, or, for 0xF, in the integer
     // object that follows. `at` moves past what was read.
     quint64 length(quint8 marker, quint64& at) const
@@ -85,19 +138,86 @@ private:
         return value;
     }
 
-    void checkRange(quint64 at, quint64 bytes) const
+    // Bytes per character of a string marker (ASCII or UTF-16); 0 for
+    // anything else.
+    static unsigned charBytes(quint8 marker)
     {
-        if (bytes > quint64(m_data.size()) || at > quint64(m_data.size()) - bytes)
-            throw Damaged();
+        switch (marker >> 4) {
+        case 0x5:
+            return 1;
+        case 0x6:
+            return 2;
+        default:
+            return 0;
+        }
     }
 
+    // The string whose marker has been read; its characters start at `at`.
+    QString text(quint8 marker, quint64 at) const
+    {
+        const unsigned bytesEach = charBytes(marker);
+        const quint64 n = length(marker, at);
+        checkFits(at, n, bytesEach);
+        if (bytesEach == 1)
+            return QString::fromLatin1(m_data.constData() + at, qsizetype(n));
+        QString text(qsizetype(n), Qt::Uninitialized);
+        for (quint64 i = 0; i < n; ++i)
+            text[qsizetype(i)] = QChar(char16_t(number(at + 2 * i, 2)));
+        return text;
+    }
+
+    // Whether the object at `offset`, which must be a string as every
+    // dictionary key is, equals `key`. Compares without decoding: keys may
+    // all refer to one long string, and decoding it for each would cost
+    // its length times their number.
+    bool isString(quint64 offset, QLatin1String key) const
+    {
+        quint64 at = offset;
+        const quint8 marker = byteAt(at++);
+        const unsigned bytesEach = charBytes(marker);
+        if (bytesEach == 0)
+            throw Damaged();
+        const quint64 n = length(marker, at);
+        checkFits(at, n, bytesEach);
+        if (n != quint64(key.size()))
+            return false;
+        for (quint64 i = 0; i < n; ++i) {
+            if (number(at + i * bytesEach, bytesEach) != quint8(key[qsizetype(i)].toLatin1()))
+                return false;
+        }
+        return true;
+    }
+
+    // A string or data object, decoded once however many references reach
+    // it. Objects that do not overlap hold together no more characters than
+    // the object area has bytes, so more than that means offsets that point
+    // into other objects' contents, which would otherwise let each of the
+    // many objects so made decode most of the file again.
+    QVariant payload(quint64 offset, quint8 marker, quint64 at)
+    {
+        const auto known = m_decoded.constFind(offset);
+        if (known != m_decoded.constEnd())
+            return *known;
+        quint64 content = at;
+        const quint64 n = length(marker, content);
+        const unsigned bytesEach = marker >> 4 == 0x4 ? 1 : charBytes(marker);
+        checkFits(content, n, bytesEach);
+        m_decodedUnits += n;
+        if (m_decodedUnits > m_table)
+            throw Damaged();
+        const QVariant value = marker >> 4 == 0x4 ? QVariant(m_data.mid(qsizetype(content), qsizetype(n)))
+                                                  : QVariant(text(marker, at));
+        m_decoded.insert(offset, value);
+        return value;
+    }
+
+    // `depth` is the number of containers around the object.
     QVariant object(quint64 index, int depth)
     {
-        // Objects may be shared, so a damaged list can make a small file
-        // describe an enormous tree: the visits are bounded too.
-        if (depth > MaxDepth || ++m_visits > MaxVisits)
+        if (++m_objects > MaxObjects)
             throw Damaged();
-        quint64 at = offsetOf(index);
+        const quint64 offset = offsetOf(index);
+        quint64 at = offset;
         const quint8 marker = byteAt(at++);
         switch (marker >> 4) {
         case 0x0:
@@ -138,54 +258,49 @@ private:
             const quint64 bits = number(at, 8);
             double seconds;
             std::memcpy(&seconds, &bits, sizeof seconds);
+            // Converting NaN or a double beyond qint64 to an integer is
+            // undefined; QDateTime keeps milliseconds in a qint64, which
+            // bounds the useful range far below that anyway.
+            if (!(std::fabs(seconds) < 9.0e15))
+                throw Damaged();
             // Seconds since 2001-01-01 00:00:00 UTC.
             return QDateTime::fromSecsSinceEpoch(978307200 + qint64(seconds), Qt::UTC);
         }
-        case 0x4: {
-            const quint64 n = length(marker, at);
-            checkRange(at, n);
-            return m_data.mid(qsizetype(at), qsizetype(n));
-        }
-        case 0x5: {
-            const quint64 n = length(marker, at);
-            checkRange(at, n);
-            return QString::fromLatin1(m_data.constData() + at, qsizetype(n));
-        }
-        case 0x6: {
-            const quint64 n = length(marker, at);
-            if (n > quint64(m_data.size()))
-                throw Damaged();
-            checkRange(at, n * 2);
-            QString text(qsizetype(n), Qt::Uninitialized);
-            for (quint64 i = 0; i < n; ++i)
-                text[qsizetype(i)] = QChar(char16_t(number(at + 2 * i, 2)));
-            return text;
-        }
+        case 0x4:
+        case 0x5:
+        case 0x6:
+            return payload(offset, marker, at);
         case 0x8:
             return qint64(number(at, (marker & 0x0F) + 1u));
         case 0xA:
         case 0xC: {
-            const quint64 n = length(marker, at);
-            if (n > m_count * 8)
+            if (depth >= MaxDepth)
                 throw Damaged();
-            checkRange(at, n * m_refSize);
+            const quint64 n = length(marker, at);
+            checkFits(at, n, m_refSize);
+            // Each element is one object more: a count beyond what is left
+            // of the budget fails anyway, so it fails before the reserve.
+            if (n > quint64(MaxObjects - m_objects))
+                throw Damaged();
             QVariantList list;
             list.reserve(qsizetype(n));
             for (quint64 i = 0; i < n; ++i)
-                list.append(object(number(at + i * m_refSize, m_refSize), depth + 1));
+                list.append(object(reference(at, i), depth + 1));
             return list;
         }
         case 0xD: {
-            const quint64 n = length(marker, at);
-            if (n > m_count)
+            if (depth >= MaxDepth)
                 throw Damaged();
-            checkRange(at, 2 * n * m_refSize);
+            const quint64 n = length(marker, at);
+            checkFits(at, n, 2 * m_refSize);
+            if (n > quint64(MaxObjects - m_objects) / 2)
+                throw Damaged();
             QVariantMap map;
             for (quint64 i = 0; i < n; ++i) {
-                const QVariant key = object(number(at + i * m_refSize, m_refSize), depth + 1);
+                const QVariant key = object(reference(at, i), depth + 1);
                 if (key.typeId() != QMetaType::QString)
                     throw Damaged();
-                map.insert(key.toString(), object(number(at + (n + i) * m_refSize, m_refSize), depth + 1));
+                map.insert(key.toString(), object(reference(at, n + i), depth + 1));
             }
             return map;
         }
@@ -198,118 +313,184 @@ private:
     unsigned m_offsetSize = 0;
     unsigned m_refSize = 0;
     quint64 m_count = 0;
+    quint64 m_top = 0;
     quint64 m_table = 0;
-    quint64 m_visits = 0;
-    static constexpr quint64 MaxVisits = 1000000;
+    qint64 m_objects = 0;
+    quint64 m_decodedUnits = 0;
+    QHash<quint64, QVariant> m_decoded; // by offset
 };
 
 // ---- XML form ----------------------------------------------------------
 
-QVariant xmlValue(QXmlStreamReader& xml, int depth);
+// A <plist> element around one value. Unlike the binary form nothing is
+// shared, but elements nest and repeat as the file likes, so the same caps
+// apply.
+class XmlReader {
+public:
+    explicit XmlReader(const QByteArray& data) : m_xml(data) {}
 
-// Reads the content of the current element up to its end tag.
-QString xmlText(QXmlStreamReader& xml)
-{
-    const QString text = xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-    if (xml.hasError())
+    QVariant tree()
+    {
+        enterRoot();
+        return value(0);
+    }
+
+    // Reads the root dictionary, stepping over every value but the wanted
+    // ones without building them.
+    KeyStrings rootStrings(const Keys& keys)
+    {
+        KeyStrings values(keys.size());
+        enterRoot();
+        if (m_xml.name() != u"dict")
+            return values;
+        while (nextChild()) {
+            if (m_xml.name() != u"key")
+                throw Damaged();
+            const QString key = text();
+            if (!nextChild())
+                throw Damaged();
+            const auto wanted = std::find(keys.begin(), keys.end(), key);
+            QString found;
+            if (wanted != keys.end() && m_xml.name() == u"string") {
+                found = text();
+            } else {
+                m_xml.skipCurrentElement();
+                if (m_xml.hasError())
+                    throw Damaged();
+            }
+            if (wanted != keys.end())
+                values[size_t(wanted - keys.begin())] = found;
+        }
+        return values;
+    }
+
+private:
+    // Moves to the start of the value inside <plist>.
+    void enterRoot()
+    {
+        while (!m_xml.atEnd()) {
+            if (m_xml.readNext() == QXmlStreamReader::StartElement) {
+                if (m_xml.name() != u"plist" || !nextChild())
+                    throw Damaged();
+                return;
+            }
+        }
         throw Damaged();
-    return text;
-}
+    }
 
-// Moves to the next start element inside the current one; false at its end.
-bool nextChild(QXmlStreamReader& xml)
-{
-    for (;;) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::StartElement:
-            return true;
-        case QXmlStreamReader::EndElement:
-            return false;
-        case QXmlStreamReader::Invalid:
-        case QXmlStreamReader::EndDocument:
+    // Reads the content of the current element up to its end tag.
+    QString text()
+    {
+        const QString content = m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+        if (m_xml.hasError())
             throw Damaged();
-        case QXmlStreamReader::Characters:
-            if (!xml.isWhitespace())
+        return content;
+    }
+
+    // Moves to the next start element inside the current one; false at its
+    // end.
+    bool nextChild()
+    {
+        for (;;) {
+            switch (m_xml.readNext()) {
+            case QXmlStreamReader::StartElement:
+                return true;
+            case QXmlStreamReader::EndElement:
+                return false;
+            case QXmlStreamReader::Invalid:
+            case QXmlStreamReader::EndDocument:
                 throw Damaged();
-            break;
-        default:
-            break;
+            case QXmlStreamReader::Characters:
+                if (!m_xml.isWhitespace())
+                    throw Damaged();
+                break;
+            default:
+                break;
+            }
         }
     }
-}
 
-QVariant xmlValue(QXmlStreamReader& xml, int depth)
-{
-    if (depth > MaxDepth)
+    void countObject()
+    {
+        if (++m_objects > MaxObjects)
+            throw Damaged();
+    }
+
+    // `depth` is the number of containers around the value.
+    QVariant value(int depth)
+    {
+        countObject();
+        const QStringView tag = m_xml.name();
+        if (tag == u"string")
+            return text();
+        if (tag == u"integer") {
+            bool ok = false;
+            const qint64 value = text().trimmed().toLongLong(&ok);
+            if (!ok)
+                throw Damaged();
+            return value;
+        }
+        if (tag == u"real") {
+            bool ok = false;
+            const double value = text().trimmed().toDouble(&ok);
+            if (!ok)
+                throw Damaged();
+            return value;
+        }
+        if (tag == u"true" || tag == u"false") {
+            const bool value = tag == u"true";
+            text();
+            return value;
+        }
+        if (tag == u"date")
+            return QDateTime::fromString(text().trimmed(), Qt::ISODate);
+        if (tag == u"data")
+            return QByteArray::fromBase64(text().toLatin1());
+        if (tag == u"array") {
+            if (depth >= MaxDepth)
+                throw Damaged();
+            QVariantList list;
+            while (nextChild())
+                list.append(value(depth + 1));
+            return list;
+        }
+        if (tag == u"dict") {
+            if (depth >= MaxDepth)
+                throw Damaged();
+            QVariantMap map;
+            while (nextChild()) {
+                if (m_xml.name() != u"key")
+                    throw Damaged();
+                countObject();
+                const QString key = text();
+                if (!nextChild())
+                    throw Damaged();
+                map.insert(key, value(depth + 1));
+            }
+            return map;
+        }
         throw Damaged();
-    const QStringView tag = xml.name();
-    if (tag == u"string")
-        return xmlText(xml);
-    if (tag == u"integer") {
-        bool ok = false;
-        const qint64 value = xmlText(xml).trimmed().toLongLong(&ok);
-        if (!ok)
-            throw Damaged();
-        return value;
     }
-    if (tag == u"real") {
-        bool ok = false;
-        const double value = xmlText(xml).trimmed().toDouble(&ok);
-        if (!ok)
-            throw Damaged();
-        return value;
-    }
-    if (tag == u"true" || tag == u"false") {
-        const bool value = tag == u"true";
-        xmlText(xml);
-        return value;
-    }
-    if (tag == u"date")
-        return QDateTime::fromString(xmlText(xml).trimmed(), Qt::ISODate);
-    if (tag == u"data")
-        return QByteArray::fromBase64(xmlText(xml).toLatin1());
-    if (tag == u"array") {
-        QVariantList list;
-        while (nextChild(xml))
-            list.append(xmlValue(xml, depth + 1));
-        return list;
-    }
-    if (tag == u"dict") {
-        QVariantMap map;
-        while (nextChild(xml)) {
-            if (xml.name() != u"key")
-                throw Damaged();
-            const QString key = xmlText(xml);
-            if (!nextChild(xml))
-                throw Damaged();
-            map.insert(key, xmlValue(xml, depth + 1));
-        }
-        return map;
-    }
-    throw Damaged();
-}
 
-QVariant parseXml(const QByteArray& data)
+    QXmlStreamReader m_xml;
+    qint64 m_objects = 0;
+};
+
+bool isBinary(const QByteArray& data)
 {
-    QXmlStreamReader xml(data);
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement) {
-            if (xml.name() != u"plist" || !nextChild(xml))
-                throw Damaged();
-            return xmlValue(xml, 0);
-        }
-    }
-    throw Damaged();
+    return data.startsWith("bplist0");
 }
 
 } // namespace
 
 QVariant parse(const QByteArray& data)
 {
+    if (data.size() > MaxBytes)
+        return QVariant();
     try {
-        if (data.startsWith("bplist0"))
-            return BinaryReader(data).read();
-        return parseXml(data);
+        if (isBinary(data))
+            return BinaryReader(data).tree();
+        return XmlReader(data).tree();
     } catch (const Damaged&) {
         return QVariant();
     }
@@ -330,6 +511,24 @@ QString textValue(const QVariant& root, const QString& key)
     default:
         return QString();
     }
+}
+
+QString bundleVersion(const QByteArray& data)
+{
+    if (data.size() > MaxBytes)
+        return QString();
+    const Keys keys{QLatin1String("CFBundleShortVersionString"), QLatin1String("CFBundleVersion")};
+    KeyStrings values;
+    try {
+        values = isBinary(data) ? BinaryReader(data).rootStrings(keys) : XmlReader(data).rootStrings(keys);
+    } catch (const Damaged&) {
+        return QString();
+    }
+    for (const QString& value : values) {
+        if (!value.isEmpty())
+            return value;
+    }
+    return QString();
 }
 
 } // namespace Plist

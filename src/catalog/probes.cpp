@@ -16,8 +16,10 @@ namespace {
 // rule that Qt can apply to its own 16 KiB sample (text/x-qml) ends before
 // byte 3012. Reading less keeps files without a telling name cheap.
 constexpr qint64 HeadBytes = 4096;
-// An Info.plist is a few kilobytes; a huge one is not worth reading.
-constexpr qint64 PlistBytes = 8 * 1024 * 1024;
+// One byte beyond what Plist accepts: a longer Info.plist then reaches the
+// parser oversized and is refused whole, rather than cut to a prefix that
+// might still parse.
+constexpr qint64 PlistBytes = Plist::MaxBytes + 1;
 
 FileSystem::Folder openItemFolder(const FileItem& item)
 {
@@ -83,11 +85,7 @@ QString bundleVersion(const FileItem& bundle)
     }
     if (!regular)
         return QString();
-    const QVariant root = Plist::parse(data);
-    const QString shortVersion = Plist::textValue(root, QStringLiteral("CFBundleShortVersionString"));
-    if (!shortVersion.isEmpty())
-        return shortVersion;
-    const QString version = Plist::textValue(root, QStringLiteral("CFBundleVersion"));
+    const QString version = Plist::bundleVersion(data);
     return version.isEmpty() ? QString() : version;
 }
 
