@@ -1,9 +1,9 @@
+#include "app/app.h"
 #include "app/commandline.h"
 #include "app/windowmain.h"
-#include "catalog/mainstate.h"
 #include "catalog/walkjob.h"
-#include "settings/locales.h"
 #include "settings/frontend.h"
+#include "settings/locales.h"
 #include "settings/reporting.h"
 
 #include <QApplication>
@@ -13,11 +13,26 @@
 #include <cstdlib>
 
 namespace {
+
 bool hasDisplay()
 {
     return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
         || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
 }
+
+// The face until the main window exists: start-up's messages in a box of
+// their own.
+class StartUpFrontend : public Frontend {
+public:
+    void showMessage(const QString& message, const QString& explanation) override
+    {
+        showMessageBox(nullptr, message, explanation);
+    }
+    std::optional<QByteArray> chooseFolder(const QByteArray&, const QString&) override { return {}; }
+    std::optional<QByteArray> chooseSaveFile(const QByteArray&, const QString&, const QString&) override { return {}; }
+    void printCatalog() override {}
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -30,12 +45,11 @@ int main(int argc, char** argv)
                              "  zendrik --help lists every option.\n");
         return 2;
     }
-    QApplication app(argc, argv);
+    QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zendrik"));
     QApplication::setOrganizationName(QStringLiteral("zendrik"));
     QApplication::setApplicationVersion(QStringLiteral(ZENDRIK_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("zendrik"));
-    Main::SetLanguageCode();
 
     // Qt's own dialogs (file, print, page setup) speak the interface language.
     QTranslator qtTexts;
@@ -45,10 +59,16 @@ int main(int argc, char** argv)
         QCoreApplication::installTranslator(&qtTexts);
     App::setQuitHandler([] { QCoreApplication::quit(); });
 
-    WindowMain window;
-    App::setFrontend(&window);
-    window.show();
-    const int rc = app.exec();
+    StartUpFrontend startUp;
+    App::setFrontend(&startUp);
+    App::CreateMenuBar();
+    int rc = 1;
+    if (App::Event_Opening()) {
+        App::OpenMainWindow();
+        rc = qt.exec();
+        App::Event_Closing();
+    }
+    App::CloseShell();
     App::setFrontend(nullptr);
     // A walk given up on may still sit in a blocked read: leave without
     // running the destructors of what it might still be using.

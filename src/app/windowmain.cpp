@@ -1,38 +1,39 @@
 #include "app/windowmain.h"
 
+#include "app/mainmenubar.h"
 #include "app/printstep.h"
+#include "app/toolbar1.h"
 #include "catalog/catalogrun.h"
 #include "catalog/mainstate.h"
 #include "catalog/walker.h"
-#include "settings/frontend.h"
 #include "outputs/csvexport.h"
 #include "outputs/sqliteexport.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
+#include "settings/nsuserdefaults.h"
 #include "settings/reporting.h"
 
-#include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFileInfo>
-#include <QKeySequence>
-#include <QMimeData>
-#include <QUrl>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
-#include <QMenuBar>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QToolBar>
+#include <QScreen>
+#include <QUrl>
 
 namespace {
+
 QLabel* rightLabel(QWidget* parent, const QString& text, int left, int top)
 {
     auto* label = new QLabel(text, parent);
@@ -40,17 +41,96 @@ QLabel* rightLabel(QWidget* parent, const QString& text, int left, int top)
     label->setGeometry(left, top, 146, 20);
     return label;
 }
+
+// The sort pop-ups' width in the languages whose words need more room.
+int sortPopupWidth(const QString& languageCode)
+{
+    static const QHash<QString, int> widths = {{"nl", 141}, {"de", 135}, {"it", 130},
+                                               {"pt", 135}, {"ru", 138}, {"es", 171}};
+    return widths.value(languageCode, 120);
+}
+
+// Rows rebuilt in the language of the sort pop-ups, unless that is English,
+// whose rows the pop-up was built with.
+void rebuildRows(QComboBox* popup, const QStringList& rows)
+{
+    const QString& language = Main::state().languageCode;
+    if (language.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0)
+        return;
+    const QSignalBlocker quiet(popup); // removing rows is no choice of the user's
+    popup->clear();
+    popup->resize(sortPopupWidth(language), popup->height());
+    popup->addItems(rows);
+}
+
+// A stored row that the pop-up does not have selects its first row.
+// Selecting it counts as a choice, so that the state follows the row even
+// when the row was already selected.
+void selectStoredRow(QComboBox* popup, qint64 row)
+{
+    {
+        const QSignalBlocker quiet(popup);
+        popup->setCurrentIndex(-1);
+    }
+    popup->setCurrentIndex(row >= 0 && row < popup->count() ? int(row) : 0);
+}
+
+// Where this windowing system lets a program place its windows at all.
+bool windowsArePlaceable()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Whether any part of the rectangle is on a screen that is present now.
+bool onSomeScreen(const QRect& frame)
+{
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->availableGeometry().intersects(frame))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-WindowMain::WindowMain(QWidget* parent) : QMainWindow(parent)
+void showMessageBox(QWidget* parent, const QString& message, const QString& explanation)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Warning);
+    box.setText(message);
+    box.setInformativeText(explanation);
+    QPushButton* close = box.addButton(Locales::Button_Close(), QMessageBox::AcceptRole);
+    box.setDefaultButton(close);
+    box.exec();
+}
+
+WindowMain::WindowMain(MainMenuBar* bar, QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(Locales::Window_Main());
     setWindowIcon(QIcon(QStringLiteral(":/zendrik_icon.svg")));
-    buildMenusAndToolbar();
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+
+    menuBar = bar ? bar : new MainMenuBar;
+    setMenuBar(menuBar);
+    FileMenu = menuBar->menu(QStringLiteral("FileMenu"));
+
+    ToolbarWindowMain = new Toolbar1(this);
+    addToolBar(ToolbarWindowMain);
+    folderAction = ToolbarWindowMain->item(QStringLiteral("Folder"));
+    csvAction = ToolbarWindowMain->item(QStringLiteral("CSV"));
+    sqliteAction = ToolbarWindowMain->item(QStringLiteral("SQLite"));
+    connect(ToolbarWindowMain, &Toolbar1::pressed, this, &WindowMain::ToolbarWindowMain_Pressed);
+
     buildControls();
-    updateActions();
     // Fixed size: the controls sit at fixed places.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    updateActions();
+}
+
+WindowMain::~WindowMain()
+{
+    if (&App::frontend() == this)
+        App::setFrontend(nullptr);
 }
 
 void WindowMain::buildControls()
@@ -59,23 +139,19 @@ void WindowMain::buildControls()
     m_central->setFixedSize(480, 182);
     setCentralWidget(m_central);
 
-    // The sort pop-ups speak the locale's language, which may differ from
-    // the interface language of every other text.
-    const QString& language = Main::state().languageCode;
-    rightLabel(m_central, Locales::Label_Sort_by(), 80, 40);
+    Label1 = rightLabel(m_central, Locales::Label_Sort_by(), 80, 40);
     PopupMenu1 = new QComboBox(m_central);
     PopupMenu1->setGeometry(236, 40, 120, 20);
-    PopupMenu1->addItems({Locales::PopupMenu1_Name(language), Locales::PopupMenu1_Kind(language),
-                          Locales::PopupMenu1_Size(language), Locales::PopupMenu1_Date_Modified(language),
-                          Locales::PopupMenu1_Date_Created(language)});
+    PopupMenu1->addItems({QStringLiteral("Name"), QStringLiteral("Kind"), QStringLiteral("Size"),
+                          QStringLiteral("Date Modified"), QStringLiteral("Date Created")});
 
-    rightLabel(m_central, Locales::Label_Sequence(), 80, 72);
+    Label2 = rightLabel(m_central, Locales::Label_Sequence(), 80, 72);
     PopupMenu2 = new QComboBox(m_central);
     PopupMenu2->setGeometry(236, 72, 120, 20);
-    PopupMenu2->addItems({Locales::PopupMenu2_Ascending(language), Locales::PopupMenu2_Descending(language)});
+    PopupMenu2->addItems({QStringLiteral("Ascending"), QStringLiteral("Descending")});
 
-    QLabel* depthLabel = rightLabel(m_central, Locales::Label_Depth(), 80, 104);
-    depthLabel->setToolTip(Locales::Tooltip_Set_subfolder_depth_level());
+    Label3 = rightLabel(m_central, Locales::Label_Depth(), 80, 104);
+    Label3->setToolTip(Locales::Tooltip_Set_subfolder_depth_level());
     PopupMenu3 = new QComboBox(m_central);
     PopupMenu3->setGeometry(236, 104, 46, 20);
     for (int depth = 0; depth <= 8; ++depth)
@@ -84,7 +160,7 @@ void WindowMain::buildControls()
 
     ProgressBar1 = new QProgressBar(m_central);
     ProgressBar1->setGeometry(40, 142, 268, 20);
-    ProgressBar1->setRange(0, 0);
+    ProgressBar1->setRange(0, 0); // indeterminate: it says a run works, not how far
     ProgressBar1->setTextVisible(false);
     ProgressBar1->hide();
 
@@ -93,58 +169,44 @@ void WindowMain::buildControls()
     Button1->setToolTip(Locales::Tooltip_Stop_the_currently_running_process());
     Button1->setEnabled(false);
 
+    setTabOrder(PopupMenu1, PopupMenu2);
+    setTabOrder(PopupMenu2, PopupMenu3);
+    setTabOrder(PopupMenu3, Button1);
+
     connect(PopupMenu1, qOverload<int>(&QComboBox::currentIndexChanged), this, &WindowMain::PopupMenu1_SelectionChanged);
     connect(PopupMenu2, qOverload<int>(&QComboBox::currentIndexChanged), this, &WindowMain::PopupMenu2_SelectionChanged);
     connect(PopupMenu3, qOverload<int>(&QComboBox::currentIndexChanged), this, &WindowMain::PopupMenu3_SelectionChanged);
     connect(Button1, &QPushButton::clicked, this, &WindowMain::Button1_Pressed);
 
-    const Main::RunChoices& choices = Main::state().choices;
-    PopupMenu1->setCurrentIndex(int(choices.sortFieldIndex));
-    PopupMenu2->setCurrentIndex(int(choices.sortSequenceIndex));
-    PopupMenu3->setCurrentIndex(int(choices.depth));
+    PopupMenu1_Opening();
+    PopupMenu2_Opening();
+    PopupMenu3_Opening();
 }
 
-void WindowMain::buildMenusAndToolbar()
+void WindowMain::PopupMenu1_Opening()
 {
-    setAcceptDrops(true);
-
-    FileMenu = menuBar()->addMenu(Locales::Menu_File());
-    QAction* select = FileMenu->addAction(Locales::Text_Select());
-    connect(select, &QAction::triggered, this, [this] { runCatalog(QByteArray()); });
-    FileMenu->addSeparator();
-    QMenu* exportMenu = FileMenu->addMenu(Locales::Menu_Export());
-    m_csvMenuItem = exportMenu->addAction(QStringLiteral("CSV"));
-    m_sqliteMenuItem = exportMenu->addAction(QStringLiteral("SQLite"));
-    connect(m_csvMenuItem, &QAction::triggered, this, [this] { guarded([] { Main::ExportCSV(); }); });
-    connect(m_sqliteMenuItem, &QAction::triggered, this, [this] { guarded([] { Main::ExportSQLite(); }); });
-    FileMenu->addSeparator();
-    QAction* pageSetup = FileMenu->addAction(Locales::Menu_Page_Setup());
-    pageSetup->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    connect(pageSetup, &QAction::triggered, this, [this] { App::_PageSetup_Action(this); });
-    FileMenu->addSeparator();
-    QAction* quit = FileMenu->addAction(QStringLiteral("&Quit"));
-    quit->setShortcut(QKeySequence::Quit);
-    quit->setMenuRole(QAction::QuitRole);
-    connect(quit, &QAction::triggered, this, &QWidget::close);
-
-    QToolBar* toolbar = addToolBar(QStringLiteral("ToolbarWindowMain"));
-    toolbar->setMovable(false);
-    toolbar->setFloatable(false);
-    toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
-    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    folderAction = toolbar->addAction(QIcon(QStringLiteral(":/Foldericon.svg")), Locales::Folder_Literal());
-    csvAction = toolbar->addAction(QIcon(QStringLiteral(":/CSVicon.svg")), QStringLiteral("CSV"));
-    sqliteAction = toolbar->addAction(QIcon(QStringLiteral(":/SQLiteicon.svg")), QStringLiteral("SQLite"));
-    folderAction->setToolTip(Locales::Window_Main());
-    csvAction->setToolTip(Locales::Toolbar_Export_CSV());
-    sqliteAction->setToolTip(Locales::Toolbar_Export_SQLite());
-    connect(folderAction, &QAction::triggered, this, [this] { runCatalog(QByteArray()); });
-    connect(csvAction, &QAction::triggered, this, [this] { guarded([] { Main::ExportCSV(); }); });
-    connect(sqliteAction, &QAction::triggered, this, [this] { guarded([] { Main::ExportSQLite(); }); });
+    const QString& language = Main::state().languageCode;
+    rebuildRows(PopupMenu1, {Locales::PopupMenu1_Name(language), Locales::PopupMenu1_Kind(language),
+                             Locales::PopupMenu1_Size(language), Locales::PopupMenu1_Date_Modified(language),
+                             Locales::PopupMenu1_Date_Created(language)});
+    selectStoredRow(PopupMenu1, Main::state().choices.sortFieldIndex);
 }
 
-template <class Body>
-void WindowMain::guarded(Body body)
+void WindowMain::PopupMenu2_Opening()
+{
+    const QString& language = Main::state().languageCode;
+    rebuildRows(PopupMenu2, {Locales::PopupMenu2_Ascending(language), Locales::PopupMenu2_Descending(language)});
+    // Both sort pop-ups take the same width.
+    PopupMenu2->resize(PopupMenu1->width(), PopupMenu2->height());
+    selectStoredRow(PopupMenu2, Main::state().choices.sortSequenceIndex);
+}
+
+void WindowMain::PopupMenu3_Opening()
+{
+    selectStoredRow(PopupMenu3, Main::state().choices.depth);
+}
+
+void WindowMain::guarded(const std::function<void()>& body)
 {
     try {
         body();
@@ -174,9 +236,9 @@ void WindowMain::updateActions()
     // The first failure of a walk hides the bar for the rest of the walk.
     ProgressBar1->setVisible(busy && !s.run.flagException);
     csvAction->setEnabled(s.results.flagCSV);
-    m_csvMenuItem->setEnabled(s.results.flagCSV);
     sqliteAction->setEnabled(s.results.flagSQLite);
-    m_sqliteMenuItem->setEnabled(s.results.flagSQLite);
+    menuBar->item(QStringLiteral("CSV"))->setEnabled(s.results.flagCSV);
+    menuBar->item(QStringLiteral("SQLite"))->setEnabled(s.results.flagSQLite);
 }
 
 void WindowMain::runCatalog(const QByteArray& folder)
@@ -185,7 +247,53 @@ void WindowMain::runCatalog(const QByteArray& folder)
         return;
     guarded([&] { Main::Main(folder); });
     if (m_quitAfterRun)
-        QCoreApplication::quit();
+        close(); // the close that came during the run, now that it is over
+}
+
+void WindowMain::ToolbarWindowMain_Pressed(QAction* item)
+{
+    const QString name = item->objectName();
+    if (name.compare(QLatin1String("Folder"), Qt::CaseInsensitive) == 0)
+        runCatalog(QByteArray());
+    else if (name.compare(QLatin1String("CSV"), Qt::CaseInsensitive) == 0)
+        guarded([] { Main::ExportCSV(); });
+    else if (name.compare(QLatin1String("SQLite"), Qt::CaseInsensitive) == 0)
+        guarded([] { Main::ExportSQLite(); });
+}
+
+void WindowMain::showEvent(QShowEvent* event)
+{
+    if (!m_opened) {
+        Event_Opening();
+        m_opened = true;
+    }
+    QMainWindow::showEvent(event);
+}
+
+void WindowMain::Event_Opening()
+{
+    // First placement: centred on the main screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    QString& stored = Main::state().app.windowMainXY;
+    int left = 0, top = 0;
+    if (!WindowPosition::parse(stored, &left, &top)) {
+        stored = WindowPosition::text(x(), y());
+    } else if (windowsArePlaceable() && onSomeScreen(QRect(QPoint(left, top), frameGeometry().size()))) {
+        move(left, top);
+    }
+    // A position that no present screen shows (a monitor since unplugged)
+    // stays stored but is not applied: an unreachable window is a program
+    // that cannot be used. Where the windowing system places windows
+    // itself (Wayland), nothing is applied either.
+    setAcceptDrops(true);
+}
+
+void WindowMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (m_opened && windowsArePlaceable())
+        Main::state().app.windowMainXY = WindowPosition::text(x(), y());
 }
 
 void WindowMain::dragEnterEvent(QDragEnterEvent* event)
@@ -196,31 +304,51 @@ void WindowMain::dragEnterEvent(QDragEnterEvent* event)
 
 void WindowMain::dropEvent(QDropEvent* event)
 {
+    if (Event_DropObject(event->mimeData()->urls()))
+        event->acceptProposedAction();
+}
+
+bool WindowMain::Event_DropObject(const QList<QUrl>& items)
+{
     const Main::WindowFlags& windows = Main::state().windows;
     if (windows.flagWindowAbout || windows.flagWindowPreferences || running())
-        return;
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty() || !urls.first().isLocalFile())
-        return;
-    const QString path = urls.first().toLocalFile();
+        return false;
+    if (items.isEmpty() || !items.first().isLocalFile())
+        return false;
+    const QString path = items.first().toLocalFile();
     const QFileInfo info(path);
     if (!info.isDir() || !Main::FolderCheck(info.fileName()))
-        return;
-    event->acceptProposedAction();
+        return false;
     const QByteArray folder = QFile::encodeName(path);
     // Let the drag finish before the run takes over the event loop.
     QMetaObject::invokeMethod(this, [this, folder] { runCatalog(folder); }, Qt::QueuedConnection);
+    return true;
 }
 
 void WindowMain::closeEvent(QCloseEvent* event)
 {
     if (running()) {
-        // The run waits for its walk inside this event: stop it, and quit
-        // once the run has unwound.
+        // The run waits for its walk inside an event of this window: stop
+        // it, and close once the run has unwound.
         Main::requestStop();
         m_quitAfterRun = true;
+        event->ignore();
+        return;
     }
+    Event_Closing();
     event->accept();
+}
+
+void WindowMain::Event_Closing()
+{
+    App::Guard(
+        QStringLiteral("WindowMain.Closing"),
+        [this] {
+            NSUserDefaults::SaveString(QStringLiteral("windowMainXY"), Main::state().app.windowMainXY);
+            if (onClosed)
+                onClosed();
+        },
+        [](const std::exception&) {});
 }
 
 void WindowMain::PopupMenu1_SelectionChanged(int row)
@@ -245,13 +373,7 @@ void WindowMain::Button1_Pressed()
 
 void WindowMain::showMessage(const QString& message, const QString& explanation)
 {
-    QMessageBox box(this);
-    box.setIcon(QMessageBox::Warning);
-    box.setText(message);
-    box.setInformativeText(explanation);
-    QPushButton* close = box.addButton(Locales::Button_Close(), QMessageBox::AcceptRole);
-    box.setDefaultButton(close);
-    box.exec();
+    showMessageBox(this, message, explanation);
 }
 
 std::optional<QByteArray> WindowMain::chooseFolder(const QByteArray& initialFolder, const QString& actionCaption)

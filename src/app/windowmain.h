@@ -2,24 +2,32 @@
 
 #include "settings/frontend.h"
 
+#include <QList>
 #include <QMainWindow>
 
+class MainMenuBar;
 class QAction;
 class QCloseEvent;
+class QComboBox;
 class QDragEnterEvent;
 class QDropEvent;
-class QComboBox;
+class QUrl;
 class QLabel;
 class QMenu;
 class QProgressBar;
 class QPushButton;
-class QToolBar;
+class Toolbar1;
 
-// The one document window, and the window's side of the core's seam.
+// The one document window, from which catalog runs are driven, and the
+// window's side of the core's seam: it answers the core's questions with
+// dialogs and derives every control's state from what the core reports.
 class WindowMain : public QMainWindow, public Frontend {
     Q_OBJECT
 public:
-    explicit WindowMain(QWidget* parent = nullptr);
+    // The window takes the menu bar (which may be built before it) for its
+    // own; without one it builds its own.
+    explicit WindowMain(MainMenuBar* menuBar = nullptr, QWidget* parent = nullptr);
+    ~WindowMain() override;
 
     // Frontend: the core's questions
     void showMessage(const QString& message, const QString& explanation) override;
@@ -34,43 +42,68 @@ public:
     void exportsAvailable(bool, bool) override { updateActions(); }
     void titleChanged(const QString& title) override { setWindowTitle(title); }
 
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
     QComboBox* PopupMenu1 = nullptr;
     QComboBox* PopupMenu2 = nullptr;
     QComboBox* PopupMenu3 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QPushButton* Button1 = nullptr;
+    Toolbar1* ToolbarWindowMain = nullptr;
+    MainMenuBar* menuBar = nullptr;
+    QMenu* FileMenu = nullptr;
+    // Toolbar buttons.
     QAction* folderAction = nullptr;
     QAction* csvAction = nullptr;
     QAction* sqliteAction = nullptr;
-    QMenu* FileMenu = nullptr;
 
     // Starts a catalog run on `folder`, or asks for one when it is empty.
+    // Refused while a run is in progress. Returns when the run is over.
     void runCatalog(const QByteArray& folder);
+    // Runs a command of the core: a quit request unwinds silently, any
+    // other escaped error goes to the last-resort reporter.
+    void guarded(const std::function<void()>& body);
+
+    // Items dropped on the window: a run on the first when it is an
+    // ordinary folder and nothing else is going on; true when taken.
+    bool Event_DropObject(const QList<QUrl>& items);
+
+    // A toolbar item was pressed: its name (any case) says what to do.
+    void ToolbarWindowMain_Pressed(QAction* item);
+
+    // The window closes; also when the application quits.
+    std::function<void()> onClosed;
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
-    void buildMenusAndToolbar();
     // Every control's state, from the catalog's: busy while a walk runs,
     // the exports as the last run offers them.
     void updateActions();
-    // Runs a command of the core: a quit request unwinds silently, any
-    // other escaped error goes to the last-resort reporter.
-    template <class Body>
-    void guarded(Body body);
     bool running() const;
 
+    void PopupMenu1_Opening();
+    void PopupMenu2_Opening();
+    void PopupMenu3_Opening();
     void PopupMenu1_SelectionChanged(int row);
     void PopupMenu2_SelectionChanged(int row);
     void PopupMenu3_SelectionChanged(int row);
     void Button1_Pressed();
+    void Event_Opening();
+    void Event_Closing();
 
     QWidget* m_central = nullptr;
-    QAction* m_csvMenuItem = nullptr;
-    QAction* m_sqliteMenuItem = nullptr;
+    bool m_opened = false;
     bool m_quitAfterRun = false;
 };
+
+// The one message dialog of the window and of start-up: a warning with a
+// single Close button in the interface language.
+void showMessageBox(QWidget* parent, const QString& message, const QString& explanation);

@@ -82,6 +82,17 @@ struct RememberedFolders {
     QString lastFolderSQLitePath;
 };
 
+// Properties of the application object that its start-up, its windows and
+// the settings share.
+struct AppProperties {
+    QString windowMainXY; // the main window's position, "left, top"
+    QString windowHelpXY; // the Help window's position
+    // Names the Settings command "Preferences…" where true; no Linux
+    // release asks for that, so it stays false.
+    bool settingsFlag = false;
+    QString applicationDataFolder = QStringLiteral("zendrik"); // in the XDG data home
+};
+
 // Which auxiliary windows are open.
 struct WindowFlags {
     bool flagWindowAbout = false;
@@ -93,6 +104,7 @@ struct State {
     RunWork run;
     RunResults results;
     RememberedFolders remembered;
+    AppProperties app;
     WindowFlags windows;
     QString printerSettings; // the Page Setup command's settings, as text
     QString languageCode = QStringLiteral("en"); // language of the sort pop-ups

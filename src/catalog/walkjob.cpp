@@ -174,6 +174,13 @@ void WalkInProgress::wait()
         m_loop->events.exec();
     m_loop->progress.stop();
     m_loop->grace.stop();
+    // The loop also ends when the application quits: a job still running
+    // then is given up on like one that did not answer a stop.
+    if (!m_gaveUp && !m_job->finished()) {
+        m_job->requestStop();
+        m_gaveUp = true;
+        m_job->giveUp();
+    }
     if (!m_gaveUp && !m_error)
         showReports();
     if (m_error)

@@ -1,5 +1,9 @@
 #include "app/windowmain.h"
+#include "app/mainmenubar.h"
+#include "app/toolbar1.h"
+#include "catalog/catalogtable.h"
 #include "catalog/mainstate.h"
+#include "settings/nsuserdefaults.h"
 #include "catalog/walkjob.h"
 #include "settings/reporting.h"
 
@@ -17,7 +21,16 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QScreen>
+#include <QUrl>
+#include <cstring>
+#include <sqlite3.h>
 #include <QMessageBox>
 #include <QAbstractButton>
 
@@ -260,4 +273,416 @@ TEST(WindowMessage, OneCloseButtonInTheInterfaceLanguage)
     }
     Locales::setInterfaceLanguage("en");
     Main::state().languageCode = "en";
+}
+
+// ---- The window as it opens ---------------------------------------------
+
+namespace {
+
+QRect placeOf(QWidget* widget)
+{
+    return widget->geometry();
+}
+
+// Interrupts every query that sorts while it runs: the listing fails, the
+// table load does not.
+int interruptSortedQueries(void* handle)
+{
+    sqlite3* db = static_cast<sqlite3*>(handle);
+    for (sqlite3_stmt* st = sqlite3_next_stmt(db, nullptr); st; st = sqlite3_next_stmt(db, st)) {
+        const char* sql = sqlite3_sql(st);
+        if (sqlite3_stmt_busy(st) && sql && std::strstr(sql, "ORDER BY"))
+            return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(WindowLayout, ControlsAtTheirPlacesWithTheirTextsAndStates)
+{
+    Main::resetState();
+    WindowMain window;
+    const struct {
+        const char* name;
+        QWidget* control;
+        QRect place;
+        QString text;
+        QString tooltip;
+    } cases[] = {
+        {"Label1", window.Label1, {80, 40, 146, 20}, "Sort by:", ""},
+        {"PopupMenu1", window.PopupMenu1, {236, 40, 120, 20}, "", ""},
+        {"Label2", window.Label2, {80, 72, 146, 20}, "Sequence:", ""},
+        {"PopupMenu2", window.PopupMenu2, {236, 72, 120, 20}, "", ""},
+        {"Label3", window.Label3, {80, 104, 146, 20}, "Depth:", "Set subfolder depth level"},
+        {"PopupMenu3", window.PopupMenu3, {236, 104, 46, 20}, "", "Set subfolder depth level"},
+        {"ProgressBar1", window.ProgressBar1, {40, 142, 268, 20}, "", ""},
+        {"Button1", window.Button1, {320, 142, 120, 20}, "Stop", "Stop the current process"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(placeOf(c.control), c.place);
+        if (auto* label = qobject_cast<QLabel*>(c.control))
+            EXPECT_EQ(label->text(), c.text);
+        if (auto* button = qobject_cast<QPushButton*>(c.control))
+            EXPECT_EQ(button->text(), c.text);
+        EXPECT_EQ(c.control->toolTip(), c.tooltip);
+    }
+    EXPECT_EQ(window.centralWidget()->size(), QSize(480, 182));
+    EXPECT_EQ(window.windowTitle(), "Select a folder");
+
+    // Idle: pop-ups enabled, Stop disabled, no bar, Folder but no export.
+    EXPECT_TRUE(window.PopupMenu1->isEnabled());
+    EXPECT_FALSE(window.Button1->isEnabled());
+    EXPECT_TRUE(window.ProgressBar1->isHidden());
+    EXPECT_TRUE(window.folderAction->isEnabled());
+    EXPECT_FALSE(window.csvAction->isEnabled());
+    EXPECT_FALSE(window.sqliteAction->isEnabled());
+    EXPECT_FALSE(window.menuBar->item("CSV")->isEnabled());
+    EXPECT_FALSE(window.menuBar->item("SQLite")->isEnabled());
+    EXPECT_EQ(window.PopupMenu3->count(), 9);
+
+    // Tab order: the three pop-ups, then Stop (once it can take the focus).
+    window.Button1->setEnabled(true);
+    const auto nextTabStop = [](QWidget* from) {
+        QWidget* next = from->nextInFocusChain();
+        while (next != from && !(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        return next;
+    };
+    EXPECT_EQ(nextTabStop(window.PopupMenu1), window.PopupMenu2);
+    EXPECT_EQ(nextTabStop(window.PopupMenu2), window.PopupMenu3);
+    EXPECT_EQ(nextTabStop(window.PopupMenu3), window.Button1);
+}
+
+TEST(WindowLayout, SortPopupsSpeakTheLocalesLanguageAtTheirWidth)
+{
+    const struct {
+        const char* code;
+        int width;
+        QString first;
+    } cases[] = {
+        {"en", 120, "Name"},
+        {"es", 171, Locales::PopupMenu1_Name("es")},
+        {"fr", 120, Locales::PopupMenu1_Name("fr")},
+        {"de", 135, Locales::PopupMenu1_Name("de")},
+        {"nl", 141, Locales::PopupMenu1_Name("nl")},
+        {"ru", 138, Locales::PopupMenu1_Name("ru")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Main::resetState();
+        Main::state().languageCode = c.code;
+        Main::state().choices.sortFieldIndex = 3;
+        Main::state().choices.sortSequenceIndex = 1;
+        Main::state().choices.depth = 8;
+        WindowMain window;
+        EXPECT_EQ(window.PopupMenu1->width(), c.width);
+        EXPECT_EQ(window.PopupMenu2->width(), c.width);
+        EXPECT_EQ(window.PopupMenu1->itemText(0), c.first);
+        EXPECT_EQ(window.PopupMenu2->itemText(1), Locales::PopupMenu2_Descending(c.code));
+        // The stored rows, and what they stand for.
+        EXPECT_EQ(window.PopupMenu1->currentIndex(), 3);
+        EXPECT_EQ(Main::state().choices.sortField, Main::SortField::DateModified);
+        EXPECT_EQ(window.PopupMenu2->currentIndex(), 1);
+        EXPECT_EQ(Main::state().choices.sortSequence, Main::SortSequence::Descending);
+        EXPECT_EQ(window.PopupMenu3->currentIndex(), 8);
+        EXPECT_EQ(Main::state().choices.depth, 8);
+    }
+    // Rows a hand-edited settings file asks for that the pop-ups do not have.
+    Main::resetState();
+    Main::state().choices.sortFieldIndex = 9;
+    Main::state().choices.depth = -3;
+    WindowMain window;
+    EXPECT_EQ(window.PopupMenu1->currentIndex(), 0);
+    EXPECT_EQ(Main::state().choices.sortFieldIndex, 0);
+    EXPECT_EQ(window.PopupMenu3->currentIndex(), 0);
+    EXPECT_EQ(Main::state().choices.depth, 0);
+    Main::resetState();
+}
+
+TEST(WindowMenus, EveryItemWithItsTextAndShortcut)
+{
+    Main::resetState();
+    WindowMain window;
+    MainMenuBar* bar = window.menuBar;
+    const struct {
+        const char* menu;
+        const char* item;
+        QString text;
+        QKeySequence shortcut;
+    } cases[] = {
+        {"FileMenu", "FileSelect", "Select…", {}},
+        {"Export", "CSV", "CSV", {}},
+        {"Export", "SQLite", "SQLite", {}},
+        {"FileMenu", "PageSetup", "Page Setup…", QKeySequence("Ctrl+Shift+P")},
+        {"FileMenu", "Quit", "&Quit", QKeySequence("Ctrl+Q")},
+        {"EditMenu", "EditUndo", "&Undo", QKeySequence("Ctrl+Z")},
+        {"EditMenu", "EditCut", "Cu&t", QKeySequence("Ctrl+X")},
+        {"EditMenu", "EditCopy", "&Copy", QKeySequence("Ctrl+C")},
+        {"EditMenu", "EditPaste", "&Paste", QKeySequence("Ctrl+V")},
+        {"EditMenu", "EditClear", "&Delete", {}},
+        {"EditMenu", "EditSelectAll", "Select &All", QKeySequence("Ctrl+A")},
+        {"HelpMenu", "About", "About zendrik", {}},
+        {"HelpMenu", "Preferences", "Settings…", QKeySequence("Ctrl+,")},
+        {"HelpMenu", "CheckforUpdates", "Check for Updates", {}},
+        {"HelpMenu", "HelpzendrikHelp", "zendrik Help", {}},
+        {"HelpMenu", "HelpSupport", "Support", {}},
+        {"HelpMenu", "HelpPrivacy", "Privacy Policy", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        QAction* item = bar->item(c.item);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->parent(), bar->menu(c.menu));
+        EXPECT_EQ(item->text(), c.text);
+        EXPECT_EQ(item->shortcut(), c.shortcut);
+    }
+    // The menus, in order, in the interface language.
+    QStringList menus;
+    for (QAction* action : bar->actions())
+        menus << action->text();
+    EXPECT_EQ(menus, QStringList({"File", "Edit", "Help"}));
+    // Separators where they belong.
+    QStringList help;
+    for (QAction* action : bar->menu("HelpMenu")->actions())
+        help << (action->isSeparator() ? QString("-") : action->objectName());
+    EXPECT_EQ(help, QStringList({"About", "-", "Preferences", "CheckforUpdates", "-", "HelpzendrikHelp", "-",
+                                 "HelpSupport", "HelpPrivacy"}));
+}
+
+TEST(WindowMenus, EditItemsActOnTheFocusedControl)
+{
+    Main::resetState();
+    WindowMain window;
+    QLineEdit field(&window);
+    window.show();
+    field.setText("hello");
+    field.setFocus();
+    QApplication::setActiveWindow(&window);
+    field.selectAll();
+    QMenu* edit = window.menuBar->menu("EditMenu");
+    emit edit->aboutToShow();
+    EXPECT_TRUE(window.menuBar->item("EditCopy")->isEnabled());
+    window.menuBar->item("EditCut")->trigger();
+    EXPECT_EQ(field.text(), "");
+    window.menuBar->item("EditPaste")->trigger();
+    EXPECT_EQ(field.text(), "hello");
+    window.menuBar->item("EditUndo")->trigger();
+    EXPECT_EQ(field.text(), "");
+
+    // A control without such commands: the items do not apply.
+    window.PopupMenu1->setFocus();
+    emit edit->aboutToShow();
+    EXPECT_FALSE(window.menuBar->item("EditCopy")->isEnabled());
+}
+
+TEST(WindowToolbar, FiveItemsAndADispatchByName)
+{
+    Main::resetState();
+    WindowMain window;
+    QStringList names;
+    for (QAction* action : window.ToolbarWindowMain->actions())
+        names << action->objectName();
+    EXPECT_EQ(names, QStringList({"ToolItem8", "Folder", "CSV", "SQLite", "ToolItem9"}));
+    EXPECT_EQ(window.folderAction->text(), "Folder");
+    EXPECT_EQ(window.folderAction->toolTip(), "Select a folder");
+    EXPECT_EQ(window.csvAction->toolTip(), "Export as CSV file");
+    EXPECT_EQ(window.sqliteAction->toolTip(), "Export as SQLite database");
+    EXPECT_FALSE(window.folderAction->icon().isNull());
+
+    // A name in any case dispatches alike: a folder dialog for "folder".
+    QAction other(QStringLiteral("x"));
+    other.setObjectName("fOLDER");
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            shown = dialog->labelText(QFileDialog::Accept);
+            dialog->reject();
+        }
+    });
+    App::setFrontend(&window);
+    window.ToolbarWindowMain_Pressed(&other);
+    App::setFrontend(nullptr);
+    EXPECT_EQ(shown, "Select");
+    other.setObjectName("Untitled");
+    window.ToolbarWindowMain_Pressed(&other); // nothing at all
+}
+
+TEST_F(WindowRun, DropsStartARunOnAnOrdinaryFolderOnly)
+{
+    QDir(dir.path()).mkpath("Tool.app/Contents");
+    const auto drop = [&](const QStringList& paths) {
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        window.Event_DropObject(urls);
+        QApplication::processEvents(); // the run starts once the drag is over
+    };
+    int prints = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            ++prints;
+            dialog->reject();
+        }
+    });
+    poll.start(1);
+    window.show();
+
+    const struct {
+        const char* name;
+        QStringList paths;
+        bool runs;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"a file", {dir.filePath("a.txt")}, false, nullptr},
+        {"a package", {dir.filePath("Tool.app")}, false, nullptr},
+        {"while About is open", {dir.filePath("sub")}, false,
+         [] { Main::state().windows.flagWindowAbout = true; }},
+        {"while Settings is open", {dir.filePath("sub")}, false,
+         [] { Main::state().windows.flagWindowPreferences = true; }},
+        {"a folder, the first of several items", {dir.filePath("sub"), dir.filePath("a.txt")}, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Main::state().windows = Main::WindowFlags();
+        Main::state().remembered.lastFolderSelection.clear();
+        if (c.arrange)
+            c.arrange();
+        const int before = prints;
+        drop(c.paths);
+        EXPECT_EQ(prints - before, c.runs ? 1 : 0);
+        EXPECT_EQ(Main::state().remembered.lastFolderSelection,
+                  c.runs ? QFile::encodeName(dir.filePath("sub")) : QByteArray());
+    }
+    Main::state().windows = Main::WindowFlags();
+}
+
+TEST_F(WindowRun, TheExportsFollowHowTheRunEnded)
+{
+    const struct {
+        const char* name;
+        std::function<void(Database&)> breakTable;
+        bool csv, sqlite;
+    } cases[] = {
+        {"complete", nullptr, true, true},
+        {"the listing fails",
+         [](Database& db) { sqlite3_progress_handler(db.handle(), 1, interruptSortedQueries, db.handle()); }, false,
+         true},
+        {"the table load fails", [](Database& db) { db.execute("CREATE INDEX FilesByPath ON Files(Kind);"); }, false,
+         false},
+    };
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject(); // the print dialog, or the message of a failure
+    });
+    poll.start(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CatalogTable::setTableCreatedHook(c.breakTable);
+        window.runCatalog(QFile::encodeName(dir.path()));
+        CatalogTable::setTableCreatedHook({});
+        EXPECT_EQ(window.csvAction->isEnabled(), c.csv);
+        EXPECT_EQ(window.menuBar->item("CSV")->isEnabled(), c.csv);
+        EXPECT_EQ(window.sqliteAction->isEnabled(), c.sqlite);
+        EXPECT_EQ(window.menuBar->item("SQLite")->isEnabled(), c.sqlite);
+    }
+}
+
+// ---- Where the window opens ----------------------------------------------
+
+namespace {
+
+// The settings the window reads and writes, in a home folder of the test's.
+class WindowPlace : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Main::resetState();
+        m_oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        NSUserDefaults::Close();
+    }
+    void TearDown() override
+    {
+        NSUserDefaults::Close();
+        qputenv("HOME", m_oldHome);
+        Main::resetState();
+    }
+    QTemporaryDir home;
+
+private:
+    QByteArray m_oldHome;
+};
+
+} // namespace
+
+TEST_F(WindowPlace, AStoredPositionIsRestoredWhereAScreenShowsIt)
+{
+    ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the tests run on two screens (tests/app/screens.json)";
+    const QRect main = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* stored;
+        bool centred;
+        QPoint place;
+    } cases[] = {
+        {"", true, {}},
+        {"120, 80", false, {120, 80}},
+        {"-1200, 40", false, {-1200, 40}}, // on the screen to the left
+        {"-9000, 40", true, {}},           // a screen since unplugged
+        {"40, 5000", true, {}},
+        {"not a position", true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Main::state().app.windowMainXY = c.stored;
+        WindowMain window;
+        window.show();
+        const QPoint centred = main.center() - QPoint(window.width() / 2, window.height() / 2);
+        EXPECT_EQ(window.pos(), c.centred ? centred : c.place);
+        // An empty or unreadable position becomes the window's own; one that
+        // is kept but not applied stays as it was stored.
+        if (c.stored[0] == 0 || QString(c.stored) == "not a position")
+            EXPECT_EQ(Main::state().app.windowMainXY, WindowPosition::text(centred.x(), centred.y()));
+        else
+            EXPECT_EQ(Main::state().app.windowMainXY, c.stored);
+
+        // Moving it is remembered, and closing stores it.
+        window.move(300, 200);
+        EXPECT_EQ(Main::state().app.windowMainXY, "300, 200");
+        window.close();
+        NSUserDefaults::Close();
+        EXPECT_EQ(NSUserDefaults::GetString("windowMainXY"), "300, 200");
+    }
+}
+
+TEST_F(WindowPlace, ClosingDuringARunStopsItFirst)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("sub");
+    Gate gate;
+    FaultInjection faults;
+    faults.rule = [&](FileSystem::Operation operation, const QByteArray&) {
+        if (operation == FileSystem::Operation::ReadFolder)
+            gate.hold();
+        return 0;
+    };
+    WindowMain window;
+    App::setFrontend(&window);
+    window.show();
+    bool closedEarly = true;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(gate.waitUntilHeld(5000));
+        window.close();
+        closedEarly = !window.isVisible(); // not while the run unwinds
+        gate.open();
+    });
+    window.runCatalog(QFile::encodeName(dir.path()));
+    App::setFrontend(nullptr);
+    EXPECT_FALSE(closedEarly);
+    EXPECT_EQ(Main::state().run.stop, 1);
+    EXPECT_FALSE(window.isVisible()); // closed once the run was over
+    EXPECT_EQ(Main::state().run.phase, Main::RunPhase::Idle);
 }
