@@ -14,6 +14,10 @@
 #include "settings/locales.h"
 #include "settings/nsuserdefaults.h"
 #include "settings/reporting.h"
+#include "settings/windows/updatecheck.h"
+#include "settings/windows/windowabout.h"
+#include "settings/windows/windowhelp.h"
+#include "settings/windows/windowpreferences.h"
 
 #include <QAction>
 #include <QApplication>
@@ -228,6 +232,11 @@ WindowMain* OpenMainWindow()
 {
     Shell& s = shell();
     s.window = std::make_unique<WindowMain>(CreateMenuBar());
+    // Closing the main window closes the Help window too.
+    s.window->onClosed = [] {
+        if (WindowHelp* help = WindowHelp::whenOpen())
+            help->close();
+    };
     setFrontend(s.window.get());
     s.window->show();
     return s.window.get();
@@ -308,36 +317,6 @@ bool _Quit_Action()
         window->close();
     else
         QCoreApplication::quit();
-    return true;
-}
-
-bool _About_Action()
-{
-    return true;
-}
-
-bool _Preferences_Action()
-{
-    return true;
-}
-
-bool _CheckforUpdates_Action(qint64)
-{
-    return true;
-}
-
-bool _HelpzendrikHelp_Action()
-{
-    return true;
-}
-
-bool _HelpSupport_Action()
-{
-    return true;
-}
-
-bool _HelpPrivacy_Action()
-{
     return true;
 }
 

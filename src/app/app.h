@@ -38,16 +38,11 @@ QString supportFolder();
 // Drops the menu bar and the window (tests build them afresh).
 void CloseShell();
 
-// Menu commands, bound by item name.
+// Menu commands, bound by item name (those of the auxiliary windows, the
+// update check and the web links are theirs: settings/windows).
 bool _FileSelect_Action();
 bool _CSV_Action();
 bool _SQLite_Action();
 bool _Quit_Action();
-bool _About_Action();
-bool _Preferences_Action();
-bool _CheckforUpdates_Action(qint64 index);
-bool _HelpzendrikHelp_Action();
-bool _HelpSupport_Action();
-bool _HelpPrivacy_Action();
 
 } // namespace App

@@ -11,6 +11,7 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +46,14 @@ int main(int argc, char** argv)
                              "  zendrik --help lists every option.\n");
         return 2;
     }
+    // The web view of the Help window shares its graphics contexts; Qt asks
+    // for that before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web engine's sandbox cannot start as root; run without it there
+    // rather than not at all (the Help window shows the program's own pages
+    // or the maker's site).
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zendrik"));
     QApplication::setOrganizationName(QStringLiteral("zendrik"));

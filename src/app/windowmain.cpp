@@ -12,11 +12,13 @@
 #include "settings/locales.h"
 #include "settings/nsuserdefaults.h"
 #include "settings/reporting.h"
+#include "settings/windows/windowplacement.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -29,7 +31,6 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -73,22 +74,6 @@ void selectStoredRow(QComboBox* popup, qint64 row)
         popup->setCurrentIndex(-1);
     }
     popup->setCurrentIndex(row >= 0 && row < popup->count() ? int(row) : 0);
-}
-
-// Where this windowing system lets a program place its windows at all.
-bool windowsArePlaceable()
-{
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-// Whether any part of the rectangle is on a screen that is present now.
-bool onSomeScreen(const QRect& frame)
-{
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->availableGeometry().intersects(frame))
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -272,28 +257,15 @@ void WindowMain::showEvent(QShowEvent* event)
 
 void WindowMain::Event_Opening()
 {
-    // First placement: centred on the main screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    QString& stored = Main::state().app.windowMainXY;
-    int left = 0, top = 0;
-    if (!WindowPosition::parse(stored, &left, &top)) {
-        stored = WindowPosition::text(x(), y());
-    } else if (windowsArePlaceable() && onSomeScreen(QRect(QPoint(left, top), frameGeometry().size()))) {
-        move(left, top);
-    }
-    // A position that no present screen shows (a monitor since unplugged)
-    // stays stored but is not applied: an unreachable window is a program
-    // that cannot be used. Where the windowing system places windows
-    // itself (Wayland), nothing is applied either.
+    WindowPlacement::restore(this, Main::state().app.windowMainXY);
     setAcceptDrops(true);
 }
 
 void WindowMain::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    if (m_opened && windowsArePlaceable())
-        Main::state().app.windowMainXY = WindowPosition::text(x(), y());
+    if (m_opened)
+        WindowPlacement::remember(this, Main::state().app.windowMainXY);
 }
 
 void WindowMain::dragEnterEvent(QDragEnterEvent* event)
@@ -404,4 +376,9 @@ std::optional<QByteArray> WindowMain::chooseSaveFile(const QByteArray& initialFo
 void WindowMain::printCatalog()
 {
     runPrintStep(this);
+}
+
+void WindowMain::openUrl(const QString& url)
+{
+    QDesktopServices::openUrl(QUrl(url));
 }

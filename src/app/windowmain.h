@@ -35,6 +35,7 @@ public:
     std::optional<QByteArray> chooseSaveFile(const QByteArray& initialFolder, const QString& filterName,
                                              const QString& extension) override;
     void printCatalog() override;
+    void openUrl(const QString& url) override;
     // Frontend: what happened; the controls follow the catalog's state.
     void runStarted() override { updateActions(); }
     void walkFailed() override { updateActions(); }

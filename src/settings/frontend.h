@@ -7,7 +7,8 @@
 
 // The one seam between the program's core and its face: the window, the
 // command line, or a test. The core asks its questions here (a message, a
-// folder, a file to save to, the print step) and tells what happened (a run
+// folder, a file to save to, the print step, an address to open) and
+// tells what happened (a run
 // started, the walk's progress, the walk ended, which exports the last run
 // offers, the main window's title). It never names a control: each face
 // derives its own controls from these events and the catalog's state.
@@ -31,6 +32,10 @@ public:
     // them where the user (or the command line) says. Raises IOError when
     // printing fails.
     virtual void printCatalog() = 0;
+
+    // Opens an address with the desktop's browser or mail program, without
+    // waiting for it.
+    virtual void openUrl(const QString& url) { Q_UNUSED(url); }
 
     // How a walk ended.
     enum class WalkEnd {

@@ -4,6 +4,7 @@
 #include "catalog/mainstate.h"
 #include "settings/locales.h"
 #include "settings/nsuserdefaults.h"
+#include "settings/windows/windowhelp.h"
 #include "support/recordingfrontend.h"
 
 #include <gtest/gtest.h>
@@ -216,4 +217,19 @@ TEST_F(Lifecycle, TheMenuCommandsAreBoundByName)
     // Quit closes the window, which ends the application.
     bar->item("Quit")->trigger();
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Lifecycle, ClosingTheMainWindowClosesHelp)
+{
+    App::CreateMenuBar();
+    ASSERT_TRUE(App::Event_Opening());
+    WindowMain* window = App::OpenMainWindow();
+    App::_HelpzendrikHelp_Action();
+    ASSERT_NE(WindowHelp::whenOpen(), nullptr);
+    window->close();
+    EXPECT_EQ(WindowHelp::whenOpen(), nullptr);
+    // Its place went to the store as it closed.
+    NSUserDefaults::Close();
+    EXPECT_FALSE(NSUserDefaults::GetString("windowHelpXY").isEmpty());
+    EXPECT_FALSE(NSUserDefaults::GetString("windowMainXY").isEmpty());
 }

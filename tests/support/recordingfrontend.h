@@ -46,6 +46,7 @@ public:
     bool sqliteOffered = false;
     int exportAnnouncements = 0;
     QStringList titles;
+    QStringList opened; // addresses the core asked to open
     // Runs when a run starts (on the interface thread, the walk under way).
     std::function<void()> onRunStarted;
     // Runs when the walk has ended, its item records in the run's fileArray.
@@ -70,6 +71,7 @@ public:
     }
     void exportsAvailable(bool csv, bool sqlite) override;
     void titleChanged(const QString& title) override { titles << title; }
+    void openUrl(const QString& url) override { opened << url; }
 
     QStringList messageTexts() const;
 };

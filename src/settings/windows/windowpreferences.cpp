@@ -1,0 +1,116 @@
+#include "settings/windows/windowpreferences.h"
+
+#include "catalog/mainstate.h"
+#include "catalog/preferences.h"
+#include "settings/frontend.h"
+#include "settings/locales.h"
+#include "settings/windows/windowabout.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+QPointer<WindowPreferences>& instance()
+{
+    static QPointer<WindowPreferences> window;
+    return window;
+}
+
+} // namespace
+
+WindowPreferences* WindowPreferences::shared()
+{
+    QPointer<WindowPreferences>& window = instance();
+    if (!window)
+        window = new WindowPreferences;
+    return window;
+}
+
+WindowPreferences* WindowPreferences::whenOpen()
+{
+    WindowPreferences* window = instance();
+    return window && window->m_open ? window : nullptr;
+}
+
+WindowPreferences::WindowPreferences()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("WindowPreferences"));
+    setWindowTitle(Locales::Window_Preferences());
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(480, 210);
+
+    CheckBox1 = new QCheckBox(Locales::CheckBox1_Caption(), this);
+    CheckBox1->setGeometry(40, 40, 400, 20);
+    CheckBox1->setToolTip(Locales::Tooltip_System_Applications_folder_contents());
+    CheckBox1->setChecked(true);
+    // Set from the setting as it opens: that is no change of the user's.
+    CheckBox1->setChecked(Main::state().choices.macOSApps);
+    connect(CheckBox1, &QCheckBox::toggled, this, &WindowPreferences::CheckBox1_ValueChanged);
+
+    Button1 = new QPushButton(Locales::Button_Close(), this);
+    Button1->setGeometry(190, 170, 100, 20);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void WindowPreferences::showEvent(QShowEvent* event)
+{
+    if (!m_open)
+        Event_Opening();
+    QDialog::showEvent(event);
+}
+
+void WindowPreferences::done(int result)
+{
+    if (m_open)
+        Event_Closing();
+    QDialog::done(result);
+}
+
+void WindowPreferences::Event_Opening()
+{
+    m_open = true;
+    if (Main::state().windows.flagWindowAbout) {
+        if (WindowAbout* about = WindowAbout::whenOpen())
+            about->close();
+    }
+    App::frontend().titleChanged(Main::state().app.settingsFlag ? Locales::Window_Preferences()
+                                                                : Locales::Window_Settings());
+    Main::state().windows.flagWindowPreferences = true;
+}
+
+void WindowPreferences::CheckBox1_ValueChanged(bool checked)
+{
+    Main::state().choices.macOSApps = checked;
+    PreferencesChangeFlag = true;
+}
+
+void WindowPreferences::Event_Closing()
+{
+    m_open = false;
+    // Deleted once it has closed; the next opening makes a new one.
+    instance() = nullptr;
+    if (PreferencesChangeFlag)
+        Main::SavePreferences();
+    App::frontend().titleChanged(Locales::Window_Main());
+    Main::state().windows.flagWindowPreferences = false;
+}
+
+namespace App {
+
+bool _Preferences_Action()
+{
+    WindowPreferences::shared()->exec();
+    return true;
+}
+
+} // namespace App

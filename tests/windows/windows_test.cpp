@@ -1,0 +1,273 @@
+#include "catalog/mainstate.h"
+#include "settings/locales.h"
+#include "settings/nsuserdefaults.h"
+#include "settings/windows/helpview.h"
+#include "settings/windows/helpviews.h"
+#include "settings/windows/windowabout.h"
+#include "settings/windows/windowhelp.h"
+#include "settings/windows/windowpreferences.h"
+#include "support/recordingfrontend.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+// Fresh state, a home of the test's own, English texts.
+class AuxiliaryWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Main::resetState();
+        Locales::setInterfaceLanguage("en");
+        m_oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        NSUserDefaults::Close();
+    }
+    void TearDown() override
+    {
+        NSUserDefaults::Close();
+        qputenv("HOME", m_oldHome);
+        Locales::setInterfaceLanguage("en");
+        Main::resetState();
+    }
+    // Runs `look` once the modal window is up, then closes it.
+    template <class Window>
+    static void whenShown(std::function<void(Window*)> look)
+    {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, look] {
+            auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+            if (!window)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            look(window);
+            if (window->isVisible())
+                window->close();
+        });
+        poll->start(1);
+    }
+    static bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!condition() && clock.elapsed() < milliseconds)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return condition();
+    }
+
+    QTemporaryDir home;
+    RecordingFrontend ui;
+
+private:
+    QByteArray m_oldHome;
+};
+
+} // namespace
+
+TEST_F(AuxiliaryWindows, AboutShowsNameVersionAndCopyright)
+{
+    bool flagWhileOpen = false;
+    QString version, copyright, title;
+    QSize size;
+    QRect icon, button;
+    whenShown<WindowAbout>([&](WindowAbout* about) {
+        flagWhileOpen = Main::state().windows.flagWindowAbout;
+        version = about->Label2->text();
+        copyright = about->Label3->text();
+        title = about->windowTitle();
+        size = about->size();
+        icon = about->Canvas1->geometry();
+        button = about->Button1->geometry();
+        EXPECT_FALSE(about->Canvas1->pixmap().isNull());
+        EXPECT_TRUE(about->Button1->isDefault());
+        EXPECT_EQ(about->Label1->font().pointSize(), 48);
+    });
+    App::_About_Action();
+    EXPECT_TRUE(flagWhileOpen);
+    EXPECT_FALSE(Main::state().windows.flagWindowAbout);
+    EXPECT_EQ(version, "Version 1.2.4");
+    EXPECT_EQ(copyright, "Copyright © 2026 zendrik developers\nAll rights reserved.");
+    EXPECT_EQ(title, "About zendrik");
+    EXPECT_EQ(size, QSize(480, 210));
+    EXPECT_EQ(icon, QRect(60, 27, 128, 128));
+    EXPECT_EQ(button, QRect(272, 170, 100, 20));
+    EXPECT_EQ(ui.titles, QStringList({"About zendrik", "Select a folder"}));
+}
+
+TEST(AboutCopyright, CutAtThirtyFiveCharacters)
+{
+    EXPECT_EQ(WindowAbout::copyrightLine("Short notice"), "Short notice");
+    EXPECT_EQ(WindowAbout::copyrightLine(QString(35, 'x')), QString(35, 'x'));
+    EXPECT_EQ(WindowAbout::copyrightLine(QString(36, 'x')), QString(35, 'x'));
+    EXPECT_EQ(WindowAbout::copyrightLine(WindowAbout::copyrightNotice()), "Copyright © 2026 zendrik developers");
+}
+
+TEST_F(AuxiliaryWindows, SettingsTakesEffectAtOnceAndIsSavedWhenChanged)
+{
+    const struct {
+        const char* name;
+        bool macOSApps;
+        int toggles;
+        bool saved;
+    } cases[] = {
+        {"opened and closed", true, 0, false},
+        {"unchecked", true, 1, true},
+        {"toggled back to where it was", true, 2, true},
+        {"opens unchecked when the setting is off", false, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(NSUserDefaults::fileName());
+        NSUserDefaults::Close();
+        Main::state().choices.macOSApps = c.macOSApps;
+        ui.titles.clear();
+        bool checkedAtOpen = !c.macOSApps;
+        bool flagWhileOpen = false;
+        whenShown<WindowPreferences>([&](WindowPreferences* settings) {
+            checkedAtOpen = settings->CheckBox1->isChecked();
+            flagWhileOpen = Main::state().windows.flagWindowPreferences;
+            EXPECT_EQ(settings->windowTitle(), "Preferences");
+            EXPECT_EQ(settings->CheckBox1->text(), "Include pre-installed macOS applications");
+            EXPECT_EQ(settings->CheckBox1->toolTip(), "/System/Applications folder contents");
+            EXPECT_EQ(settings->CheckBox1->geometry(), QRect(40, 40, 400, 20));
+            for (int i = 0; i < c.toggles; ++i) {
+                settings->CheckBox1->click();
+                EXPECT_EQ(Main::state().choices.macOSApps, settings->CheckBox1->isChecked()); // at once
+            }
+            settings->Button1->click();
+        });
+        App::_Preferences_Action();
+        EXPECT_EQ(checkedAtOpen, c.macOSApps);
+        EXPECT_TRUE(flagWhileOpen);
+        EXPECT_FALSE(Main::state().windows.flagWindowPreferences);
+        EXPECT_EQ(QFile::exists(NSUserDefaults::fileName()), c.saved);
+        if (c.saved)
+            EXPECT_EQ(QSettings(NSUserDefaults::fileName(), QSettings::IniFormat).value("macOSApps").toBool(),
+                      Main::state().choices.macOSApps);
+        EXPECT_EQ(ui.titles, QStringList({"Settings", "Select a folder"}));
+    }
+}
+
+TEST_F(AuxiliaryWindows, EachClosesTheOther)
+{
+    // About opens while Settings is open (as a command can): Settings goes.
+    whenShown<WindowPreferences>([&](WindowPreferences*) {
+        whenShown<WindowAbout>([&](WindowAbout*) {
+            EXPECT_FALSE(Main::state().windows.flagWindowPreferences);
+            EXPECT_EQ(WindowPreferences::whenOpen(), nullptr);
+        });
+        App::_About_Action();
+    });
+    App::_Preferences_Action();
+    EXPECT_EQ(ui.titles, QStringList({"Settings", "Select a folder", "About zendrik", "Select a folder"}));
+
+    ui.titles.clear();
+    whenShown<WindowAbout>([&](WindowAbout*) {
+        whenShown<WindowPreferences>([&](WindowPreferences*) {
+            EXPECT_FALSE(Main::state().windows.flagWindowAbout);
+        });
+        App::_Preferences_Action();
+    });
+    App::_About_Action();
+    EXPECT_EQ(ui.titles, QStringList({"About zendrik", "Select a folder", "Settings", "Select a folder"}));
+    EXPECT_FALSE(Main::state().windows.flagWindowAbout || Main::state().windows.flagWindowPreferences);
+}
+
+TEST_F(AuxiliaryWindows, TextsInEveryLanguage)
+{
+    for (const QString& code : Locales::supportedLanguages()) {
+        SCOPED_TRACE(code.toStdString());
+        Locales::setInterfaceLanguage(code);
+        QString version, copyright, close, caption;
+        whenShown<WindowAbout>([&](WindowAbout* about) {
+            version = about->Label2->text();
+            copyright = about->Label3->text();
+            close = about->Button1->text();
+        });
+        App::_About_Action();
+        whenShown<WindowPreferences>([&](WindowPreferences* settings) { caption = settings->CheckBox1->text(); });
+        App::_Preferences_Action();
+        EXPECT_EQ(version, Locales::Report1_Version() + " 1.2.4");
+        EXPECT_TRUE(copyright.endsWith('\n' + Locales::Menu_About_All_rights_reserved()));
+        EXPECT_EQ(close, Locales::Button_Close());
+        EXPECT_EQ(caption, Locales::CheckBox1_Caption());
+        if (code != "en")
+            EXPECT_NE(caption, Locales::CheckBox1_Caption("en"));
+    }
+}
+
+TEST_F(AuxiliaryWindows, HelpShowsTheBuiltInPageOfTheLanguageAndKeepsItsPlace)
+{
+    ASSERT_FALSE(helpViewModule().isEmpty());
+    const struct {
+        const char* code;
+        const char* language; // the page's own lang attribute
+    } cases[] = {{"en", "en"}, {"de", "de"}, {"zh_CN", "zh-CN"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Main::state().languageCode = c.code;
+        Main::state().app.windowHelpXY = "150, 60";
+        bool loaded = false;
+        App::_HelpzendrikHelp_Action();
+        WindowHelp* help = WindowHelp::whenOpen();
+        ASSERT_NE(help, nullptr);
+        struct CloseAtTheEnd {
+            WindowHelp* window;
+            ~CloseAtTheEnd() { window->close(); }
+        } closeAtTheEnd{help};
+        help->HTMLViewer1->onLoadFinished = [&](bool ok) { loaded = ok; };
+        ASSERT_TRUE(waitFor([&] { return loaded; })) << "the page did not load";
+        EXPECT_EQ(help->HTMLViewer1->url().toString(),
+                  QStringLiteral("qrc:/help/zendrik/%1_zendrikHelp.html").arg(c.code));
+        EXPECT_FALSE(help->HTMLViewer1->title().isEmpty());
+        EXPECT_EQ(help->windowTitle(), "zendrik Help");
+        EXPECT_EQ(help->pos(), QPoint(150, 60));
+        EXPECT_EQ(help->size(), QSize(400, 500));
+        EXPECT_EQ(help->minimumSize(), QSize(400, 500));
+        EXPECT_EQ(help->maximumSize(), QSize(800, 1000));
+        EXPECT_EQ(help->HTMLViewer1->geometry(), QRect(0, 0, 400, 470));
+        EXPECT_EQ(help->Button1->geometry(), QRect(165, 474, 30, 20));
+        // The buttons keep to the bottom edge as the window grows.
+        help->resize(700, 900);
+        EXPECT_EQ(help->HTMLViewer1->geometry(), QRect(0, 0, 700, 870));
+        EXPECT_EQ(help->Button2->geometry(), QRect(205, 874, 30, 20));
+        EXPECT_FALSE(help->Button1->isEnabled()); // nowhere to go back to yet
+
+        // Only the place is remembered, when it closes.
+        help->move(210, 90);
+        help->close();
+        NSUserDefaults::Close();
+        EXPECT_EQ(NSUserDefaults::GetString("windowHelpXY"), "210, 90");
+        EXPECT_EQ(WindowHelp::whenOpen(), nullptr);
+    }
+}
+
+TEST_F(AuxiliaryWindows, HelpGoesBackAndForward)
+{
+    App::_HelpzendrikHelp_Action();
+    WindowHelp* help = WindowHelp::whenOpen();
+    ASSERT_NE(help, nullptr);
+    int loads = 0;
+    help->HTMLViewer1->onLoadFinished = [&](bool) { ++loads; };
+    ASSERT_TRUE(waitFor([&] { return loads >= 1; }));
+    help->HTMLViewer1->load(QUrl("qrc:/help/zendrik/de_zendrikHelp.html"));
+    ASSERT_TRUE(waitFor([&] { return loads >= 2; }));
+    EXPECT_TRUE(help->Button1->isEnabled());
+    help->Button1->click();
+    ASSERT_TRUE(waitFor([&] { return help->HTMLViewer1->url().toString().contains("en_zendrikHelp"); }));
+    EXPECT_TRUE(waitFor([&] { return help->Button2->isEnabled(); }));
+    help->Button2->click();
+    EXPECT_TRUE(waitFor([&] { return help->HTMLViewer1->url().toString().contains("de_zendrikHelp"); }));
+    help->close();
+}
