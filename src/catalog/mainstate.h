@@ -97,6 +97,9 @@ struct State {
     QString printerSettings; // the Page Setup command's settings, as text
     QString languageCode = QStringLiteral("en"); // language of the sort pop-ups
     QString languageHelp = QStringLiteral("\"en\"");
+    // Where /Applications and /System are: empty, the root of the file
+    // system, in the program; tests put them in a folder of their own.
+    QByteArray systemRoot;
 };
 
 // The one instance.

@@ -25,6 +25,7 @@ TEST(MainState, FreshStartValues)
     EXPECT_TRUE(Main::state().choices.macOSApps);
     EXPECT_EQ(Main::state().languageCode, "en");
     EXPECT_EQ(Main::state().languageHelp, "\"en\"");
+    EXPECT_EQ(Main::state().systemRoot, ""); // the root of the file system
     EXPECT_EQ(Main::state().results.fileArray.rowCount(), 0);
     EXPECT_EQ(Main::state().results.fileArray.columnCount(), 0);
     EXPECT_EQ(Main::EB, 1000000000000000000LL);
@@ -51,6 +52,7 @@ TEST(MainState, ResetPutsBackEveryGroup)
     s.windows.flagWindowAbout = s.windows.flagWindowPreferences = true;
     s.printerSettings = s.languageHelp = "x";
     s.languageCode = "de";
+    s.systemRoot = "/tmp/x";
 
     Main::resetState();
     const Main::State fresh;
@@ -73,6 +75,7 @@ TEST(MainState, ResetPutsBackEveryGroup)
     EXPECT_TRUE(s.remembered.lastFolderSelectionPath.isEmpty() && s.remembered.lastFolderCSVPath.isEmpty()
                 && s.remembered.lastFolderSQLitePath.isEmpty());
     EXPECT_FALSE(s.windows.flagWindowAbout || s.windows.flagWindowPreferences);
+    EXPECT_TRUE(s.systemRoot.isEmpty());
     EXPECT_TRUE(s.printerSettings.isEmpty());
     EXPECT_EQ(s.languageCode, "en");
     EXPECT_EQ(s.languageHelp, "\"en\"");
