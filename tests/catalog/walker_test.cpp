@@ -1,6 +1,5 @@
 #include "catalog/filesystem.h"
 #include "catalog/mainstate.h"
-#include "catalog/probes.h"
 #include "catalog/walker.h"
 #include "settings/frontend.h"
 #include "settings/errors.h"
@@ -70,11 +69,6 @@ protected:
         for (const WalkReport& report : reports.all)
             Main::ShowWalkReport(report);
         return result;
-    }
-    QString kindOf(const QByteArray& relative)
-    {
-        Probes::LocalSource source(QStringLiteral("en"));
-        return source.kind(FileSystem::itemAt(tree.path(relative))).value;
     }
     // Row of the item at a path relative to the tree, or -1.
     int rowOf(const QByteArray& relative) const
@@ -295,8 +289,10 @@ TEST_F(Walker, PackagesAreOneItemEach)
     } cases[] = {
         {"Foo.app", "Application", fooPlist.size() + 100, "2.1"},
         {"Bin.APP", "Application", binaryPlist({{"CFBundleVersion", "300"}}).size(), "300"},
-        {"Deck.key", kindOf("Deck.key"), 40, ""},
-        {"archive.tar.key", kindOf("Deck.key"), 7, ""},
+        // shared-mime-info's English comment for *.key (Keynote, weight 80,
+        // over the PGP keys' 50).
+        {"Deck.key", "Apple Keynote 5 presentation", 40, ""},
+        {"archive.tar.key", "Apple Keynote 5 presentation", 7, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
