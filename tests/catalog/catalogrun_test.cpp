@@ -4,6 +4,7 @@
 #include "catalog/walker.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
+#include "support/localtime.h"
 #include "support/recordingfrontend.h"
 #include "support/temptree.h"
 
@@ -11,8 +12,10 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <set>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -181,6 +184,10 @@ TEST_F(CatalogRun, ACompleteRun)
         }
     };
     Main::state().run.stop = 1; // left from an earlier run
+    // Modified long before the folder was made: a creation date taken
+    // from the modification time shows.
+    const qint64 modified = 1000000000; // 2001-09-09 01:46:40 UTC
+    tree.touch("", modified);
     Main::Main(tree.root() + "/Sub/..");
 
     const QByteArray root = tree.root();
@@ -190,19 +197,25 @@ TEST_F(CatalogRun, ACompleteRun)
     EXPECT_TRUE(busyWhileWalking);
     EXPECT_EQ(frontend.walkEnds, std::vector<Frontend::WalkEnd>{Frontend::WalkEnd::Complete});
 
-    struct stat st;
-    ASSERT_EQ(::stat(root.constData(), &st), 0);
+    // The creation date as the README defines it, read here with statx: the
+    // birth time where the file system keeps one (and it is not the
+    // epoch), else the earlier of the modification and status-change times.
+    struct statx x {};
+    ASSERT_EQ(::statx(AT_FDCWD, root.constData(), AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME, &x), 0);
+    const bool hasBirth = (x.stx_mask & STATX_BTIME) && x.stx_btime.tv_sec != 0;
+    const qint64 created = hasBirth ? x.stx_btime.tv_sec : std::min(x.stx_mtime.tv_sec, x.stx_ctime.tv_sec);
+    const QByteArray rootName = root.mid(root.lastIndexOf('/') + 1);
     const QList<QByteArray> expected = {
         root,
-        FileSystem::baseName(root),
+        rootName,
         "Folder",
-        QByteArray::number(qint64(st.st_size)),
+        QByteArray::number(qint64(x.stx_size)),
         "",
-        row0.value(Record::DateCreated),
-        localDateTimeText(st.st_mtim.tv_sec),
+        cLibraryLocalText(created),
+        cLibraryLocalText(modified),
         "0",
         '/' + Main::LocalizePath(root, false).toUtf8(),
-        FileSystem::baseName(root),
+        rootName,
     };
     EXPECT_EQ(row0, expected);
     ASSERT_EQ(kinds.size(), size_t(Record::Columns));
@@ -210,7 +223,7 @@ TEST_F(CatalogRun, ACompleteRun)
     EXPECT_EQ(kinds[Record::Version], Cell::Kind::Text);
     EXPECT_EQ(kinds[Record::DateCreated], Cell::Kind::DateTime);
     EXPECT_EQ(kinds[Record::Level], Cell::Kind::Int64);
-    EXPECT_EQ(Main::state().results.localeFolderName, QString::fromUtf8(FileSystem::baseName(root)));
+    EXPECT_EQ(Main::state().results.localeFolderName, QString::fromUtf8(rootName));
     EXPECT_EQ(Main::state().results.localeFolderPath, Main::LocalizePath(root, true));
 
     // The completion took over: report rows, both exports, the print step.

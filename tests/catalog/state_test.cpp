@@ -1,6 +1,7 @@
 #include "catalog/mainstate.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
+#include "support/localtime.h"
 #include "support/recordingfrontend.h"
 
 #include <gtest/gtest.h>
@@ -161,21 +162,6 @@ TEST(FileArray, TextsSurviveGrowthAndHoldAnyBytes)
     a.setText(1, 2, big);
     EXPECT_EQ(a.text(1, 2), big);
 }
-
-namespace {
-// The local date and time as localtime_r gives it.
-QByteArray cLibraryLocalText(qint64 t)
-{
-    const time_t tt = time_t(t);
-    struct tm local {};
-    if (!localtime_r(&tt, &local))
-        return "localtime_r failed";
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    return text;
-}
-} // namespace
 
 TEST(Cell, LocalDatesAgreeWithTheCLibraryAcrossZonesAndChanges)
 {
