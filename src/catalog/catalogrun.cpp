@@ -81,12 +81,14 @@ namespace Main {
 
 QByteArray systemFolderFor(const QByteArray& folder)
 {
-    if (!state().choices.macOSApps)
+    const State& s = state();
+    if (!s.choices.macOSApps || !folder.startsWith(s.systemRoot))
         return QByteArray();
-    if (folder.compare("/Applications", Qt::CaseInsensitive) == 0)
-        return "/System/Applications";
-    if (folder.compare("/Applications/Utilities", Qt::CaseInsensitive) == 0)
-        return "/System/Applications/Utilities";
+    const QByteArrayView below = QByteArrayView(folder).sliced(s.systemRoot.size());
+    if (below.compare("/Applications", Qt::CaseInsensitive) == 0)
+        return s.systemRoot + "/System/Applications";
+    if (below.compare("/Applications/Utilities", Qt::CaseInsensitive) == 0)
+        return s.systemRoot + "/System/Applications/Utilities";
     return QByteArray();
 }
 

@@ -19,7 +19,7 @@ void requestStop();
 
 // The folder under /System whose applications join those of `folder`
 // (/Applications or /Applications/Utilities, while macOSApps is chosen),
-// or nothing.
+// or nothing. Both are looked for under state().systemRoot.
 QByteArray systemFolderFor(const QByteArray& folder);
 
 } // namespace Main

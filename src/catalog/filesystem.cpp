@@ -1,5 +1,6 @@
 #include "catalog/filesystem.h"
 
+#include "catalog/nametext.h"
 #include "settings/errors.h"
 
 #include <QDir>
@@ -119,38 +120,6 @@ std::vector<QByteArray> components(const QByteArray& cleanAbsolutePath)
             parts.push_back(part);
     }
     return parts;
-}
-
-int decodeHex(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// udev writes the characters of a label that are unsafe in a file name as
-// \xHH escapes ("My\x20Disk"); the label is the decoded text.
-QByteArray decodeLabel(QByteArrayView escaped)
-{
-    QByteArray label;
-    label.reserve(escaped.size());
-    for (qsizetype i = 0; i < escaped.size(); ++i) {
-        if (escaped[i] == '\\' && i + 3 < escaped.size() && escaped[i + 1] == 'x') {
-            const int high = decodeHex(escaped[i + 2]);
-            const int low = decodeHex(escaped[i + 3]);
-            if (high >= 0 && low >= 0) {
-                label.append(char(high * 16 + low));
-                i += 3;
-                continue;
-            }
-        }
-        label.append(escaped[i]);
-    }
-    return label;
 }
 
 } // namespace
@@ -436,26 +405,28 @@ QString volumeName(const QByteArray& rootPath, quint64 device)
             struct stat target;
             if (::fstatat(::dirfd(dir), entry->d_name, &target, 0) == 0 && S_ISBLK(target.st_mode)
                 && quint64(target.st_rdev) == device) {
-                found = decodeLabel(entry->d_name);
+                // udev writes the characters of a label that are unsafe in a
+                // file name as \xHH ("My\x20Disk"): the form of a name's text.
+                found = NameText::toBytes(entry->d_name);
                 break;
             }
         }
         ::closedir(dir);
         if (!found.isEmpty())
-            return QString::fromUtf8(found);
+            return NameText::toString(found);
     }
     if (rootPath == "/") {
         const QString host = QSysInfo::machineHostName();
         return host.isEmpty() ? QStringLiteral("Root") : host;
     }
-    return QString::fromUtf8(baseName(rootPath));
+    return NameText::toString(baseName(rootPath));
 }
 
 QString displayName(const QByteArray& path)
 {
     if (isVolumeRoot(path))
         return volumeName(path, statPath(path, true).device);
-    return QString::fromUtf8(baseName(path));
+    return NameText::toString(baseName(path));
 }
 
 void setLabelDirectory(const QByteArray& folder)

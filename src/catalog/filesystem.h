@@ -125,10 +125,11 @@ QByteArray baseName(const QByteArray& path);
 bool isVolumeRoot(const QByteArray& path);
 // Display name of a volume root: its label where /dev/disk/by-label has one
 // for its device; else the host name for "/" ("Root" when there is none),
-// and the mount point's own name for other volumes.
+// and the mount point's own name for other volumes. Labels and names are
+// given as their texts (catalog/nametext.h).
 QString volumeName(const QByteArray& rootPath, quint64 device);
 // The name the user sees for a folder: the volume's display name for a
-// volume root, else its name as text.
+// volume root, else its name's text (catalog/nametext.h).
 QString displayName(const QByteArray& path);
 // Where labels are looked up; tests point it elsewhere. Empty restores.
 void setLabelDirectory(const QByteArray& folder);

@@ -109,6 +109,9 @@ struct State {
     QString printerSettings; // the Page Setup command's settings, as text
     QString languageCode = QStringLiteral("en"); // language of the sort pop-ups
     QString languageHelp = QStringLiteral("\"en\"");
+    // Where /Applications and /System are: empty, the root of the file
+    // system, in the program; tests put them in a folder of their own.
+    QByteArray systemRoot;
 };
 
 // The one instance.
@@ -133,7 +136,12 @@ constexpr qint64 TB = 1000000000000;
 constexpr qint64 PB = 1000000000000000;
 constexpr qint64 EB = 1000000000000000000;
 
-// Item record columns (10) and report row columns (11).
+// Item record columns (10) and report row columns (11). Path and Name are
+// the file system's bytes, which the walk and the listing use to reach the
+// items. LocalPath and LocalName are what the user reads and the exports
+// write: display names, and for names their texts (catalog/nametext.h),
+// always valid UTF-8 and turned back into the exact bytes by
+// NameText::toBytes.
 namespace Record {
 enum : int { Path, Name, Kind, Length, Version, DateCreated, DateModified, Level, LocalPath, LocalName, Columns };
 }

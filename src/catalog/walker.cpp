@@ -2,6 +2,7 @@
 
 #include "catalog/filesystem.h"
 #include "catalog/mainstate.h"
+#include "catalog/nametext.h"
 #include "settings/errors.h"
 #include "settings/frontend.h"
 #include "settings/locales.h"
@@ -71,11 +72,6 @@ private:
 bool isApplicationName(QByteArrayView name)
 {
     return name.size() >= 4 && name.sliced(name.size() - 4).compare(".app", Qt::CaseInsensitive) == 0;
-}
-
-QByteArray textOf(QByteArrayView name)
-{
-    return QString::fromUtf8(name).toUtf8();
 }
 
 } // namespace
@@ -248,12 +244,12 @@ qint64 FolderWalk::walk(Target& target)
             fileArray.setDateTime(row, Record::DateCreated, item.status.created);
             fileArray.setDateTime(row, Record::DateModified, item.status.modified);
             fileArray.setInt64(row, Record::Level, level);
-            // The display name is the name as text; where the name is valid
-            // UTF-8 that is the same bytes, kept once.
-            if (name.isValidUtf8())
+            // The display name is the name as text; for most names that is
+            // the same bytes, kept once.
+            if (NameText::isPlain(name))
                 fileArray.copyCell(row, Record::Name, Record::LocalName);
             else
-                fileArray.setText(row, Record::LocalName, textOf(name));
+                fileArray.setText(row, Record::LocalName, NameText::fromBytes(name));
             m_probes.nextItem();
             itemsRecorded.store(itemsRecorded.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 
@@ -266,9 +262,9 @@ qint64 FolderWalk::walk(Target& target)
                 if (child.volumeRoot)
                     child.localPath = FileSystem::volumeName(child.path, item.status.device).toUtf8();
                 else if (target.volumeRoot)
-                    child.localPath = textOf(name);
+                    child.localPath = NameText::fromBytes(name);
                 else
-                    child.localPath = target.localPath + '/' + textOf(name);
+                    child.localPath = target.localPath + '/' + NameText::fromBytes(name);
                 qint64 inner;
                 {
                     const Descent descent(*this, item.path);
@@ -316,7 +312,7 @@ QString LocalizePath(const QByteArray& folder, bool includeVolume)
         return FileSystem::volumeName(path, FileSystem::statPath(path, true).device);
     QStringList names;
     while (!FileSystem::isVolumeRoot(path)) {
-        names.prepend(QString::fromUtf8(FileSystem::baseName(path)));
+        names.prepend(NameText::toString(FileSystem::baseName(path)));
         path = FileSystem::parentPath(path);
     }
     QString text = includeVolume ? FileSystem::volumeName(path, FileSystem::statPath(path, true).device) : QString();

@@ -104,9 +104,9 @@ namespace Main {
 bool FolderCheck(const QString& name);
 
 // The path the user sees: the display names of the folder and its
-// ancestors up to the root of its volume, joined by "/", after the
-// volume's display name when `includeVolume` is true. A volume root gives
-// its display name alone.
+// ancestors up to the root of its volume (their texts, catalog/nametext.h),
+// joined by "/", after the volume's display name when `includeVolume` is
+// true. A volume root gives its display name alone.
 QString LocalizePath(const QByteArray& folder, bool includeVolume);
 
 // Shows one report of a walk, on the interface thread: a failure hides

@@ -8,7 +8,10 @@ namespace Main {
 // Saves the report rows of the last run as a CSV file chosen in the save
 // dialog (the command line answers the dialog with its --csv path). 0 after
 // a successful export or a cancelled dialog, -1 after it has reported a
-// failure. A success makes the export unavailable until the next run.
+// failure. A success makes the export unavailable until the next run. The
+// file is UTF-8: names and paths are their texts (catalog/nametext.h), so
+// that every name the file system can hold comes back with
+// NameText::toBytes.
 qint64 ExportCSV();
 
 // One field as it goes into a CSV line: every quote doubled, and the whole

@@ -9,9 +9,9 @@ namespace ReportRow {
 // The row's listing level (cell 7); row 0 gives the chosen folder's own.
 qint64 level(int row);
 // The display name (cell 10) without its indentation: for level L > 0 the
-// first 4 * L characters, which the listing made blanks, are removed. The
-// bytes are the name's own (they need not be valid UTF-8) and are valid
-// while the row is.
+// first 4 * L characters, which the listing made blanks, are removed. It is
+// the name's text (catalog/nametext.h): valid UTF-8, and NameText::toBytes
+// gives the name's own bytes. The bytes are valid while the row is.
 QByteArray unindentedName(int row);
 
 } // namespace ReportRow

@@ -10,6 +10,7 @@ namespace Main {
 // columns, the rows numbered 1..n in listing order. 0 after a successful
 // export or a cancelled dialog, -1 after it has reported a failure. A
 // success closes Main::fileDatabase and makes the export unavailable until
-// the next run; a cancel or a failure leaves both as they were.
+// the next run; a cancel or a failure leaves both as they were. Every text
+// is valid UTF-8: names and paths are their texts (catalog/nametext.h).
 qint64 ExportSQLite();
 } // namespace Main

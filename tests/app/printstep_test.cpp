@@ -4,13 +4,17 @@
 #include "settings/errors.h"
 #include "settings/locales.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -18,16 +22,79 @@
 #include <functional>
 
 namespace {
-// Runs `act` on the modal dialog once it is showing.
+// Runs `act` on the modal dialog of type Dialog once it shows, while the
+// code under test waits in the dialog's event loop. A dialog that never
+// shows must fail the test at once, not hang it until CTest's timeout:
+//  - when no such dialog has shown within `limitMs`, the test fails and
+//    whatever modal window is up instead is closed, so the code returns;
+//  - when `act` leaves the dialog open for `limitMs`, the test fails and
+//    the dialog is rejected;
+//  - when the watch ends (the code returned) before the dialog showed,
+//    the test fails.
 template <class Dialog>
-void whenShown(std::function<void(Dialog&)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        act(*dialog);
-    });
-}
+class WhenShown {
+public:
+    explicit WhenShown(std::function<void(Dialog&)> act, int limitMs = 5000)
+        : m_act(std::move(act)), m_limitMs(limitMs)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
+        m_clock.start();
+        m_poll.start(10);
+    }
+    ~WhenShown()
+    {
+        if (!m_acted && !m_failed)
+            ADD_FAILURE() << name() << " never showed";
+    }
+    WhenShown(const WhenShown&) = delete;
+    WhenShown& operator=(const WhenShown&) = delete;
+
+private:
+    static const char* name() { return Dialog::staticMetaObject.className(); }
+
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!m_acted) {
+            if (auto* dialog = qobject_cast<Dialog*>(modal); dialog && dialog->isVisible()) {
+                m_acted = true;
+                m_dialog = dialog;
+                m_clock.restart();
+                m_act(*dialog);
+                return;
+            }
+            if (m_clock.elapsed() < m_limitMs)
+                return;
+            m_failed = true;
+            m_poll.stop();
+            ADD_FAILURE() << "no " << name() << " showed within " << m_limitMs << " ms"
+                          << (modal ? " (closed the modal window that showed instead)" : "");
+            if (auto* other = qobject_cast<QDialog*>(modal))
+                other->reject();
+            else if (modal)
+                modal->close();
+            return;
+        }
+        if (!m_dialog || !m_dialog->isVisible()) {
+            m_poll.stop();
+            return;
+        }
+        if (m_clock.elapsed() < m_limitMs)
+            return;
+        m_failed = true;
+        m_poll.stop();
+        ADD_FAILURE() << name() << " still open " << m_limitMs << " ms after the test acted on it";
+        m_dialog->reject();
+    }
+
+    std::function<void(Dialog&)> m_act;
+    int m_limitMs;
+    QTimer m_poll;
+    QElapsedTimer m_clock;
+    QPointer<Dialog> m_dialog;
+    bool m_acted = false;
+    bool m_failed = false;
+};
 
 void fillRows(int items)
 {
@@ -77,7 +144,7 @@ TEST_F(PrintStep, CancelledDialogPrintsNothingAndRestoresTheTitle)
     const QString pdf = dir.filePath("never.pdf");
     QString titleDuringDialog = "unset";
     QPageLayout layoutInDialog;
-    whenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+    WhenShown<QPrintDialog> watch([&](QPrintDialog& dialog) {
         titleDuringDialog = window.windowTitle();
         layoutInDialog = dialog.printer()->pageLayout();
         dialog.printer()->setOutputFileName(pdf);
@@ -97,7 +164,7 @@ TEST_F(PrintStep, ConfirmedDialogPrintsTheReport)
 {
     fillRows(60);
     const QString pdf = dir.filePath("printed.pdf");
-    whenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+    WhenShown<QPrintDialog> watch([&](QPrintDialog& dialog) {
         dialog.printer()->setOutputFileName(pdf);
         dialog.done(QDialog::Accepted);
     });
@@ -117,7 +184,7 @@ TEST_F(PrintStep, ConfirmedDialogPrintsTheReport)
 TEST_F(PrintStep, FailedPrintingRaisesIOError)
 {
     fillRows(3);
-    whenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+    WhenShown<QPrintDialog> watch([&](QPrintDialog& dialog) {
         dialog.printer()->setOutputFileName(dir.filePath("no/such/folder/x.pdf"));
         dialog.done(QDialog::Accepted);
     });
@@ -133,12 +200,16 @@ TEST_F(PrintStep, PageSetupStoresAConfirmedSetupOnly)
     Main::state().printerSettings = pageDescriptionToText(a5);
 
     QPageSize::PageSizeId shown = QPageSize::Custom;
-    whenShown<QPageSetupDialog>([&](QPageSetupDialog& dialog) {
-        shown = dialog.printer()->pageLayout().pageSize().id();
-        dialog.findChild<QRadioButton*>("landscape")->click();
-        dialog.accept();
-    });
-    EXPECT_TRUE(App::_PageSetup_Action(&window));
+    {
+        WhenShown<QPageSetupDialog> watch([&](QPageSetupDialog& dialog) {
+            shown = dialog.printer()->pageLayout().pageSize().id();
+            auto* landscape = dialog.findChild<QRadioButton*>("landscape");
+            ASSERT_NE(landscape, nullptr);
+            landscape->click();
+            dialog.accept();
+        });
+        EXPECT_TRUE(App::_PageSetup_Action(&window));
+    }
     EXPECT_EQ(shown, QPageSize::A5);
     const auto stored = pageDescriptionFromText(Main::state().printerSettings);
     ASSERT_TRUE(stored);
@@ -149,12 +220,69 @@ TEST_F(PrintStep, PageSetupStoresAConfirmedSetupOnly)
 
     // Cancelled later: the confirmed settings stay.
     const QString confirmed = Main::state().printerSettings;
-    whenShown<QPageSetupDialog>([&](QPageSetupDialog& dialog) {
-        dialog.findChild<QRadioButton*>("portrait")->click();
-        dialog.reject();
-    });
-    EXPECT_TRUE(App::_PageSetup_Action(&window));
+    {
+        WhenShown<QPageSetupDialog> watch([&](QPageSetupDialog& dialog) {
+            auto* portrait = dialog.findChild<QRadioButton*>("portrait");
+            ASSERT_NE(portrait, nullptr);
+            portrait->click();
+            dialog.reject();
+        });
+        EXPECT_TRUE(App::_PageSetup_Action(&window));
+    }
     EXPECT_EQ(Main::state().printerSettings, confirmed);
+}
+
+// The watch itself: a dialog that does not show, or that stays open, fails
+// the test within the watch's limit instead of leaving it hanging.
+namespace {
+void anotherDialogShowsInstead()
+{
+    WhenShown<QPrintDialog> watch([](QPrintDialog& dialog) { dialog.reject(); }, 200);
+    QMessageBox box;
+    box.setText("not the print dialog");
+    box.exec();
+}
+
+void noDialogShowsAtAll()
+{
+    WhenShown<QPrintDialog> watch([](QPrintDialog& dialog) { dialog.reject(); }, 200);
+}
+
+void theDialogIsLeftOpen()
+{
+    WhenShown<QPrintDialog> watch([](QPrintDialog&) {}, 200);
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    dialog.exec();
+}
+} // namespace
+
+TEST(DialogWatch, FailsInsteadOfWaitingForADialog)
+{
+    struct Case {
+        const char* what;
+        void (*run)();
+    } cases[] = {
+        {"another dialog shows instead", anotherDialogShowsInstead},
+        {"no dialog shows at all", noDialogShowsAtAll},
+        {"the dialog is left open", theDialogIsLeftOpen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QElapsedTimer clock;
+        clock.start();
+        ::testing::TestPartResultArray failures;
+        {
+            ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            c.run();
+        }
+        EXPECT_EQ(failures.size(), 1);
+        if (failures.size() == 1) {
+            EXPECT_TRUE(failures.GetTestPartResult(0).nonfatally_failed());
+        }
+        EXPECT_LT(clock.elapsed(), 3000);
+    }
 }
 
 TEST(PrintSetupOnPrinter, TextCarriesPaperOrientationMarginsAndResolution)

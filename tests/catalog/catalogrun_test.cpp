@@ -4,6 +4,7 @@
 #include "catalog/walker.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
+#include "support/localtime.h"
 #include "support/recordingfrontend.h"
 #include "support/temptree.h"
 
@@ -11,10 +12,10 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <set>
-#include <sys/file.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -183,6 +184,10 @@ TEST_F(CatalogRun, ACompleteRun)
         }
     };
     Main::state().run.stop = 1; // left from an earlier run
+    // Modified long before the folder was made: a creation date taken
+    // from the modification time shows.
+    const qint64 modified = 1000000000; // 2001-09-09 01:46:40 UTC
+    tree.touch("", modified);
     Main::Main(tree.root() + "/Sub/..");
 
     const QByteArray root = tree.root();
@@ -192,19 +197,25 @@ TEST_F(CatalogRun, ACompleteRun)
     EXPECT_TRUE(busyWhileWalking);
     EXPECT_EQ(frontend.walkEnds, std::vector<Frontend::WalkEnd>{Frontend::WalkEnd::Complete});
 
-    struct stat st;
-    ASSERT_EQ(::stat(root.constData(), &st), 0);
+    // The creation date as the README defines it, read here with statx: the
+    // birth time where the file system keeps one (and it is not the
+    // epoch), else the earlier of the modification and status-change times.
+    struct statx x {};
+    ASSERT_EQ(::statx(AT_FDCWD, root.constData(), AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME, &x), 0);
+    const bool hasBirth = (x.stx_mask & STATX_BTIME) && x.stx_btime.tv_sec != 0;
+    const qint64 created = hasBirth ? x.stx_btime.tv_sec : std::min(x.stx_mtime.tv_sec, x.stx_ctime.tv_sec);
+    const QByteArray rootName = root.mid(root.lastIndexOf('/') + 1);
     const QList<QByteArray> expected = {
         root,
-        FileSystem::baseName(root),
+        rootName,
         "Folder",
-        QByteArray::number(qint64(st.st_size)),
+        QByteArray::number(qint64(x.stx_size)),
         "",
-        row0.value(Record::DateCreated),
-        localDateTimeText(st.st_mtim.tv_sec),
+        cLibraryLocalText(created),
+        cLibraryLocalText(modified),
         "0",
         '/' + Main::LocalizePath(root, false).toUtf8(),
-        FileSystem::baseName(root),
+        rootName,
     };
     EXPECT_EQ(row0, expected);
     ASSERT_EQ(kinds.size(), size_t(Record::Columns));
@@ -212,7 +223,7 @@ TEST_F(CatalogRun, ACompleteRun)
     EXPECT_EQ(kinds[Record::Version], Cell::Kind::Text);
     EXPECT_EQ(kinds[Record::DateCreated], Cell::Kind::DateTime);
     EXPECT_EQ(kinds[Record::Level], Cell::Kind::Int64);
-    EXPECT_EQ(Main::state().results.localeFolderName, QString::fromUtf8(FileSystem::baseName(root)));
+    EXPECT_EQ(Main::state().results.localeFolderName, QString::fromUtf8(rootName));
     EXPECT_EQ(Main::state().results.localeFolderPath, Main::LocalizePath(root, true));
 
     // The completion took over: report rows, both exports, the print step.
@@ -371,54 +382,68 @@ TEST_F(CatalogRun, AnErrorThatLeavesTheWalkRestoresTheIdleWindow)
     EXPECT_TRUE(frontend.messages.empty());
 }
 
-// The Applications folders get the system's own applications. This needs
-// /Applications and /System, which a Linux machine does not have: the test
-// makes them when they are missing and removes them again.
+TEST(SystemFolder, OnlyTheApplicationsFoldersGetOne)
+{
+    Main::resetState();
+    const struct {
+        const char* root; // state().systemRoot
+        const char* folder;
+        bool macOSApps;
+        QByteArray expected;
+    } cases[] = {
+        // The program's own root: the root of the file system.
+        {"", "/Applications", true, "/System/Applications"},
+        {"", "/applications", true, "/System/Applications"},
+        {"", "/Applications/Utilities", true, "/System/Applications/Utilities"},
+        {"", "/APPLICATIONS/UTILITIES", true, "/System/Applications/Utilities"},
+        {"", "/Applications", false, ""},
+        {"", "/Applications/Utilities", false, ""},
+        {"", "/Applications/Other", true, ""},
+        {"", "/Applications/Utilities/More", true, ""},
+        {"", "/System/Applications", true, ""},
+        {"", "/home/Applications", true, ""},
+        {"", "Applications", true, ""},
+        {"", "/", true, ""},
+        // A root of a test's own: compared byte for byte, the rest as above.
+        {"/r", "/r/Applications", true, "/r/System/Applications"},
+        {"/r", "/r/applications/utilities", true, "/r/System/Applications/Utilities"},
+        {"/r", "/Applications", true, ""},
+        {"/r", "/R/Applications", true, ""},
+        {"/r", "/r/Applications", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.root) + " " + c.folder + (c.macOSApps ? " with" : " without"));
+        Main::state().systemRoot = c.root;
+        Main::state().choices.macOSApps = c.macOSApps;
+        EXPECT_EQ(Main::systemFolderFor(c.folder), c.expected);
+    }
+    Main::resetState();
+}
+
+// The Applications folders get the system's own applications. A Linux
+// machine has neither /Applications nor /System: the run looks for both
+// in the test's tree.
 class ApplicationsRun : public CatalogRun {
 protected:
     void SetUp() override
     {
         CatalogRun::SetUp();
-        // Test programs that run at the same time take turns.
-        m_lock = ::open("/tmp/zendrik-applications-test.lock", O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-        ASSERT_GE(m_lock, 0);
-        ASSERT_EQ(::flock(m_lock, LOCK_EX), 0);
-        for (const char* path : {"/Applications", "/System", "/APPLICATIONS"}) {
-            if (::access(path, F_OK) == 0 || errno != ENOENT)
-                GTEST_SKIP() << path << " exists";
-        }
-        m_made = true;
-        for (const char* path : {"/Applications", "/Applications/Utilities", "/System", "/System/Applications",
-                                 "/System/Applications/Utilities"})
-            ASSERT_EQ(::mkdir(path, 0755), 0) << path;
-        for (const char* path : {"/Applications/Editor.txt", "/Applications/Utilities/Term.txt",
-                                 "/System/Applications/Mail.txt", "/System/Applications/Utilities/Disk.txt"})
-            ::close(::creat(path, 0644));
-        ASSERT_EQ(::symlink("/Applications", "/APPLICATIONS"), 0);
+        for (const char* file : {"Applications/Editor.txt", "Applications/Utilities/Term.txt",
+                                 "System/Applications/Mail.txt", "System/Applications/Utilities/Disk.txt"})
+            tree.file(file);
+        tree.symlink("APPLICATIONS", "Applications");
+        Main::state().systemRoot = tree.root();
         Main::state().choices.depth = 0;
     }
-    void TearDown() override
-    {
-        if (m_made) {
-            ::unlink("/APPLICATIONS");
-            removeTree("/Applications");
-            removeTree("/System");
-        }
-        if (m_lock >= 0)
-            ::close(m_lock);
-        CatalogRun::TearDown();
-    }
-    bool m_made = false;
-    int m_lock = -1;
 };
 
 TEST_F(ApplicationsRun, TheSystemsApplicationsJoinTheApplicationsFolder)
 {
     using Items = std::set<QByteArray>;
     const struct {
-        const char* folder;
+        const char* folder; // below the tree's root
         bool macOSApps;
-        Items items; // Path/Name of the listed rows
+        Items items; // Path/Name of the listed rows, below the tree's root
     } cases[] = {
         {"/Applications", true,
          {"/Applications/Editor.txt", "/Applications/Utilities", "/System/Applications/Mail.txt",
@@ -432,6 +457,7 @@ TEST_F(ApplicationsRun, TheSystemsApplicationsJoinTheApplicationsFolder)
         {"/Applications/Utilities", false, {"/Applications/Utilities/Term.txt"}},
         {"/System/Applications", true, {"/System/Applications/Mail.txt", "/System/Applications/Utilities"}},
     };
+    const QByteArray root = tree.root();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.folder) + (c.macOSApps ? " with" : " without"));
         Main::state().choices.macOSApps = c.macOSApps;
@@ -440,12 +466,23 @@ TEST_F(ApplicationsRun, TheSystemsApplicationsJoinTheApplicationsFolder)
         frontend.onWalkEnded = [&] {
             records.clear();
             for (int row = 1; row < fileArray.rowCount(); ++row) {
-                records.insert(fileArray.text(row, Record::Path) + '/' + fileArray.text(row, Record::Name));
+                const QByteArray path = fileArray.text(row, Record::Path) + '/' + fileArray.text(row, Record::Name);
+                EXPECT_TRUE(path.startsWith(root + '/')) << path.constData();
+                records.insert(path.mid(root.size()));
                 EXPECT_EQ(fileArray.at(row, Record::Level).toInt64(), 0);
             }
         };
-        Main::Main(c.folder);
+        const int printsBefore = frontend.prints;
+        Main::Main(root + c.folder);
         EXPECT_EQ(records, c.items);
         EXPECT_TRUE(frontend.messages.empty()) << frontend.messageTexts().join('\n').toStdString();
+        // The listing holds the same items: the system's folder is listed
+        // in the same sorted level.
+        EXPECT_EQ(frontend.prints, printsBefore + 1);
+        Items listed;
+        for (int row = 1; row < fileArray.rowCount(); ++row)
+            listed.insert((fileArray.text(row, Main::Report::Path) + '/' + fileArray.text(row, Main::Report::Name))
+                              .mid(root.size()));
+        EXPECT_EQ(listed, c.items);
     }
 }

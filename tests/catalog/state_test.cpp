@@ -1,6 +1,7 @@
 #include "catalog/mainstate.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
+#include "support/localtime.h"
 #include "support/recordingfrontend.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ TEST(MainState, FreshStartValues)
     EXPECT_TRUE(Main::state().choices.macOSApps);
     EXPECT_EQ(Main::state().languageCode, "en");
     EXPECT_EQ(Main::state().languageHelp, "\"en\"");
+    EXPECT_EQ(Main::state().systemRoot, ""); // the root of the file system
     EXPECT_EQ(Main::state().results.fileArray.rowCount(), 0);
     EXPECT_EQ(Main::state().results.fileArray.columnCount(), 0);
     EXPECT_EQ(Main::EB, 1000000000000000000LL);
@@ -51,6 +53,7 @@ TEST(MainState, ResetPutsBackEveryGroup)
     s.windows.flagWindowAbout = s.windows.flagWindowPreferences = true;
     s.printerSettings = s.languageHelp = "x";
     s.languageCode = "de";
+    s.systemRoot = "/tmp/x";
 
     Main::resetState();
     const Main::State fresh;
@@ -73,6 +76,7 @@ TEST(MainState, ResetPutsBackEveryGroup)
     EXPECT_TRUE(s.remembered.lastFolderSelectionPath.isEmpty() && s.remembered.lastFolderCSVPath.isEmpty()
                 && s.remembered.lastFolderSQLitePath.isEmpty());
     EXPECT_FALSE(s.windows.flagWindowAbout || s.windows.flagWindowPreferences);
+    EXPECT_TRUE(s.systemRoot.isEmpty());
     EXPECT_TRUE(s.printerSettings.isEmpty());
     EXPECT_EQ(s.languageCode, "en");
     EXPECT_EQ(s.languageHelp, "\"en\"");
@@ -158,21 +162,6 @@ TEST(FileArray, TextsSurviveGrowthAndHoldAnyBytes)
     a.setText(1, 2, big);
     EXPECT_EQ(a.text(1, 2), big);
 }
-
-namespace {
-// The local date and time as localtime_r gives it.
-QByteArray cLibraryLocalText(qint64 t)
-{
-    const time_t tt = time_t(t);
-    struct tm local {};
-    if (!localtime_r(&tt, &local))
-        return "localtime_r failed";
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    return text;
-}
-} // namespace
 
 TEST(Cell, LocalDatesAgreeWithTheCLibraryAcrossZonesAndChanges)
 {

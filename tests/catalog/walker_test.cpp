@@ -1,6 +1,5 @@
 #include "catalog/filesystem.h"
 #include "catalog/mainstate.h"
-#include "catalog/probes.h"
 #include "catalog/walker.h"
 #include "settings/frontend.h"
 #include "settings/errors.h"
@@ -70,11 +69,6 @@ protected:
         for (const WalkReport& report : reports.all)
             Main::ShowWalkReport(report);
         return result;
-    }
-    QString kindOf(const QByteArray& relative)
-    {
-        Probes::LocalSource source(QStringLiteral("en"));
-        return source.kind(FileSystem::itemAt(tree.path(relative))).value;
     }
     // Row of the item at a path relative to the tree, or -1.
     int rowOf(const QByteArray& relative) const
@@ -295,8 +289,10 @@ TEST_F(Walker, PackagesAreOneItemEach)
     } cases[] = {
         {"Foo.app", "Application", fooPlist.size() + 100, "2.1"},
         {"Bin.APP", "Application", binaryPlist({{"CFBundleVersion", "300"}}).size(), "300"},
-        {"Deck.key", kindOf("Deck.key"), 40, ""},
-        {"archive.tar.key", kindOf("Deck.key"), 7, ""},
+        // shared-mime-info's English comment for *.key (Keynote, weight 80,
+        // over the PGP keys' 50).
+        {"Deck.key", "Apple Keynote 5 presentation", 40, ""},
+        {"archive.tar.key", "Apple Keynote 5 presentation", 7, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -359,43 +355,53 @@ TEST_F(Walker, LinksFifosAndSocketsAreItemsNeverFollowedOrOpened)
 
 TEST_F(Walker, OddNamesAreRecordedByteForByte)
 {
-    const QByteArray names[] = {
-        "latin1 caf\xe9.txt",
-        "\xff\xfe",
-        "with blank.txt",
-        "quote\"d.txt",
-        "it's.txt",
-        "comma,name.txt",
-        "line\nbreak.txt",
-        "back\\slash",
-        "tab\there",
-        "\xc3\xbcn\xc3\xaf c\xc3\xb6" "d\xc3\xa9.txt",
-        "«class kind»:x, size:9.txt",
-        QByteArray(255, 'n'),
+    const struct {
+        QByteArray name;
+        QByteArray text; // the display name: the name's text
+    } cases[] = {
+        {"latin1 caf\xe9.txt", "latin1 caf\\xe9.txt"},
+        {"\xff\xfe", "\\xff\\xfe"},
+        {"a\xef\xbf\xbd", "a\xef\xbf\xbd"},
+        {"\xed\xa0\x80 surrogate", "\\xed\\xa0\\x80 surrogate"},
+        {"with blank.txt", "with blank.txt"},
+        {"quote\"d.txt", "quote\"d.txt"},
+        {"it's.txt", "it's.txt"},
+        {"comma,name.txt", "comma,name.txt"},
+        {"line\nbreak.txt", "line\nbreak.txt"},
+        {"back\\slash", "back\\slash"},
+        {"\\xff literally", "\\x5cxff literally"},
+        {"tab\there", "tab\there"},
+        {"\xc3\xbcn\xc3\xaf c\xc3\xb6" "d\xc3\xa9.txt", "\xc3\xbcn\xc3\xaf c\xc3\xb6" "d\xc3\xa9.txt"},
+        {"«class kind»:x, size:9.txt", "«class kind»:x, size:9.txt"},
+        {QByteArray(255, 'n'), QByteArray(255, 'n')},
     };
-    for (const QByteArray& name : names)
-        tree.file(name, "x");
+    for (const auto& c : cases)
+        tree.file(c.name, "x");
     tree.file("odd \xe9 folder/inner.txt", "x");
+    tree.file("odd \xe9 folder/\\x41 sub/deeper.txt", "x");
 
-    EXPECT_EQ(walk({}, 1), 0);
+    EXPECT_EQ(walk({}, 2), 0);
     const QByteArray localRoot = '/' + Main::LocalizePath(tree.root(), false).toUtf8();
-    for (const QByteArray& name : names) {
-        SCOPED_TRACE(name.toHex().constData());
-        const int row = rowOf(name);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toHex().constData());
+        const int row = rowOf(c.name);
         ASSERT_GE(row, 0);
-        EXPECT_EQ(fileArray.text(row, Record::Name), name);
+        EXPECT_EQ(fileArray.text(row, Record::Name), c.name);
         EXPECT_EQ(fileArray.text(row, Record::Path), tree.root());
         EXPECT_EQ(fileArray.text(row, Record::Length), "1");
-        EXPECT_EQ(fileArray.text(row, Record::LocalName), QString::fromUtf8(name).toUtf8());
+        EXPECT_EQ(fileArray.text(row, Record::LocalName), c.text);
         EXPECT_EQ(fileArray.text(row, Record::LocalPath), localRoot);
     }
-    EXPECT_EQ(fileArray.text(rowOf("\xff\xfe"), Record::LocalName), "\xef\xbf\xbd\xef\xbf\xbd");
-    // Inside a folder whose name is not UTF-8: the Path keeps the bytes, the
-    // display path shows the replacement character.
+    // Inside folders whose names are not plain text: the Path keeps the
+    // bytes, the display path is made of the names' texts.
     const int inner = rowOf("odd \xe9 folder/inner.txt");
     ASSERT_GE(inner, 0);
     EXPECT_EQ(fileArray.text(inner, Record::Path), tree.path("odd \xe9 folder"));
-    EXPECT_EQ(fileArray.text(inner, Record::LocalPath), localRoot + "/odd \xef\xbf\xbd folder");
+    EXPECT_EQ(fileArray.text(inner, Record::LocalPath), localRoot + "/odd \\xe9 folder");
+    const int deeper = rowOf("odd \xe9 folder/\\x41 sub/deeper.txt");
+    ASSERT_GE(deeper, 0);
+    EXPECT_EQ(fileArray.text(deeper, Record::Path), tree.path("odd \xe9 folder/\\x41 sub"));
+    EXPECT_EQ(fileArray.text(deeper, Record::LocalPath), localRoot + "/odd \\xe9 folder/\\x5cx41 sub");
 }
 
 TEST_F(Walker, PathsLongerThanTheSystemLimit)

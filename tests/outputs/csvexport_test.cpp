@@ -68,7 +68,8 @@ TEST_F(CsvExportTest, WritesHeadingAndOneLinePerListingRow)
         + dataLine("2,0,\"a, b.txt\",Plain Text,12,,$D,$D,/Katalog")
         + dataLine("3,0,sub,Folder,4096,,$D,$D,/cat")
         + dataLine("4,1,s1,Folder,4096,,$D,$D,/cat/sub")
-        + dataLine("5,2,bad\xff,Plain Text,3,,$D,$D,/cat/sub/s1")
+        // The name that is not UTF-8 is written as its text.
+        + dataLine("5,2,bad\\xff,Plain Text,3,,$D,$D,/cat/sub/s1")
         + dataLine("6,2,s2,Folder,4096,,$D,$D,/cat/sub/s1")
         // Level 3: exactly 12 blanks go, the name's own 2 stay.
         + dataLine("7,3,\"  deep \"\"q\"\".txt\",Plain Text,7,,$D,$D,/cat/sub/s1/s2")

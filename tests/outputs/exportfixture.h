@@ -33,7 +33,7 @@ inline const char* const D0 = "2023-11-14 22:13:20";
 //   1            a, b.txt            0      9   (LocalPath /Katalog)
 //   2            sub                 0      2
 //   3            s1                  1      3
-//   4            bad\xff             2      6   (not valid UTF-8)
+//   4            bad\xff             2      6   (not valid UTF-8: its text ends in the four characters \xff)
 //   5            s2                  2      4
 //   6            "  deep "q".txt"    3      5   (two leading blanks of its own)
 //   7            "two\nlines"        1      7

@@ -1,6 +1,5 @@
 #include "catalog/mainstate.h"
 #include "outputs/report/catalogpdf.h"
-#include "outputs/report/ellipsischeck.h"
 #include "outputs/report/pagedescription.h"
 #include "outputs/report/reportdocument.h"
 #include "settings/errors.h"
@@ -289,15 +288,16 @@ TEST_F(CatalogReport, LongTextsAreShortenedAndStayInTheirColumns)
     write();
 
     const QString text = pageText(pdf, 1);
-    const QString asDocument = Main::EllipsisCheck("Helvetica", 12, 92, longName);
-    const QString asApplication = Main::EllipsisCheck("Helvetica", 12, 73, longName);
-    ASSERT_TRUE(asDocument.endsWith(u'…'));
-    ASSERT_TRUE(asApplication.endsWith(u'…'));
-    ASSERT_LT(asApplication.size(), asDocument.size());
-    EXPECT_TRUE(text.contains(asDocument));
-    EXPECT_EQ(text.count(asApplication.chopped(1) + "…"), 2); // both letter cases of Application
-    EXPECT_TRUE(text.contains(Main::EllipsisCheck("Helvetica", 12, 31, longKind)));
-    EXPECT_TRUE(text.contains(Main::EllipsisCheck("Helvetica", 12, 20, longVersion)));
+    // In Helvetica at 12 units, W is 11.3 units and the ellipsis 12: a
+    // document's name (92 mm, 383.3 units) keeps "Wide " and 30 of them,
+    // an application's (73 mm, 304.2 units) 23; the kind (31 mm) and the
+    // version (20 mm) columns cut where their widths say.
+    const QString asDocument = "Wide " + QString(30, QLatin1Char('W')) + "…";
+    const QString asApplication = "Wide " + QString(23, QLatin1Char('W')) + "…";
+    EXPECT_EQ(text.count(asDocument), 1);
+    EXPECT_EQ(text.count(asApplication), 2); // both letter cases of Application
+    EXPECT_TRUE(text.contains("Microsoft Word 97 - 2…"));
+    EXPECT_EQ(text.count("12.34.5678 (…"), 2);
     EXPECT_TRUE(text.contains("Short name"));
 
     // Columns: left edge, right edge. The name column is 0..92 mm and

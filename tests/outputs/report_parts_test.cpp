@@ -6,101 +6,86 @@
 
 #include <gtest/gtest.h>
 
-#include <QFontMetricsF>
-#include <QPainter>
-#include <QPicture>
-#include <cmath>
-#include <optional>
-
 namespace {
-constexpr double factor = 4.166666666666667;
 const QString ellipsis = QStringLiteral("\u2026");
 
-// Widths in text units, measured as the report measures them.
-double measured(const QString& text)
+// Helvetica's advance widths in thousandths of the font size, as Adobe
+// publishes them; Nimbus Sans, which the report gets for Helvetica, has
+// the same. Only the characters these tests use.
+double helvetica(QChar c)
 {
-    QPicture picture;
-    QPainter painter(&picture);
-    return QFontMetricsF(reportFont("Helvetica", 12), painter.device()).horizontalAdvance(text);
+    static const struct {
+        const char16_t* characters;
+        int width;
+    } widths[] = {{u"il", 222},        {u" .ft", 278}, {u"()r", 333}, {u"csvxy", 500},
+                  {u"0123456789abdeghnopu", 556}, {u"ABP", 667}, {u"HNR", 722}, {u"Q", 778},
+                  {u"M", 833},         {u"\u2026", 1000}};
+    for (const auto& w : widths)
+        if (QStringView(w.characters).contains(c))
+            return w.width;
+    ADD_FAILURE() << "no width for " << QString(c).toStdString();
+    return 0;
 }
 
-// A width in millimetres whose limit is exactly `limit` units, if the
-// doubles near limit / factor hold one.
-std::optional<double> widthForLimit(double limit)
+// The width of a text in Helvetica at the report's 12 units, in units.
+// The engine keeps each advance to 1/64 unit, so what it measures may be
+// off by up to about 0.15 units for these texts: the widths below keep
+// half a unit away from every limit.
+double units(const QString& text)
 {
-    double x = limit / factor;
-    for (int i = 0; i < 8; ++i)
-        x = std::nextafter(x, 0.0);
-    for (int i = 0; i < 16; ++i, x = std::nextafter(x, 1e9))
-        if (factor * x == limit)
-            return x;
-    return std::nullopt;
+    double thousandths = 0;
+    for (const QChar c : text)
+        thousandths += helvetica(c);
+    return thousandths * 12 / 1000;
 }
 
-// The longest prefix (in UTF-16 units, for plain text) narrower than
-// limit less the ellipsis, followed by the ellipsis.
-QString cut(const QString& text, double widthMm)
+// One text unit is 0.24 mm on paper.
+double millimetres(double units)
 {
-    const double bound = factor * widthMm - measured(ellipsis);
-    for (qsizetype n = text.size() - 1; n > 0; --n)
-        if (measured(text.left(n)) < bound)
-            return text.left(n) + ellipsis;
-    return ellipsis;
+    return units * 0.24;
 }
 } // namespace
 
 TEST(EllipsisCheck, PassesWhatFitsAndCutsWhatDoesNot)
 {
-    const QString text = "Quarterly Report Budget Notes.pdf";
-    const double w = measured(text);
-    const auto exact = widthForLimit(w);
-    ASSERT_TRUE(exact) << "no width in millimetres gives this limit exactly";
-    const double justBelow = std::nextafter(*exact, 0.0);
-    ASSERT_LT(factor * justBelow, w);
-
+    const QString quarterly = "Quarterly Report Budget Notes.pdf"; // 184.75 units, 44.34 mm
+    const QString presentation = "Presentation Meeting Archive";
+    const double e = units(ellipsis); // 12 units
     struct Case {
         const char* what;
         double widthMm;
         QString text;
         QString expected;
     } cases[] = {
-        {"exactly as wide as the limit", *exact, text, text},
-        {"a hair narrower than the text", justBelow, text, cut(text, justBelow)},
-        {"one character more", *exact, text + "x", cut(text + "x", *exact)},
-        {"the report's widths", 92, text, text},
-        {"Kind column", 31, text, cut(text, 31)},
-        {"Version column", 20, "12.34.5678 (build 9012)", cut("12.34.5678 (build 9012)", 20)},
-        {"empty text", 20, "", ""},
+        {"a hair wider than the text", millimetres(units(quarterly) + 0.5), quarterly, quarterly},
+        {"a hair narrower than the text", millimetres(units(quarterly) - 0.5), quarterly,
+         "Quarterly Report Budget Notes." + ellipsis},
+        {"one character more", millimetres(units(quarterly) + 0.5), quarterly + "x",
+         "Quarterly Report Budget Notes." + ellipsis},
+        {"the name column", 92, quarterly, quarterly},
+        {"the kind column", 31, quarterly, "Quarterly Report Bud" + ellipsis},
+        {"the version column", 20, "12.34.5678 (build 9012)", "12.34.5678 (" + ellipsis},
+        // The longest prefix narrower than the limit less the ellipsis, on
+        // both sides of one prefix's width.
+        {"room for 15 characters", millimetres(units(presentation.left(15)) + e + 0.5), presentation,
+         "Presentation Me" + ellipsis},
+        {"a hair less than 15 characters need", millimetres(units(presentation.left(15)) + e - 0.5), presentation,
+         "Presentation M" + ellipsis},
+        {"room for one character", millimetres(units("H") + e + 0.5), "Holiday", "H" + ellipsis},
+        {"a hair less than one character needs", millimetres(units("H") + e - 0.5), "Holiday", ellipsis},
         {"too narrow for anything but the ellipsis", 4, "Holiday", ellipsis},
+        {"too narrow for the ellipsis", 2, "Holiday", ellipsis},
+        {"empty text", 20, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString result = Main::EllipsisCheck("Helvetica", 12, c.widthMm, c.text);
         EXPECT_EQ(result, c.expected);
-        if (result != c.text) {
-            EXPECT_TRUE(result.endsWith(ellipsis));
-            // What is returned fits the box.
-            EXPECT_LE(measured(result), factor * c.widthMm);
+        // What is returned fits the box, where the ellipsis does.
+        if (millimetres(e) <= c.widthMm) {
+            EXPECT_LE(millimetres(units(result)), c.widthMm);
         }
     }
-}
-
-TEST(EllipsisCheck, APrefixExactlyAtLimitLessEllipsisIsCutFurther)
-{
-    const QString text = "Presentation Meeting Archive";
-    const QString prefix = text.left(15);
-    const double e = measured(ellipsis);
-    // A width where limit - e equals the prefix's width exactly.
-    std::optional<double> widthMm;
-    double x = (measured(prefix) + e) / factor;
-    for (int i = 0; i < 8; ++i)
-        x = std::nextafter(x, 0.0);
-    for (int i = 0; i < 16 && !widthMm; ++i, x = std::nextafter(x, 1e9))
-        if (factor * x - e == measured(prefix))
-            widthMm = x;
-    if (!widthMm)
-        GTEST_SKIP() << "no double width hits the boundary exactly";
-    EXPECT_EQ(Main::EllipsisCheck("Helvetica", 12, *widthMm, text), text.left(14) + ellipsis);
 }
 
 TEST(EllipsisCheck, NeverSplitsWhatTheReaderSeesAsOneCharacter)

@@ -1,5 +1,6 @@
 #include "outputs/sqliteexport.h"
 
+#include "catalog/nametext.h"
 #include "outputs/csvexport.h"
 
 #include "exportfixture.h"
@@ -109,7 +110,7 @@ TEST_F(SqliteExportTest, EnglishExportHoldsTheListingInOrder)
                           expectedRow("2|0|a, b.txt|Plain Text|12||$D|$D|/Katalog"),
                           expectedRow("3|0|sub|Folder|4096||$D|$D|/cat"),
                           expectedRow("4|1|s1|Folder|4096||$D|$D|/cat/sub"),
-                          expectedRow("5|2|bad\xef\xbf\xbd|Plain Text|3||$D|$D|/cat/sub/s1"),
+                          expectedRow("5|2|bad\\xff|Plain Text|3||$D|$D|/cat/sub/s1"),
                           expectedRow("6|2|s2|Folder|4096||$D|$D|/cat/sub/s1"),
                           expectedRow("7|3|  deep \"q\".txt|Plain Text|7||$D|$D|/cat/sub/s1/s2"),
                           expectedRow("8|1|two\nlines|Plain Text|0||$D|$D|/cat/sub"),
@@ -119,11 +120,14 @@ TEST_F(SqliteExportTest, EnglishExportHoldsTheListingInOrder)
         EXPECT_EQ(s, "integer integer text text");
     EXPECT_EQ(e.sequence, "Files=9");
 
-    // The name that is not UTF-8 is stored byte for byte.
+    // The name that is not UTF-8 is stored as its text, which gives the
+    // name's bytes back.
     Database db(in("catalog.sqlite"));
-    Statement q(db, "SELECT Name FROM Files WHERE ID = 5;");
+    Statement q(db, "SELECT Name, typeof(Name) FROM Files WHERE ID = 5;");
     ASSERT_TRUE(q.step());
-    EXPECT_EQ(q.columnText(0).toByteArray(), QByteArray("bad\xff"));
+    EXPECT_EQ(q.columnText(0).toByteArray(), QByteArray("bad\\xff"));
+    EXPECT_EQ(q.columnText(1).toByteArray(), QByteArray("text"));
+    EXPECT_EQ(NameText::toBytes(q.columnText(0)), QByteArray("bad\xff"));
 }
 
 TEST_F(SqliteExportTest, ShortListings)

@@ -4,34 +4,161 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <QTranslator>
+#include <map>
 
 namespace {
 struct InterfaceLanguage {
     explicit InterfaceLanguage(const QString& code) { Locales::setInterfaceLanguage(code); }
     ~InterfaceLanguage() { Locales::setInterfaceLanguage("en"); }
 };
+
+// Every key with its exact English text, in table order.
+const struct EnglishText {
+    const char* key;
+    const char* text; // UTF-8
+} englishTexts[] = {
+    {"Text_Error", "Error"},
+    {"Exception_in_App_HandleException", "Exception in App.HandleException"},
+    {"Stack_exception", "Stack exception"},
+    {"Folder_access_error", "Folder access error"},
+    {"Users_home_folder", "Users home folder"},
+    {"Folder_create_error", "Folder create error"},
+    {"Preferences_access_error", "Preferences access error"},
+    {"Read_error", "Read error"},
+    {"Write_error", "Write error"},
+    {"Folder_not_found", "Folder not found"},
+    {"Folder_read_error", "Folder read error"},
+    {"Folder_read_exception", "Folder read exception"},
+    {"Database_create_error", "Database create error"},
+    {"Database_connect_error", "Database connect error"},
+    {"Database_load_error", "Database load error"},
+    {"Database_load_exception", "Database load exception"},
+    {"Database_read_error", "Database read error"},
+    {"Database_read_exception", "Database read exception"},
+    {"Array_load_error", "Array load error"},
+    {"Print_error", "Print error"},
+    {"CSV_file_IO_error", "CSV file input/output error"},
+    {"CSV_export_error", "CSV export error"},
+    {"CSV_export_exception", "CSV export exception"},
+    {"Database_IO_error", "Database input/output error"},
+    {"Database_export_error", "Database export error"},
+    {"Database_export_exception", "Database export exception"},
+    {"No_response_from_the_server", "No response from the server"},
+    {"Invalid_response_from_the_server", "Invalid response from the server"},
+    {"is_up_to_date", "is up-to-date"},
+    {"an_update_is_available", "an update is available"},
+    {"Click_Download_to_get_version", "Click Download to get version"},
+    {"Window_Main", "Select a folder"},
+    {"Label_Sort_by", "Sort by:"},
+    {"Label_Sequence", "Sequence:"},
+    {"Label_Depth", "Depth:"},
+    {"Button_Stop", "Stop"},
+    {"Tooltip_Stop_the_currently_running_process", "Stop the current process"},
+    {"Tooltip_Set_subfolder_depth_level", "Set subfolder depth level"},
+    {"PopupMenu1_Name", "Name"},
+    {"PopupMenu1_Kind", "Kind"},
+    {"PopupMenu1_Size", "Size"},
+    {"PopupMenu1_Date_Modified", "Date Modified"},
+    {"PopupMenu1_Date_Created", "Date Created"},
+    {"PopupMenu2_Ascending", "Ascending"},
+    {"PopupMenu2_Descending", "Descending"},
+    {"Menu_File", "File"},
+    {"Menu_Edit", "Edit"},
+    {"Menu_Help", "Help"},
+    {"Text_Select", "Select…"},
+    {"Menu_Export", "Export"},
+    {"Menu_Page_Setup", "Page Setup…"},
+    {"Menu_Preferences", "Preferences…"},
+    {"Menu_Settings", "Settings…"},
+    {"Menu_About_Zendrik", "About zendrik"},
+    {"Menu_Zendrik_Help", "zendrik Help"},
+    {"Menu_Support", "Support"},
+    {"Menu_Privacy", "Privacy Policy"},
+    {"Menu_Check_for_Updates", "Check for Updates"},
+    {"Folder_Literal", "Folder"},
+    {"Toolbar_Export_CSV", "Export as CSV file"},
+    {"Toolbar_Export_SQLite", "Export as SQLite database"},
+    {"Report1_Version", "Version"},
+    {"Report1_Page", "Page"},
+    {"Field_ID", "ID"},
+    {"Field_Level", "Level"},
+    {"Field_Path", "Path"},
+    {"Field_Length", "Length"},
+    {"Table_Files", "Files"},
+    {"Menu_About_All_rights_reserved", "All rights reserved."},
+    {"Window_Preferences", "Preferences"},
+    {"Window_Settings", "Settings"},
+    {"CheckBox1_Caption", "Include pre-installed macOS applications"},
+    {"Tooltip_System_Applications_folder_contents", "/System/Applications folder contents"},
+    {"Button_Close", "Close"},
+    {"Button_Download", "Download"},
+};
+
+// Texts that a language writes as English does: the only keys whose
+// translation may equal the English text.
+const std::map<QString, QStringList> sameAsEnglish = {
+    {"da", {"Button_Stop", "Menu_Support", "Report1_Version", "Field_ID"}},
+    {"de", {"PopupMenu1_Name", "Menu_Support", "Report1_Version", "Field_ID"}},
+    {"es", {"Text_Error", "Field_ID"}},
+    {"fr", {"Report1_Version", "Report1_Page", "Field_ID"}},
+    {"it", {"Menu_File", "Field_ID"}},
+    {"ja", {"Field_ID"}},
+    {"nl", {"is_up_to_date", "Button_Stop", "Menu_Help", "Field_ID", "Button_Download"}},
+    {"pt", {"Field_ID"}},
+    {"ru", {"Field_ID"}},
+    {"sv", {"Menu_Support", "Report1_Version", "Field_ID"}},
+    {"zh_CN", {"Field_ID"}},
+};
 } // namespace
 
 TEST(Locales, EnglishTextsAreExact)
 {
+    QStringList keys;
+    for (const EnglishText& e : englishTexts) {
+        SCOPED_TRACE(e.key);
+        keys << QString::fromLatin1(e.key);
+        EXPECT_EQ(Locales::text(e.key, "en"), QString::fromUtf8(e.text));
+        EXPECT_EQ(Locales::text(QStringLiteral("Locales.") + e.key, "en"), QString::fromUtf8(e.text));
+    }
+    // Every key, in table order, and no other.
+    EXPECT_EQ(Locales::keys(), keys);
+    EXPECT_EQ(Locales::keys().size(), 75);
+
+    // The accessors give the same texts.
     EXPECT_EQ(Locales::Text_Select("en"), QString::fromUtf8("Select\u2026"));
     EXPECT_EQ(Locales::Text_Select("en").size(), 7); // one ellipsis character
     EXPECT_EQ(Locales::CSV_file_IO_error("en"), "CSV file input/output error");
     EXPECT_EQ(Locales::Tooltip_Stop_the_currently_running_process("en"), "Stop the current process");
     EXPECT_EQ(Locales::Menu_About_All_rights_reserved("en"), "All rights reserved.");
-    EXPECT_EQ(Locales::text("Locales.Database_load_error", "en"), "Database load error");
-    EXPECT_EQ(Locales::keys().size(), 75);
+    EXPECT_EQ(Locales::Database_load_error("en"), "Database load error");
 }
 
 TEST(Locales, EveryKeyIsTranslatedInEveryLanguage)
 {
+    EXPECT_EQ(Locales::supportedLanguages(),
+              QStringList({"en", "da", "de", "es", "fr", "it", "ja", "nl", "pt", "ru", "sv", "zh_CN"}));
     for (const QString& code : Locales::supportedLanguages()) {
-        for (const QString& key : Locales::keys()) {
-            SCOPED_TRACE((code + " " + key).toStdString());
-            EXPECT_TRUE(Locales::hasTranslation(key, code));
-            const QString text = Locales::text(key, code);
-            EXPECT_FALSE(text.trimmed().isEmpty());
-            EXPECT_FALSE(text.contains('\n'));
+        SCOPED_TRACE(code.toStdString());
+        // A language's texts, read here from its compiled file rather than
+        // through the lookup under test; English is the table above.
+        QTranslator translations;
+        const bool english = code == "en";
+        if (!english) {
+            ASSERT_TRUE(translations.load(":/i18n/zendrik_" + code + ".qm"));
+        }
+        const QStringList same = english ? QStringList() : sameAsEnglish.at(code);
+        for (const EnglishText& e : englishTexts) {
+            SCOPED_TRACE(e.key);
+            const QString englishText = QString::fromUtf8(e.text);
+            const QString expected = english ? englishText : translations.translate("Locales", e.key);
+            EXPECT_FALSE(expected.trimmed().isEmpty()) << "no translation";
+            EXPECT_FALSE(expected.contains('\n'));
+            EXPECT_TRUE(Locales::hasTranslation(e.key, code));
+            EXPECT_EQ(Locales::text(e.key, code), expected);
+            if (!english && expected == englishText) {
+                EXPECT_TRUE(same.contains(e.key)) << "left in English";
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "support/records.h"
 
 #include "catalog/mainstate.h"
+#include "catalog/nametext.h"
 #include "settings/locales.h"
 
 void startRecords(const QByteArray& folder, qint64 created, qint64 modified)
@@ -18,8 +19,8 @@ void startRecords(const QByteArray& folder, qint64 created, qint64 modified)
     Main::state().results.fileArray.setDateTime(r, DateCreated, created);
     Main::state().results.fileArray.setDateTime(r, DateModified, modified);
     Main::state().results.fileArray.setInt64(r, Level, 0);
-    Main::state().results.fileArray.setText(r, LocalPath, folder);
-    Main::state().results.fileArray.setText(r, LocalName, folder.mid(slash + 1));
+    Main::state().results.fileArray.setText(r, LocalPath, NameText::fromBytes(folder));
+    Main::state().results.fileArray.setText(r, LocalName, NameText::fromBytes(folder.mid(slash + 1)));
 }
 
 void addRecord(const RecordSpec& spec)
@@ -38,6 +39,9 @@ void addRecord(const RecordSpec& spec)
     Main::state().results.fileArray.setDateTime(r, DateCreated, spec.created);
     Main::state().results.fileArray.setDateTime(r, DateModified, spec.modified);
     Main::state().results.fileArray.setInt64(r, Level, spec.level);
-    Main::state().results.fileArray.setText(r, LocalPath, spec.localPath.isNull() ? spec.path : spec.localPath);
-    Main::state().results.fileArray.setText(r, LocalName, spec.localName.isNull() ? spec.name : spec.localName);
+    // Display texts as the walk makes them: the names' texts.
+    Main::state().results.fileArray.setText(r, LocalPath,
+                                            spec.localPath.isNull() ? NameText::fromBytes(spec.path) : spec.localPath);
+    Main::state().results.fileArray.setText(r, LocalName,
+                                            spec.localName.isNull() ? NameText::fromBytes(spec.name) : spec.localName);
 }

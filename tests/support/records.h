@@ -13,8 +13,8 @@ struct RecordSpec {
     qint64 created = 1700000000;
     qint64 modified = 1700000000;
     qint64 level = 0;
-    QByteArray localPath = QByteArray(); // default: "/" + path without its first "/"
-    QByteArray localName = QByteArray(); // default: name
+    QByteArray localPath = QByteArray(); // default: the text of path (catalog/nametext.h)
+    QByteArray localName = QByteArray(); // default: the text of name
 };
 
 // Clears the run's fileArray and writes row 0 for `folder` ("/a/b"); a record
