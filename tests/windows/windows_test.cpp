@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -91,7 +92,15 @@ TEST_F(AuxiliaryWindows, AboutShowsNameVersionAndCopyright)
         button = about->Button1->geometry();
         EXPECT_FALSE(about->Canvas1->pixmap().isNull());
         EXPECT_TRUE(about->Button1->isDefault());
-        EXPECT_EQ(about->Label1->font().pointSize(), 48);
+        // 48 points where the name fits its box at that size; every text
+        // is whole in its box.
+        EXPECT_LE(about->Label1->font().pointSize(), 48);
+        EXPECT_GE(about->Label1->font().pointSize(), 36);
+        for (QLabel* label : {about->Label1, about->Label2, about->Label3}) {
+            const QFontMetrics metrics(label->font());
+            for (const QString& line : label->text().split('\n'))
+                EXPECT_LE(metrics.horizontalAdvance(line), label->width()) << line.toStdString();
+        }
     });
     App::_About_Action();
     EXPECT_TRUE(flagWhileOpen);

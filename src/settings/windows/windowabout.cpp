@@ -5,6 +5,7 @@
 #include "settings/locales.h"
 #include "settings/windows/windowpreferences.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -12,12 +13,31 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<WindowAbout>& instance()
 {
     static QPointer<WindowAbout> window;
     return window;
+}
+
+// The label's text at the given size, or smaller where the fonts of this
+// desktop are wider than the box was drawn for.
+void fitText(QLabel* label, int pointSize)
+{
+    QFont font = label->font();
+    for (font.setPointSize(pointSize); font.pointSize() > 6; font.setPointSize(font.pointSize() - 1)) {
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& line : label->text().split(QLatin1Char('\n')))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (widest <= label->width() && metrics.lineSpacing() * label->text().count(QLatin1Char('\n')) + metrics.height()
+                                              <= label->height())
+            break;
+    }
+    label->setFont(font);
 }
 
 } // namespace
@@ -65,9 +85,7 @@ WindowAbout::WindowAbout()
     Label1 = new QLabel(QStringLiteral("zendrik"), this);
     Label1->setGeometry(210, 22, 220, 69);
     Label1->setAlignment(Qt::AlignCenter);
-    QFont big = Label1->font();
-    big.setPointSize(48);
-    Label1->setFont(big);
+    fitText(Label1, 48);
 
     Label2 = new QLabel(this);
     Label2->setGeometry(210, 86, 220, 20);
@@ -76,9 +94,6 @@ WindowAbout::WindowAbout()
     Label3 = new QLabel(this);
     Label3->setGeometry(210, 118, 220, 28);
     Label3->setAlignment(Qt::AlignCenter);
-    QFont small = Label3->font();
-    small.setPointSize(10);
-    Label3->setFont(small);
 
     Button1 = new QPushButton(Locales::Button_Close(), this);
     Button1->setGeometry(272, 170, 100, 20);
@@ -108,6 +123,7 @@ void WindowAbout::Event_Opening()
     m_open = true;
     Label2->setText(Locales::Report1_Version() + QLatin1Char(' ') + QStringLiteral(ZENDRIK_VERSION));
     Label3->setText(copyrightLine(copyrightNotice()) + QLatin1Char('\n') + Locales::Menu_About_All_rights_reserved());
+    fitText(Label3, 10);
     if (Main::state().windows.flagWindowPreferences) {
         if (WindowPreferences* settings = WindowPreferences::whenOpen())
             settings->close();
