@@ -4,25 +4,12 @@
 #include "settings/errors.h"
 #include "support/recordingfrontend.h"
 #include "support/records.h"
+#include "support/temphome.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <sqlite3.h>
 
 namespace {
-// A progress handler that interrupts every query that sorts while it runs.
-int interruptSortedQueries(void* handle)
-{
-    sqlite3* db = static_cast<sqlite3*>(handle);
-    for (sqlite3_stmt* st = sqlite3_next_stmt(db, nullptr); st; st = sqlite3_next_stmt(db, st)) {
-        const char* sql = sqlite3_sql(st);
-        if (sqlite3_stmt_busy(st) && sql && std::strstr(sql, "ORDER BY"))
-            return 1;
-    }
-    return 0;
-}
-
 class CompletionTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -88,9 +75,7 @@ TEST_F(CompletionTest, FailedListingLeavesOnlyTheSqliteExport)
 {
     // The listing's query is interrupted as it runs; the table load and
     // the folder's own row are not.
-    CatalogTable::setTableCreatedHook([](Database& db) {
-        sqlite3_progress_handler(db.handle(), 1, interruptSortedQueries, db.handle());
-    });
+    CatalogTable::setTableCreatedHook(interruptSortedQueries);
     Main::CompleteCatalog();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].message, "Database read error");

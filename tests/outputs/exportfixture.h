@@ -6,6 +6,7 @@
 #include "settings/errors.h"
 #include "settings/locales.h"
 #include "support/recordingfrontend.h"
+#include "support/temphome.h"
 #include "support/records.h"
 
 #include <QDir>
@@ -113,8 +114,6 @@ protected:
     void SetUp() override
     {
         Main::resetState();
-        m_oldHome = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home.path()));
         qputenv("TZ", "UTC");
         tzset();
     }
@@ -122,7 +121,6 @@ protected:
     {
         ReplacingFile::setFailureHook({});
         Locales::setInterfaceLanguage(QStringLiteral("en"));
-        qputenv("HOME", m_oldHome);
         qunsetenv("TZ");
         tzset();
         Main::resetState();
@@ -130,12 +128,9 @@ protected:
     QByteArray homePath() const { return QFile::encodeName(home.path()); }
     QByteArray in(const char* name) const { return QFile::encodeName(dir.path()) + '/' + name; }
 
-    QTemporaryDir home;
+    TempHome home;
     QTemporaryDir dir;
     RecordingFrontend ui;
-
-private:
-    QByteArray m_oldHome;
 };
 
 } // namespace ExportFixture

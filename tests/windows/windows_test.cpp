@@ -7,6 +7,7 @@
 #include "settings/windows/windowhelp.h"
 #include "settings/windows/windowpreferences.h"
 #include "support/recordingfrontend.h"
+#include "support/temphome.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +31,9 @@ protected:
     {
         Main::resetState();
         Locales::setInterfaceLanguage("en");
-        m_oldHome = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home.path()));
-        NSUserDefaults::Close();
     }
     void TearDown() override
     {
-        NSUserDefaults::Close();
-        qputenv("HOME", m_oldHome);
         Locales::setInterfaceLanguage("en");
         Main::resetState();
     }
@@ -67,11 +63,8 @@ protected:
         return condition();
     }
 
-    QTemporaryDir home;
+    TempHome home;
     RecordingFrontend ui;
-
-private:
-    QByteArray m_oldHome;
 };
 
 } // namespace
