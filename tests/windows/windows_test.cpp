@@ -154,9 +154,10 @@ TEST_F(AuxiliaryWindows, SettingsTakesEffectAtOnceAndIsSavedWhenChanged)
         EXPECT_TRUE(flagWhileOpen);
         EXPECT_FALSE(Main::state().windows.flagWindowPreferences);
         EXPECT_EQ(QFile::exists(NSUserDefaults::fileName()), c.saved);
-        if (c.saved)
+        if (c.saved) {
             EXPECT_EQ(QSettings(NSUserDefaults::fileName(), QSettings::IniFormat).value("macOSApps").toBool(),
                       Main::state().choices.macOSApps);
+        }
         EXPECT_EQ(ui.titles, QStringList({"Settings", "Select a folder"}));
     }
 }
@@ -204,8 +205,9 @@ TEST_F(AuxiliaryWindows, TextsInEveryLanguage)
         EXPECT_TRUE(copyright.endsWith('\n' + Locales::Menu_About_All_rights_reserved()));
         EXPECT_EQ(close, Locales::Button_Close());
         EXPECT_EQ(caption, Locales::CheckBox1_Caption());
-        if (code != "en")
+        if (code != "en") {
             EXPECT_NE(caption, Locales::CheckBox1_Caption("en"));
+        }
     }
 }
 
