@@ -92,7 +92,10 @@ FolderWalk::FolderWalk(Choices choices, WalkReports& reports, const std::atomic<
       m_stop(stop),
       m_ownSource(source ? nullptr : std::make_unique<Probes::LocalSource>(m_choices.language)),
       m_probes(source ? *source : *m_ownSource,
-               [this](const std::exception& error, const QString& location) { return reportError(error, location); })
+               [this](const std::exception& error, const QString& location) { return reportError(error, location); },
+               // A package read only in part is reported as a folder that
+               // cannot be read; its size is what could be read.
+               [this](const QByteArray& path) { reportReadError(path); })
 {
 }
 

@@ -302,6 +302,7 @@ TEST_F(CatalogRun, FailuresEndTheRunWithOneMessage)
 {
     tree.file("Bad1/x.txt");
     tree.file("Bad2/y.txt");
+    tree.file("Pkg.app/Contents/z.txt");
     const QByteArray root = tree.root();
     const struct {
         const char* name;
@@ -318,6 +319,9 @@ TEST_F(CatalogRun, FailuresEndTheRunWithOneMessage)
              f.fail(FileSystem::Operation::ReadFolder, tree.path("Bad2"), EACCES);
          },
          "Bad", 1, true},
+        {"a package cannot be read",
+         [&](FaultInjection& f) { f.fail(FileSystem::Operation::ReadFolder, tree.path("Pkg.app"), EACCES); },
+         "Pkg.app", 1, true},
         {"the folder's own record cannot be read",
          [&](FaultInjection& f) {
              int looks = 0;

@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <dirent.h>
 #include <limits>
+#include <sys/resource.h>
 
 namespace {
 
@@ -244,7 +246,8 @@ protected:
     }
     TempTree tree;
     Probes::LocalSource local{QStringLiteral("en")};
-    ItemProbes probes{local, &App::HandleException};
+    std::vector<QByteArray> unreadable; // packages the probes could read only in part
+    ItemProbes probes{local, &App::HandleException, [this](const QByteArray& path) { unreadable.push_back(path); }};
 };
 
 TEST_F(ProbesOnDisk, KindOfEveryItemType)
@@ -352,26 +355,118 @@ TEST_F(ProbesOnDisk, VersionFromInfoPlist)
 
 TEST_F(ProbesOnDisk, UnreadablePartsOfAPackage)
 {
-    tree.file("Foo.app/Contents/Info.plist", xmlPlist({{"CFBundleShortVersionString", "1.0"}}));
-    tree.file("Foo.app/Contents/MacOS/foo", QByteArray(1000, 'x'));
-    tree.file("Foo.app/Contents/Resources/icon", QByteArray(500, 'x'));
-    tree.file("Bar.app/Contents/MacOS/bar", QByteArray(10, 'x'));
-    FaultInjection faults;
-    faults.fail(FileSystem::Operation::ReadFolder, tree.path("Foo.app/Contents/Resources"), EACCES);
-    faults.fail(FileSystem::Operation::OpenFile, tree.path("Foo.app/Contents/Info.plist"), EIO);
-    faults.fail(FileSystem::Operation::ReadFolder, tree.path("Bar.app"), EACCES);
+    const QByteArray plist = xmlPlist({{"CFBundleShortVersionString", "1.0"}});
+    tree.file("Pkg.app/Contents/Info.plist", plist);
+    tree.file("Pkg.app/Contents/MacOS/foo", QByteArray(1000, 'x'));
+    tree.file("Pkg.app/Contents/Resources/icon", QByteArray(500, 'x'));
+    tree.file("Pkg.app/top", QByteArray(10, 'x'));
+    const qint64 all = plist.size() + 1000 + 500 + 10;
+    using Op = FileSystem::Operation;
+    const struct {
+        const char* name;
+        Op operation;
+        const char* failing; // relative to the package; null: nothing fails
+        qint64 length;
+    } cases[] = {
+        {"everything readable", Op::ReadFolder, nullptr, all},
+        {"a subfolder cannot be listed", Op::ReadFolder, "Contents/Resources", all - 500},
+        {"a subfolder cannot be opened", Op::OpenFolder, "Contents/Resources", all - 500},
+        {"a file cannot be looked at", Op::StatItem, "Contents/Resources/icon", all - 500},
+        {"a subfolder cannot be looked at", Op::StatItem, "Contents/MacOS", all - 1000},
+        // Nothing can be read: the size is 0, never the error's number.
+        {"the package cannot be listed", Op::ReadFolder, "", 0},
+        {"the package cannot be opened", Op::OpenFolder, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FaultInjection faults;
+        if (c.failing)
+            faults.fail(c.operation, item("Pkg.app").path + (*c.failing ? "/" : "") + c.failing, EACCES);
+        unreadable.clear();
+        probes.nextItem();
+        EXPECT_EQ(probes.FolderLength(item("Pkg.app")), c.length);
+        // What could not be read is told once, as the package's own path.
+        EXPECT_EQ(unreadable, c.failing ? std::vector<QByteArray>{tree.path("Pkg.app")} : std::vector<QByteArray>{});
+    }
 
-    // The size of what can be read comes from the fallback; the version
-    // cannot be read at all.
+    // An Info.plist that cannot be read: no version, and the size is whole.
+    FaultInjection faults;
+    faults.fail(FileSystem::Operation::OpenFile, tree.path("Pkg.app/Contents/Info.plist"), EIO);
+    unreadable.clear();
     probes.nextItem();
-    const qint64 plist = xmlPlist({{"CFBundleShortVersionString", "1.0"}}).size();
-    EXPECT_EQ(probes.FolderLength(item("Foo.app")), plist + 1000);
-    EXPECT_EQ(probes.AppVersion(item("Foo.app")), "");
-    // A package that cannot be listed: the error's number stands for its size.
-    probes.nextItem();
-    EXPECT_EQ(probes.FolderLength(item("Bar.app")), EACCES);
-    // Input/output failures are the reporter's to show, and it shows none.
+    EXPECT_EQ(probes.FolderLength(item("Pkg.app")), all);
+    EXPECT_EQ(probes.AppVersion(item("Pkg.app")), "");
+    EXPECT_TRUE(unreadable.empty());
+    // Input/output failures are the walk's to report, as unreadable
+    // folders; the interface thread's reporter shows none of them.
     EXPECT_TRUE(frontend.messages.empty());
+}
+
+namespace {
+// The descriptors the process has open.
+int openDescriptors()
+{
+    int count = 0;
+    if (DIR* dir = ::opendir("/proc/self/fd")) {
+        while (const struct dirent* entry = ::readdir(dir))
+            count += entry->d_name[0] != '.';
+        ::closedir(dir);
+        --count; // the listing's own
+    }
+    return count;
+}
+
+// Lowers the process's descriptor limit while it lives.
+class DescriptorLimit {
+public:
+    explicit DescriptorLimit(rlim_t soft)
+    {
+        m_ok = ::getrlimit(RLIMIT_NOFILE, &m_saved) == 0;
+        struct rlimit lowered = m_saved;
+        lowered.rlim_cur = soft;
+        m_ok = m_ok && ::setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    }
+    ~DescriptorLimit()
+    {
+        if (m_ok)
+            ::setrlimit(RLIMIT_NOFILE, &m_saved);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    struct rlimit m_saved {};
+    bool m_ok = false;
+};
+} // namespace
+
+TEST_F(ProbesOnDisk, APackageDeeperThanTheDescriptorLimitIsSummedWhole)
+{
+    ASSERT_GT(openDescriptors(), 0);
+    // Room for a few descriptors beyond those open now, and a package that
+    // nests far deeper: one folder per level down the chain "d", each also
+    // holding a side folder with a file, so that folders whose descriptors
+    // were given up are entered again after the chain below them.
+    const int room = Probes::MaxOpenFolders + 8;
+    const int levels = 4 * (openDescriptors() + room);
+    QByteArray chain = "Deep.app";
+    qint64 expected = 0;
+    for (int level = 0; level < levels; ++level) {
+        tree.file(chain + "/s/f", QByteArray(level % 7 + 1, 'x'));
+        expected += level % 7 + 1;
+        chain += "/d";
+    }
+    tree.file(chain + "/bottom", QByteArray(1000, 'x'));
+    expected += 1000;
+    const FileItem deep = item("Deep.app");
+
+    const int before = openDescriptors();
+    {
+        DescriptorLimit limit(rlim_t(before + room));
+        ASSERT_TRUE(limit.ok());
+        EXPECT_EQ(probes.FolderLength(deep), expected);
+    }
+    EXPECT_TRUE(unreadable.empty());
+    EXPECT_EQ(openDescriptors(), before) << "descriptors left open";
 }
 
 // ---- Probe rules with a scripted source -----------------------------------
@@ -499,6 +594,37 @@ TEST_F(ScriptedProbes, SizesBeyondTheLargestLengthStayTheLargest)
     }
 }
 
+TEST_F(ScriptedProbes, ASizeReadInPartIsToldAsTheFolder)
+{
+    std::vector<QByteArray> told;
+    ItemProbes probes(source, &App::HandleException, [&](const QByteArray& path) { told.push_back(path); });
+    Probes::FileInfo partialInfo = infoOf("X", 30, "");
+    partialInfo.sizePartial = true;
+    const struct {
+        const char* name;
+        Probes::Answer<quint64> answer;
+        std::optional<Probes::FileInfo> info;
+        qint64 length;
+        bool told;
+    } cases[] = {
+        {"whole", Probes::Answer<quint64>::of(40), std::nullopt, 40, false},
+        {"in part", Probes::Answer<quint64>::partOf(40), std::nullopt, 40, true},
+        {"nothing readable", Probes::Answer<quint64>::partOf(0), std::nullopt, 0, true},
+        {"the fallback's, whole", Probes::Answer<quint64>::notFound(), infoOf("X", 30, ""), 30, false},
+        {"the fallback's, in part", Probes::Answer<quint64>::notFound(), partialInfo, 30, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        told.clear();
+        probes.nextItem();
+        source.sizeAnswer = c.answer;
+        source.info = c.info;
+        EXPECT_EQ(probes.FolderLength(package), c.length);
+        EXPECT_EQ(told, c.told ? std::vector<QByteArray>{package.path} : std::vector<QByteArray>{});
+    }
+    EXPECT_TRUE(frontend.messages.empty());
+}
+
 TEST_F(ScriptedProbes, SizeAndVersionAskOnlyAboutFolders)
 {
     EXPECT_EQ(scripted.FolderLength(file), 0);
@@ -508,15 +634,16 @@ TEST_F(ScriptedProbes, SizeAndVersionAskOnlyAboutFolders)
 
 TEST_F(ScriptedProbes, FailureSubstitutes)
 {
+    // A size is never an error's number.
     source.raise = [] { throw ShellNotAvailableError(127, "no shell"); };
     EXPECT_EQ(scripted.FileKind(package), "Error");
-    EXPECT_EQ(scripted.FolderLength(package), 127);
+    EXPECT_EQ(scripted.FolderLength(package), 0);
     EXPECT_EQ(scripted.AppVersion(package), "Error");
     EXPECT_TRUE(frontend.messages.empty());
 
     source.raise = [] { throw RuntimeError(7, "broken"); };
     EXPECT_EQ(scripted.FileKind(package), "");
-    EXPECT_EQ(scripted.FolderLength(package), 7);
+    EXPECT_EQ(scripted.FolderLength(package), 0);
     EXPECT_EQ(scripted.AppVersion(package), "");
     ASSERT_EQ(frontend.messages.size(), 3u);
     EXPECT_TRUE(frontend.messages[0].explanation.endsWith("Main.FileKind"));

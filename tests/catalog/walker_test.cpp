@@ -497,6 +497,36 @@ TEST_F(Walker, AFolderThatCannotBeReadIsReportedOnceAndSkipped)
     EXPECT_EQ(frontend.messages[0].explanation, QString::fromUtf8(tree.root()));
 }
 
+TEST_F(Walker, AnUnreadablePackageIsReportedOnceWithWhatCouldBeRead)
+{
+    tree.file("Half.app/Contents/MacOS/run", QByteArray(300, 'x'));
+    tree.file("Half.app/Contents/Resources/icon", QByteArray(40, 'x'));
+    tree.file("Shut.key/Data/blob", QByteArray(20, 'x'));
+    tree.file("after.txt", "x");
+    FaultInjection faults;
+    faults.fail(FileSystem::Operation::ReadFolder, tree.path("Half.app/Contents/Resources"), EACCES);
+    faults.fail(FileSystem::Operation::ReadFolder, tree.path("Shut.key"), EACCES);
+
+    EXPECT_EQ(walk({}, 1), 0); // the walk goes on past both
+    // Sizes are what could be read, never an error's number.
+    EXPECT_EQ(fileArray.text(rowOf("Half.app"), Record::Length), "300");
+    EXPECT_EQ(fileArray.text(rowOf("Shut.key"), Record::Length), "0");
+    EXPECT_GE(rowOf("after.txt"), 0);
+    // Only the walk's first failure is shown, as a folder read error that
+    // names the package.
+    ASSERT_EQ(frontend.messages.size(), 1u) << frontend.messageTexts().join('\n').toStdString();
+    EXPECT_EQ(frontend.messages[0].message, "Folder read error");
+    QByteArray first;
+    for (const QByteArray& name : tree.listing("")) {
+        if (first.isEmpty() && (name == "Half.app" || name == "Shut.key"))
+            first = name;
+    }
+    EXPECT_EQ(frontend.messages[0].explanation, QString::fromUtf8(tree.path(first)));
+    EXPECT_EQ(frontend.walkFailures, 1);
+    EXPECT_TRUE(Main::state().run.flagException);
+    expectCleanStacks();
+}
+
 TEST_F(Walker, AnUnreadableHiddenListHidesNothing)
 {
     tree.file(".hidden", "secret.txt\n");
