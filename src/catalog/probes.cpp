@@ -198,7 +198,17 @@ Answer<QString> LocalSource::kind(const FileItem& item)
     switch (item.status.type) {
     case Type::File: {
         const QString text = m_kinds.forName(item.name());
-        return text.isEmpty() ? Answer<QString>::notFound() : Answer<QString>::of(text);
+        if (!text.isEmpty())
+            return Answer<QString>::of(text);
+        // Content is read only where it can tell something and reading it
+        // does nothing: an empty file has the kind its empty content gives,
+        // unread; a file that the kernel makes up (/proc/kmsg) is never
+        // read, and is of no kind that its name does not give.
+        if (item.pseudoFileSystem)
+            return Answer<QString>::of(m_kinds.forMimeType(QStringLiteral("application/octet-stream")));
+        if (item.status.size == 0)
+            return Answer<QString>::of(m_kinds.forMimeType(QStringLiteral("application/x-zerosize")));
+        return Answer<QString>::notFound();
     }
     case Type::Folder:
         if (!Main::FolderCheck(QString::fromUtf8(item.name())))
@@ -230,7 +240,7 @@ Answer<quint64> LocalSource::size(const FileItem& item)
 
 Answer<QString> LocalSource::version(const FileItem& item)
 {
-    if (!item.isFolder())
+    if (!item.isFolder() || item.pseudoFileSystem)
         return Answer<QString>::none();
     try {
         const QString version = bundleVersion(item);
@@ -243,7 +253,7 @@ Answer<QString> LocalSource::version(const FileItem& item)
 std::optional<FileInfo> LocalSource::fileInfo(const FileItem& item)
 {
     FileInfo info;
-    if (item.status.type == FileSystem::Type::File) {
+    if (item.status.type == FileSystem::Type::File && !item.pseudoFileSystem && item.status.size > 0) {
         bool regular = false;
         const QByteArray head = readHead(item, &regular);
         info.kind = regular ? m_kinds.forContent(head) : kind(item).value;
@@ -257,7 +267,7 @@ std::optional<FileInfo> LocalSource::fileInfo(const FileItem& item)
     } else {
         info.size = item.status.size;
     }
-    if (item.isFolder() && isApplicationName(item.name())) {
+    if (item.isFolder() && isApplicationName(item.name()) && !item.pseudoFileSystem) {
         // A bundle whose list cannot be read still has a kind and a size.
         try {
             info.version = bundleVersion(item);

@@ -60,17 +60,21 @@ public:
     explicit LocalSource(const QString& language) : m_kinds(language) {}
 
     // Kind by name (cached per extension), by type for links, FIFOs, sockets
-    // and devices, by extension for packages; a regular file whose name says
-    // nothing is NotFound, so that the fallback reads its content.
+    // and devices, by extension for packages. A regular file whose name
+    // says nothing is the empty-document kind when its size is 0, the
+    // unknown kind (application/octet-stream) on a pseudo file system, and
+    // otherwise NotFound, so that the fallback reads its content.
     Answer<QString> kind(const FileItem& item) override;
     // Sum of the sizes of everything inside, links not followed; partial
     // when part of it cannot be read.
     Answer<quint64> size(const FileItem& item) override;
     // CFBundleShortVersionString, else CFBundleVersion, of
-    // Contents/Info.plist; NoAttribute without a readable list or key.
+    // Contents/Info.plist; NoAttribute without a readable list or key, and
+    // on a pseudo file system.
     Answer<QString> version(const FileItem& item) override;
-    // Kind (by content for regular files), size (what can be read of a
-    // folder) and, for ".app" folders, the version.
+    // Kind (by content for regular files that are not empty and not on a
+    // pseudo file system), size (what can be read of a folder) and, for
+    // ".app" folders, the version.
     std::optional<FileInfo> fileInfo(const FileItem& item) override;
 
     Kinds::KindTexts& kinds() { return m_kinds; }

@@ -165,10 +165,13 @@ qint64 FolderWalk::walk(Target& target)
             target.localPath = LocalizePath(target.path, false).toUtf8();
         }
         const quint64 device = folder.status().device;
+        // Once per folder: on a pseudo file system nothing is read, not
+        // even a .hidden list.
+        const bool pseudo = folder.onPseudoFileSystem();
         const Folder::Listing listing = folder.list();
 
         HiddenNames hidden;
-        for (int i = 0; i < listing.count(); ++i) {
+        for (int i = 0; i < listing.count() && !pseudo; ++i) {
             if (listing.name(i) == ".hidden") {
                 hidden.read(folder);
                 break;
@@ -183,6 +186,7 @@ qint64 FolderWalk::walk(Target& target)
 
         FileItem item;
         item.folder = &folder;
+        item.pseudoFileSystem = pseudo;
         item.nameOffset = int(prefix.size());
         // Every item of this folder has the same Path and LocalPath: the
         // first row stores them, the others point at the same text.

@@ -301,6 +301,39 @@ TEST_F(ProbesOnDisk, ContentIsReadOnlyWhenTheNameSaysNothing)
     EXPECT_TRUE(frontend.messages.empty()) << frontend.messageTexts().join('\n').toStdString();
 }
 
+TEST_F(ProbesOnDisk, AnEmptyFileIsNeverOpened)
+{
+    tree.file("empty");
+    tree.file("Empty Too");
+    tree.file("empty.txt");
+    tree.file("one", "%PDF-1.4\n");
+    std::vector<QByteArray> opened;
+    FaultInjection watch;
+    watch.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
+        if (operation == FileSystem::Operation::OpenFile)
+            opened.push_back(path);
+        return 0;
+    };
+    const struct {
+        const char* name;
+        QString kind;
+    } cases[] = {
+        // What its content would give, unread.
+        {"empty", qtComment("application/x-zerosize", "en")},
+        {"Empty Too", qtComment("application/x-zerosize", "en")},
+        // A telling name still decides.
+        {"empty.txt", "plain text document"},
+        {"one", qtComment("application/pdf", "en")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(kindOf(c.name), c.kind);
+        EXPECT_EQ(local.fileInfo(item(c.name))->kind, c.kind);
+    }
+    // Only the file with content was read, once by each of the two asks.
+    EXPECT_EQ(opened, std::vector<QByteArray>(2, tree.path("one")));
+}
+
 TEST_F(ProbesOnDisk, PackageSizeCountsEverythingInsideAndFollowsNoLink)
 {
     tree.file("big.bin", QByteArray(100000, 'x'));

@@ -8,18 +8,22 @@
 #include "support/recordingfrontend.h"
 #include "support/temptree.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSysInfo>
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <map>
 #include <dirent.h>
 #include <cstring>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -525,6 +529,91 @@ TEST_F(Walker, AnUnreadablePackageIsReportedOnceWithWhatCouldBeRead)
     EXPECT_EQ(frontend.walkFailures, 1);
     EXPECT_TRUE(Main::state().run.flagException);
     expectCleanStacks();
+}
+
+namespace {
+// The mounted file systems: mount point and type, as the kernel lists them.
+std::vector<std::pair<QByteArray, QByteArray>> mounts()
+{
+    std::vector<std::pair<QByteArray, QByteArray>> result;
+    QFile file("/proc/self/mounts");
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        // Mount points with blanks come escaped (\040); none is needed here.
+        if (fields.size() >= 3 && !fields[1].contains('\\'))
+            result.emplace_back(fields[1], fields[2]);
+    }
+    return result;
+}
+
+bool procMounted()
+{
+    struct statfs info;
+    return ::statfs("/proc/self", &info) == 0 && info.f_type == PROC_SUPER_MAGIC;
+}
+} // namespace
+
+TEST(PseudoFileSystems, AreKnownByTheirType)
+{
+    // Every mounted file system of these types is one whose files are never
+    // read; disks and RAM disks are not. (devtmpfs reports itself as tmpfs.)
+    const QSet<QByteArray> pseudo = {"proc",   "sysfs",     "cgroup",  "cgroup2",  "debugfs",
+                                     "tracefs", "securityfs", "pstore", "bpf",      "configfs",
+                                     "efivarfs", "devpts",    "binfmt_misc", "fusectl", "mqueue"};
+    const QSet<QByteArray> ordinary = {"ext2", "ext3", "ext4", "xfs", "btrfs", "tmpfs", "vfat", "overlay"};
+    int checked = 0;
+    for (const auto& [point, type] : mounts()) {
+        if (!pseudo.contains(type) && !ordinary.contains(type))
+            continue;
+        SCOPED_TRACE((point + " " + type).constData());
+        FileSystem::Folder folder;
+        try {
+            folder = FileSystem::Folder::open(point);
+        } catch (const IOError&) {
+            continue; // hidden from this process
+        }
+        EXPECT_EQ(folder.onPseudoFileSystem(), pseudo.contains(type));
+        ++checked;
+    }
+    if (checked == 0)
+        GTEST_SKIP() << "no mount table to check against";
+}
+
+TEST_F(Walker, NothingOnAPseudoFileSystemIsOpened)
+{
+    if (!procMounted())
+        GTEST_SKIP() << "/proc is not mounted";
+    std::vector<QByteArray> opened;
+    FaultInjection watch;
+    watch.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
+        if (operation == FileSystem::Operation::OpenFile)
+            opened.push_back(path);
+        return 0;
+    };
+    walkPath("/proc/self", 1);
+    EXPECT_TRUE(opened.empty()) << "opened " << opened.size() << " files, the first " << opened.front().constData();
+    EXPECT_GT(fileArray.rowCount(), 20);
+
+    // A file whose name says nothing is of the unknown kind, unread, even
+    // though its size of 0 would make it an empty document elsewhere.
+    Probes::LocalSource source(QStringLiteral("en"));
+    const QString unknown = source.kinds().forMimeType("application/octet-stream");
+    EXPECT_FALSE(unknown.isEmpty());
+    int status = -1;
+    for (int row = 0; row < fileArray.rowCount(); ++row) {
+        if (fileArray.text(row, Record::Path) == "/proc/self" && fileArray.text(row, Record::Name) == "status")
+            status = row;
+    }
+    ASSERT_GE(status, 0);
+    EXPECT_EQ(fileArray.string(status, Record::Kind), unknown);
+    // The same for an item made from its path, through the fallback too.
+    const FileItem item = FileSystem::itemAt("/proc/self/status");
+    EXPECT_TRUE(item.pseudoFileSystem);
+    EXPECT_EQ(source.kind(item).value, unknown);
+    EXPECT_EQ(source.fileInfo(item)->kind, unknown);
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(Walker, AnUnreadableHiddenListHidesNothing)
