@@ -1,3 +1,4 @@
+#include "catalog/catalogrun.h"
 #include "catalog/filesystem.h"
 #include "catalog/mainstate.h"
 #include "catalog/walker.h"
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <limits>
 #include <map>
 #include <dirent.h>
 #include <cstring>
@@ -705,6 +707,68 @@ TEST_F(Walker, AMountedVolumeStartsItsOwnDisplayPath)
     EXPECT_EQ(fileArray.text(rowOf("Sub/usb/in.txt"), Record::LocalPath), "/usb");
     EXPECT_EQ(fileArray.text(rowOf("Sub/usb/Docs/d.txt"), Record::LocalPath), "/Docs");
     EXPECT_TRUE(fileArray.string(rowOf("Sub/usb"), Record::LocalPath).endsWith("/Sub"));
+}
+
+TEST_F(Walker, FarDatesOnATmpfsKeepTheirTextAndOrder)
+{
+    // tmpfs keeps any 64-bit time, as btrfs does.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    tree.folder("ram");
+    const QByteArray mountPoint = tree.path("ram");
+    if (::mount("zendrik-test", mountPoint.constData(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "cannot mount here";
+    struct Unmount {
+        QByteArray path;
+        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount{mountPoint};
+    qputenv("TZ", "UTC");
+    tzset();
+    struct RestoreZone {
+        ~RestoreZone()
+        {
+            qunsetenv("TZ");
+            tzset();
+        }
+    } restoreZone;
+
+    const struct {
+        const char* name;
+        qint64 modified;
+        const char* text;
+    } cases[] = {
+        {"a-latest", std::numeric_limits<qint64>::max(), "~~~~~~~~292277026596-12-04 15:30:07"},
+        {"b-year-10000", 253402300800LL, "~10000-01-01 00:00:00"},
+        {"c-2024", 1709647629, "2024-03-05 14:07:09"},
+        {"d-year-0", -62167219199LL, "0000-01-01 00:00:01"},
+        {"e-before-year-0", -62167219201LL, "0000-01-01 00:00:00"},
+        {"f-earliest", std::numeric_limits<qint64>::min(), "0000-01-01 00:00:00"},
+    };
+    for (const auto& c : cases) {
+        tree.file(QByteArray("ram/") + c.name, "x");
+        tree.touch(QByteArray("ram/") + c.name, c.modified);
+    }
+    EXPECT_EQ(walk("ram"), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int row = rowOf(QByteArray("ram/") + c.name);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(fileArray.at(row, Record::DateModified).seconds(), c.modified);
+        EXPECT_EQ(fileArray.text(row, Record::DateModified), c.text);
+    }
+
+    // A whole run listed by date, oldest first: the order of the names,
+    // ties by name.
+    Main::state().choices.sortField = Main::SortField::DateModified;
+    Main::state().choices.sortSequence = Main::SortSequence::Ascending;
+    Main::Main(mountPoint);
+    ASSERT_EQ(fileArray.columnCount(), Main::Report::Columns);
+    QByteArrayList listed;
+    for (int row = 1; row < fileArray.rowCount(); ++row)
+        listed << fileArray.text(row, Main::Report::Name);
+    EXPECT_EQ(listed, QByteArrayList({"e-before-year-0", "f-earliest", "d-year-0", "c-2024", "b-year-10000",
+                                      "a-latest"}));
+    EXPECT_TRUE(frontend.messages.empty()) << frontend.messageTexts().join('\n').toStdString();
 }
 
 TEST_F(Walker, AVolumeIsShownByItsLabel)
