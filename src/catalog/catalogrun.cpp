@@ -46,7 +46,7 @@ Walked walk(const QByteArray& folder)
     request.systemFolder = Main::systemFolderFor(folder);
     request.choices.depth = s.choices.depth;
     request.choices.folderText = Locales::Folder_Literal();
-    request.choices.language = Locales::interfaceLanguage();
+    request.choices.language = Kinds::Language::of(Locales::interfaceLanguage());
     auto job = std::make_shared<WalkJob>(std::move(request));
 
     WalkInProgress waiting(job);

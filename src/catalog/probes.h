@@ -57,7 +57,7 @@ public:
 // The built-in source. Kind texts speak the language it was made with.
 class LocalSource : public MetadataSource {
 public:
-    explicit LocalSource(const QString& language) : m_kinds(language) {}
+    explicit LocalSource(Kinds::Language language) : m_kinds(std::move(language)) {}
 
     // Kind by name (cached per extension), by type for links, FIFOs, sockets
     // and devices, by extension for packages. A regular file whose name

@@ -41,7 +41,7 @@ public:
     struct Choices {
         qint64 depth = 0;
         QString folderText; // the "Folder" kind text of the interface language
-        QString language;   // the interface language, for the kind texts
+        Kinds::Language language; // the interface language, for the kind texts
     };
     // `source`: the probes' metadata source; the built-in one when null.
     FolderWalk(Choices choices, WalkReports& reports, const std::atomic<bool>& stop,

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <set>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -243,6 +244,38 @@ TEST_F(CatalogRun, ACompleteRun)
     EXPECT_EQ(frontend.folderRequests.back().initialFolder, root);
     EXPECT_EQ(Main::state().remembered.lastFolderSelection, tree.path("Sub"));
     EXPECT_EQ(frontend.prints, 2);
+}
+
+TEST_F(CatalogRun, KindsSpeakTheInterfaceLanguage)
+{
+    tree.folder("Setup.mpkg/Contents");
+    tree.folder("Tool.app/Contents");
+    tree.folder("Pane.prefPane/Contents");
+    Main::state().choices.depth = 0;
+    const struct {
+        const char* code;
+        const char* installer;
+        const char* application;
+        const char* pane;
+    } languages[] = {
+        {"de", "Installationspaket", "Programm", "Einstellungsbereich"},
+        {"ru", "Установочный пакет", "Программа", "Панель настроек"},
+        {"en", "Installer package", "Application", "Settings pane"},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.code);
+        Locales::setInterfaceLanguage(l.code);
+        std::map<QByteArray, QString> kinds;
+        frontend.onWalkEnded = [&] {
+            for (int row = 1; row < fileArray.rowCount(); ++row)
+                kinds[fileArray.text(row, Record::Name)] = fileArray.string(row, Record::Kind);
+        };
+        Main::Main(tree.root());
+        EXPECT_EQ(kinds["Setup.mpkg"], QString::fromUtf8(l.installer));
+        EXPECT_EQ(kinds["Tool.app"], QString::fromUtf8(l.application));
+        EXPECT_EQ(kinds["Pane.prefPane"], QString::fromUtf8(l.pane));
+        EXPECT_EQ(kinds["Sub"], Locales::Folder_Literal(l.code));
+    }
 }
 
 TEST_F(CatalogRun, CataloguingTheVolumeRoot)

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <limits>
+#include <thread>
 #include <sys/resource.h>
 
 namespace {
@@ -48,7 +49,7 @@ protected:
         Main::resetState();
     }
     RecordingFrontend frontend;
-    Kinds::KindTexts kinds{QStringLiteral("en")};
+    Kinds::KindTexts kinds{Kinds::Language::of(QStringLiteral("en"))};
 };
 
 } // namespace
@@ -155,7 +156,7 @@ TEST_F(EnglishInterface, KindByNameAgreesWithTheMimeDatabase)
         "film.anim5", "film.animj", "123.vdr",     "page.10",     "man.9",          "ls.1x",
     };
     for (int round = 0; round < 2; ++round) {
-        kinds = Kinds::KindTexts(QStringLiteral("en"));
+        kinds = Kinds::KindTexts(Kinds::Language::of(QStringLiteral("en")));
         for (qsizetype i = 0; i < names.size(); ++i) {
             const QByteArray& name = names[round == 0 ? i : names.size() - 1 - i];
             SCOPED_TRACE(name.constData());
@@ -177,7 +178,7 @@ TEST_F(EnglishInterface, OneMimeLookupPerDistinctExtension)
 
 TEST_F(EnglishInterface, KindsSpeakTheirLanguage)
 {
-    Kinds::KindTexts german(QStringLiteral("de"));
+    Kinds::KindTexts german(Kinds::Language::of(QStringLiteral("de")));
     EXPECT_EQ(german.forName("x.pdf"), qtComment("application/pdf", "de"));
     EXPECT_NE(german.forName("x.pdf"), qtComment("application/pdf", "en"));
     EXPECT_EQ(german.forMimeType("inode/symlink"), qtComment("inode/symlink", "de"));
@@ -232,6 +233,36 @@ TEST_F(EnglishInterface, PackageKinds)
     }
 }
 
+TEST(KindLanguages, PackageKindsSpeakEveryLanguage)
+{
+    // Packages the mime database does not describe, and their kind texts.
+    const struct {
+        const char* name;
+        const char* key;
+    } packages[] = {
+        {"Foo.app", "Kind_Application"},           {"Song.band", "Kind_GarageBand_project"},
+        {"Book.ibooks", "Kind_iBooks_Author_book"}, {"Setup.MPKG", "Kind_Installer_package"},
+        {"Main.nib", "Kind_Interface_Builder_document"}, {"Try.playground", "Kind_Xcode_playground"},
+        {"Pane.prefPane", "Kind_Settings_pane"},   {"Backup.timestamp", "Kind_Timestamp_package"},
+        {"Old.xcode", "Kind_Xcode_project"},        {"Tool.xcodeproj", "Kind_Xcode_project"},
+        {"NoExtension", "Kind_Package"},
+    };
+    for (const QString& code : Locales::supportedLanguages()) {
+        Kinds::KindTexts kinds(Kinds::Language::of(code));
+        for (const auto& p : packages) {
+            SCOPED_TRACE((code + " " + p.name).toStdString());
+            EXPECT_EQ(kinds.forPackage(p.name), Locales::kindText(p.key, code));
+        }
+    }
+    // The texts travel with the language, made once on the interface
+    // thread: a walk's copy needs no translation of its own.
+    const Kinds::Language german = Kinds::Language::of("de");
+    QString onAnotherThread;
+    std::thread([&] { onAnotherThread = Kinds::KindTexts(german).forPackage("Setup.mpkg"); }).join();
+    EXPECT_EQ(onAnotherThread, "Installationspaket");
+    EXPECT_EQ(Kinds::KindTexts(Kinds::Language()).forPackage("Setup.mpkg"), "Installer package");
+}
+
 // ---- Probes on real items ----------------------------------------------
 
 // The probes as the walk uses them, but with the interface thread's
@@ -245,7 +276,7 @@ protected:
         return probes.FileKind(item(relative));
     }
     TempTree tree;
-    Probes::LocalSource local{QStringLiteral("en")};
+    Probes::LocalSource local{Kinds::Language::of(QStringLiteral("en"))};
     std::vector<QByteArray> unreadable; // packages the probes could read only in part
     ItemProbes probes{local, &App::HandleException, [this](const QByteArray& path) { unreadable.push_back(path); }};
 };

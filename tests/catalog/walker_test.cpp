@@ -67,7 +67,7 @@ protected:
         FolderWalk::Choices choices;
         choices.depth = depth;
         choices.folderText = Locales::Folder_Literal();
-        choices.language = QStringLiteral("en");
+        choices.language = Kinds::Language::of(QStringLiteral("en"));
         reports.all.clear();
         lastWalk = std::make_unique<FolderWalk>(choices, reports, stop);
         const qint64 result = lastWalk->GetFiles(path);
@@ -600,7 +600,7 @@ TEST_F(Walker, NothingOnAPseudoFileSystemIsOpened)
 
     // A file whose name says nothing is of the unknown kind, unread, even
     // though its size of 0 would make it an empty document elsewhere.
-    Probes::LocalSource source(QStringLiteral("en"));
+    Probes::LocalSource source(Kinds::Language::of(QStringLiteral("en")));
     const QString unknown = source.kinds().forMimeType("application/octet-stream");
     EXPECT_FALSE(unknown.isEmpty());
     int status = -1;
