@@ -44,6 +44,7 @@ Walked walk(const QByteArray& folder)
     WalkJob::Request request;
     request.folder = folder;
     request.systemFolder = Main::systemFolderFor(folder);
+    request.preloadTable = true;
     request.choices.depth = s.choices.depth;
     request.choices.folderText = Locales::Folder_Literal();
     request.choices.language = Kinds::Language::of(Locales::interfaceLanguage());
@@ -149,6 +150,7 @@ void Main(const QByteArray& folderGiven)
         // thread, the check of the folder and its own record included: any
         // of them can block on a hung mount, and Stop must answer then too.
         s.run.stop = 0;
+        s.run.preloadedTable.reset();
         phase = Phase::Walk;
         walkingFolder = folder;
         walking = true;
@@ -169,6 +171,8 @@ void Main(const QByteArray& folderGiven)
             s.results.folderRecords = std::move(records.folderRecords);
             s.results.localeFolderName = records.localeFolderName;
             s.results.localeFolderPath = records.localeFolderPath;
+            s.run.preloadedTable = std::move(walked.job->preloadedTable);
+            s.run.preloadedRows = s.results.fileArray.rowCount();
         }
         App::frontend().walkEnded(endOf(walked));
         phase = Phase::Other;

@@ -78,6 +78,13 @@ void Statement::bindText(int index, QByteArrayView text, Bytes bytes)
         fail(m_db.handle(), rc);
 }
 
+void Statement::bindInt64(int index, qint64 value)
+{
+    const int rc = sqlite3_bind_int64(m_stmt, index, value);
+    if (rc != SQLITE_OK)
+        fail(m_db.handle(), rc);
+}
+
 bool Statement::step()
 {
     const int rc = sqlite3_step(m_stmt);

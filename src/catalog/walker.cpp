@@ -136,6 +136,8 @@ void FolderWalk::recordFolder(const QByteArray& folder)
     fileArray.setText(row, Record::LocalPath, '/' + LocalizePath(folder, false).toUtf8());
     fileArray.setText(row, Record::LocalName, localeFolderName.toUtf8());
     folderRecords.push_back(true);
+    if (onRecorded)
+        onRecorded(fileArray, row);
 }
 
 qint64 FolderWalk::walk(Target& target)
@@ -259,6 +261,8 @@ qint64 FolderWalk::walk(Target& target)
                 fileArray.setText(row, Record::LocalName, NameText::fromBytes(name));
             m_probes.nextItem();
             itemsRecorded.store(itemsRecorded.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+            if (onRecorded)
+                onRecorded(fileArray, row);
 
             if (ordinary && level < m_choices.depth) {
                 Target child;

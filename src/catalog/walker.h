@@ -7,6 +7,7 @@
 #include <QString>
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -81,6 +82,8 @@ public:
     QString localeFolderPath;
     // Items recorded so far, for the progress shown on another thread.
     std::atomic<qint64> itemsRecorded{0};
+    // Called on the walk's thread with each record once it is complete.
+    std::function<void(const FileArray& records, int row)> onRecorded;
 
 private:
     struct Target;
