@@ -193,9 +193,12 @@ void Main(const QByteArray& folderGiven)
             std::rethrow_exception(job.error);
         }
 
-        // 12.
-        if (job.result != 0)
+        // 12. A stop ends the run even when the walk reached its end before
+        // it heard it (the last item's contents were being sized): the face
+        // has been told that the walk stopped.
+        if (job.result != 0 || s.run.stop != 0)
             return;
+        App::checkInterrupt();
 
         // 13.
         s.run.phase = RunPhase::Completing;

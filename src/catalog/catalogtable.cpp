@@ -104,6 +104,7 @@ qint64 LoadDatabase()
                 fileDatabase->execute("BEGIN;");
                 try {
                     while (row < fileArray.rowCount()) {
+                        App::checkInterrupt();
                         if (fileArray.rowCount() - row < BatchRows) {
                             insertOne();
                             continue;

@@ -73,6 +73,7 @@ void CompleteCatalog()
         rows.clear();
         return;
     }
+    App::checkInterrupt();
 
     // 14.
     s.results.flagSQLite = true;
@@ -98,6 +99,7 @@ void CompleteCatalog()
     // 17.
     if (result != 0)
         return;
+    App::checkInterrupt();
 
     // 18.
     s.results.flagCSV = true;

@@ -128,6 +128,7 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
 
             using namespace Main;
             for (;;) {
+                App::checkInterrupt();
                 try {
                     if (!query->step())
                         break;

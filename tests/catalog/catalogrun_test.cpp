@@ -287,6 +287,30 @@ TEST_F(CatalogRun, StopEndsTheRunQuietlyWithTheRecordsSoFar)
     expectIdle();
 }
 
+TEST_F(CatalogRun, AStopTheWalkHearsOnlyAfterItsLastItemStillEndsTheRun)
+{
+    // The walk is held at its last item (the third: a.txt, Sub, Sub/b.txt)
+    // until Stop has been pressed, then finishes that item and ends as if
+    // complete, the way it does when the stop comes while the last item's
+    // contents are being sized.
+    Gate gate;
+    int looks = 0;
+    FaultInjection faults;
+    faults.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
+        if (operation == FileSystem::Operation::StatItem && path.startsWith(tree.root() + '/') && ++looks == 3)
+            gate.hold();
+        return 0;
+    };
+    stopWhenHeld(gate);
+    Main::Main(tree.root());
+    EXPECT_EQ(looks, 3);
+    EXPECT_EQ(frontend.walkEnds, std::vector<Frontend::WalkEnd>{Frontend::WalkEnd::Stopped});
+    EXPECT_EQ(frontend.prints, 0);
+    EXPECT_TRUE(frontend.messages.empty());
+    expectNoExports();
+    expectIdle();
+}
+
 TEST_F(CatalogRun, FailuresEndTheRunWithOneMessage)
 {
     tree.file("Bad1/x.txt");
