@@ -155,9 +155,11 @@ qint64 ExportSQLite()
             const QByteArray& file = target.file;
 
             // The backup goes into a new file beside the target, which
-            // replaces the target only once the backup is complete.
+            // replaces the target only once the backup is complete. SQLite
+            // reads back and rewrites its pages, so a stream cannot take a
+            // database.
             try {
-                ReplacingFile out(file);
+                ReplacingFile out(file, ReplacingFile::Streams::Refused);
                 out.open();
                 // SQLite opens the file by its name; POSIX drops a process's
                 // locks on a file when any descriptor of it is closed, so
