@@ -136,7 +136,7 @@ public:
     void writePdf()
     {
         try {
-            if (!writeCatalogPdf(QString::fromLocal8Bit(m_options.pdf), Main::state().printerSettings)) {
+            if (!writeCatalogPdf(m_options.pdf, Main::state().printerSettings)) {
                 ++failures;
                 std::fprintf(stderr, "zendrik: the report could not be produced; no PDF written\n");
             }
