@@ -140,13 +140,14 @@ qint64 ExportCSV()
                 out.write("\n");
                 QByteArray line;
                 for (int row = 0; row < fileArray.rowCount(); ++row) {
+                    App::checkInterrupt();
                     line.clear();
                     appendDataLine(line, row);
                     out.write(line);
                 }
                 out.commit();
-            } catch (const IOError&) {
-                ShowMessage(Locales::CSV_export_error(), QFile::decodeName(file));
+            } catch (const IOError& error) {
+                ShowFailure(Locales::CSV_export_error(), QFile::decodeName(file), error.message());
                 return qint64(-1);
             }
 

@@ -167,14 +167,21 @@ qint64 ExportSQLite()
                 out.closeHandle();
                 {
                     Database copy(out.temporaryPath());
+                    // The file is ours until it is renamed, and a failed
+                    // backup leaves it to be removed: a rollback journal
+                    // would only be one more file to leave behind when the
+                    // disk is full ("NAME-journal", which ReplacingFile does
+                    // not know of).
+                    copy.execute("PRAGMA journal_mode=OFF;");
                     work->backupInto(copy);
                 }
+                App::checkInterrupt();
                 out.commit();
-            } catch (const DatabaseError&) {
-                ShowMessage(Locales::Database_export_error(), QFile::decodeName(file));
+            } catch (const DatabaseError& error) {
+                ShowFailure(Locales::Database_export_error(), QFile::decodeName(file), error.message());
                 return qint64(-1);
-            } catch (const IOError&) {
-                ShowMessage(Locales::Database_export_error(), QFile::decodeName(file));
+            } catch (const IOError& error) {
+                ShowFailure(Locales::Database_export_error(), QFile::decodeName(file), error.message());
                 return qint64(-1);
             }
 
