@@ -118,8 +118,8 @@ void Main(const QByteArray& folderGiven)
             ShowMessage(Locales::Folder_access_error(), QString::fromUtf8(folder));
             return true;
         }
-        if (phase == Phase::Walk && dynamic_cast<const IOError*>(&error)) {
-            ShowMessage(Locales::Folder_read_error(), QString::fromUtf8(walkingFolder));
+        if (const auto* ioError = dynamic_cast<const IOError*>(&error); ioError && phase == Phase::Walk) {
+            ShowFailure(Locales::Folder_read_error(), QString::fromUtf8(walkingFolder), ioError->message());
             return true;
         }
         return App::HandleException(error, location);
@@ -184,7 +184,7 @@ void Main(const QByteArray& folderGiven)
             return;
 
         if (job.outcome == WalkJob::Outcome::RecordFailed) {
-            ShowMessage(Locales::Folder_read_error(), QString::fromUtf8(folder));
+            ShowFailure(Locales::Folder_read_error(), QString::fromUtf8(folder), job.recordFailure);
             return;
         }
         if (job.outcome == WalkJob::Outcome::Escaped) {

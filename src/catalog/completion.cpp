@@ -109,8 +109,8 @@ void CompleteCatalog()
     // exports of this run still write the whole catalog.
     try {
         App::frontend().printCatalog();
-    } catch (const IOError&) {
-        ShowMessage(Locales::Print_error(), LocalizePath("/", true) + folderPath);
+    } catch (const IOError& error) {
+        ShowFailure(Locales::Print_error(), LocalizePath("/", true) + folderPath, error.message());
     }
 }
 

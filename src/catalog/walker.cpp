@@ -104,17 +104,17 @@ bool FolderWalk::reportError(const std::exception&, const QString& location)
 {
     // The interface thread hands the error to App::HandleException when it
     // shows the walk's reports; the walk goes on as if it was dealt with.
-    m_reports.post({WalkReport::Kind::Error, location, std::current_exception()});
+    m_reports.post({WalkReport::Kind::Error, location, std::current_exception(), {}});
     return true;
 }
 
-void FolderWalk::reportReadError(const QByteArray& folder)
+void FolderWalk::reportReadError(const QByteArray& folder, const QString& cause)
 {
     if (flagException)
         return;
     flagException = true;
-    m_reports.post({WalkReport::Kind::FirstFailure, QString(), nullptr});
-    m_reports.post({WalkReport::Kind::FolderReadError, QString::fromUtf8(folder), nullptr});
+    m_reports.post({WalkReport::Kind::FirstFailure, QString(), nullptr, {}});
+    m_reports.post({WalkReport::Kind::FolderReadError, QString::fromUtf8(folder), nullptr, cause});
 }
 
 void FolderWalk::recordFolder(const QByteArray& folder)
@@ -147,13 +147,13 @@ qint64 FolderWalk::walk(Target& target)
     // a folder that cannot be read, anything else goes to the reporter;
     // either way only the walk's first failure is shown.
     const auto report = [&](const std::exception& error, const QString& location) {
-        if (dynamic_cast<const IOError*>(&error)) {
-            reportReadError(target.path);
+        if (const auto* ioError = dynamic_cast<const IOError*>(&error)) {
+            reportReadError(target.path, ioError->message());
         } else if (!flagException) {
             flagException = true;
-            m_reports.post({WalkReport::Kind::FirstFailure, QString(), nullptr});
+            m_reports.post({WalkReport::Kind::FirstFailure, QString(), nullptr, {}});
             reportError(error, location);
-            m_reports.post({WalkReport::Kind::FolderReadException, QString::fromUtf8(current), nullptr});
+            m_reports.post({WalkReport::Kind::FolderReadException, QString::fromUtf8(current), nullptr, {}});
         }
         return true;
     };
@@ -343,7 +343,7 @@ void ShowWalkReport(const WalkReport& report)
         }
         return;
     case WalkReport::Kind::FolderReadError:
-        ShowMessage(Locales::Folder_read_error(), report.text);
+        ShowFailure(Locales::Folder_read_error(), report.text, report.cause);
         return;
     case WalkReport::Kind::FolderReadException:
         ShowMessage(Locales::Folder_read_exception(), report.text);

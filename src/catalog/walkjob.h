@@ -63,6 +63,7 @@ public:
     qint64 result = 0;
     QByteArray walking; // the folder whose walk ran last, for messages
     std::exception_ptr error;
+    QString recordFailure; // RecordFailed: the system's reason
     FolderWalk& walk() { return m_walk; }
 
     // Jobs whose threads are still running, given up on or not.

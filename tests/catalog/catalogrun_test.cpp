@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <set>
 #include <sys/file.h>
@@ -320,17 +321,18 @@ TEST_F(CatalogRun, FailuresEndTheRunWithOneMessage)
         const char* name;
         std::function<void(FaultInjection&)> arrange;
         const char* explanation; // relative to the tree; empty: no message
+        int cause;               // the system's reason the message names
         int prints;
         bool complete; // the walk went on past the failure
     } cases[] = {
         {"the chosen folder cannot be listed",
-         [&](FaultInjection& f) { f.fail(FileSystem::Operation::ReadFolder, root, EIO); }, "", 0, false},
+         [&](FaultInjection& f) { f.fail(FileSystem::Operation::ReadFolder, root, EIO); }, "", EIO, 0, false},
         {"two subfolders cannot be listed",
          [&](FaultInjection& f) {
              f.fail(FileSystem::Operation::ReadFolder, tree.path("Bad1"), EACCES);
              f.fail(FileSystem::Operation::ReadFolder, tree.path("Bad2"), EACCES);
          },
-         "Bad", 1, true},
+         "Bad", EACCES, 1, true},
         {"the folder's own record cannot be read",
          [&](FaultInjection& f) {
              int looks = 0;
@@ -338,7 +340,7 @@ TEST_F(CatalogRun, FailuresEndTheRunWithOneMessage)
                  return operation == FileSystem::Operation::StatItem && path == root && ++looks > 1 ? EIO : 0;
              };
          },
-         "", 0, false},
+         "", EIO, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,6 +352,8 @@ TEST_F(CatalogRun, FailuresEndTheRunWithOneMessage)
         ASSERT_EQ(frontend.messages.size(), 1u) << frontend.messageTexts().join('\n').toStdString();
         EXPECT_EQ(frontend.messages[0].message, "Folder read error");
         EXPECT_TRUE(frontend.messages[0].explanation.startsWith(QString::fromUtf8(tree.path(c.explanation))));
+        EXPECT_TRUE(frontend.messages[0].cause.startsWith(QString::fromLocal8Bit(std::strerror(c.cause))))
+            << frontend.messages[0].cause.toStdString();
         EXPECT_EQ(frontend.prints, c.prints);
         expectIdle();
         EXPECT_EQ(frontend.walkEnds.back(), c.complete ? Frontend::WalkEnd::Complete : Frontend::WalkEnd::Failed);

@@ -68,6 +68,7 @@ TEST_F(CompletionTest, PrintErrorKeepsTheRowsForTheExports)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].message, "Print error");
     EXPECT_TRUE(ui.messages[0].explanation.endsWith("/c"));
+    EXPECT_EQ(ui.messages[0].cause, "printer gone");
     // The rows stay: an export of this run must not write an empty catalog.
     EXPECT_EQ(listed(), QStringList({"c", "b.txt", "sub", "    a.txt"}));
     EXPECT_TRUE(Main::state().results.flagSQLite && Main::state().results.flagCSV);
