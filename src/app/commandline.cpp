@@ -4,6 +4,7 @@
 #include "catalog/mainstate.h"
 #include "catalog/walkjob.h"
 #include "outputs/csvexport.h"
+#include "outputs/replacingfile.h"
 #include "outputs/report/catalogpdf.h"
 #include "outputs/sqliteexport.h"
 #include "outputs/textlisting.h"
@@ -130,7 +131,21 @@ public:
             writePdf();
         const bool anyFile = !m_options.pdf.isEmpty() || !m_options.csv.isEmpty() || !m_options.sqlite.isEmpty();
         if (m_options.list || !anyFile)
-            TextListing::write(stdout);
+            writeListing();
+    }
+
+    void writeListing()
+    {
+        const auto texts = isatty(STDOUT_FILENO) ? TextListing::Texts::Escaped : TextListing::Texts::AsTheyAre;
+        try {
+            ReplacingFile out("-");
+            out.open();
+            TextListing::write(out, texts);
+            out.commit();
+        } catch (const IOError& error) {
+            ++failures;
+            std::fprintf(stderr, "zendrik: standard output: %s\n", qPrintable(error.message()));
+        }
     }
 
     void writePdf()
