@@ -7,21 +7,25 @@
 #include "outputs/replacingfile.h"
 #include "outputs/report/catalogpdf.h"
 #include "outputs/sqliteexport.h"
+#include "outputs/terminaltext.h"
 #include "outputs/textlisting.h"
 #include "settings/errors.h"
 #include "settings/frontend.h"
 #include "settings/reporting.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QString>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace CommandLine {
@@ -46,7 +50,7 @@ const char* const Usage =
     "\n"
     "Messages go to standard error. Exit status: 0 after a complete run,\n"
     "1 when the run reported a failure or was interrupted, 2 for bad arguments.\n"
-    "On a terminal, Ctrl-C stops the walk like the window's Stop button.\n";
+    "Ctrl-C ends the run at any point without replacing any further file.\n";
 
 struct Options {
     QByteArray folder;
@@ -58,19 +62,69 @@ struct Options {
     QByteArray csv;
     QByteArray sqlite;
     bool list = false;
+
+    bool anyFile() const { return !pdf.isEmpty() || !csv.isEmpty() || !sqlite.isEmpty(); }
+    // The listing goes to standard output when asked for, or when nothing else is.
+    bool listing() const { return list || !anyFile(); }
 };
 
-// Ctrl-C: the handler only writes a byte to a pipe, which the event loop
-// that waits for the walk reads (the only safe way out of a signal
-// handler), and from there it is the Stop button's request.
+// Ctrl-C: the handler only sets a flag and writes a byte to a pipe (about
+// all that is safe in a signal handler). During the walk the event loop
+// that waits for it reads the pipe and makes it the Stop button's request;
+// after the walk no event loop runs, and the run asks for the flag between
+// its steps and inside its long loops (Frontend::interruptRequested).
+volatile std::sig_atomic_t g_interrupted = 0;
 int g_interruptPipe[2] = {-1, -1};
 
 void onInterrupt(int)
 {
+    const int savedErrno = errno;
+    g_interrupted = 1;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(g_interruptPipe[1], &byte, 1);
-    // A second Ctrl-C ends the process the usual way.
-    std::signal(SIGINT, SIG_DFL);
+    errno = savedErrno;
+}
+
+void installInterruptHandler()
+{
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    // SA_RESETHAND: a second Ctrl-C ends the process the usual way. No
+    // SA_RESTART: a write that waits for the reader of a FIFO returns, so
+    // that the run hears the first one.
+    action.sa_flags = SA_RESETHAND;
+    ::sigaction(SIGINT, &action, nullptr);
+}
+
+// Standard error as its reader sees it: escaped on a terminal, where a
+// name in a message could otherwise drive the terminal.
+bool g_stderrTerminal = false;
+
+void say(const QByteArray& line)
+{
+    const QByteArray text = g_stderrTerminal ? TerminalText::escaped(line) : line;
+    std::fprintf(stderr, "%s\n", text.constData());
+}
+
+// The reason of a failed write to standard output, or nothing.
+std::optional<QByteArray> stdoutFailure()
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return std::nullopt;
+    return QByteArray(std::strerror(errno != 0 ? errno : EIO));
+}
+
+// What --help and --version print; 1 when standard output took it not.
+int printToStdout(const QByteArray& text)
+{
+    std::fputs(text.constData(), stdout);
+    if (const auto failure = stdoutFailure()) {
+        say("zendrik: standard output: " + *failure);
+        return 1;
+    }
+    return 0;
 }
 
 class CommandLineFrontend : public Frontend {
@@ -88,9 +142,18 @@ public:
     {
         clearProgress();
         ++failures;
-        const QByteArray text = explanation.isEmpty() ? message.toUtf8() : (message + ": " + explanation).toUtf8();
-        std::fprintf(stderr, "%s\n", text.constData());
+        say(explanation.isEmpty() ? message.toUtf8() : (message + ": " + explanation).toUtf8());
     }
+
+    // The cause goes on a line of its own, after the message.
+    void showFailure(const QString& message, const QString& explanation, const QString& cause) override
+    {
+        showMessage(message, explanation);
+        if (!cause.isEmpty())
+            say("zendrik: " + cause.toUtf8());
+    }
+
+    bool interruptRequested() override { return g_interrupted != 0; }
 
     std::optional<QByteArray> chooseFolder(const QByteArray&, const QString&) override
     {
@@ -129,9 +192,22 @@ public:
         clearProgress();
         if (!m_options.pdf.isEmpty())
             writePdf();
-        const bool anyFile = !m_options.pdf.isEmpty() || !m_options.csv.isEmpty() || !m_options.sqlite.isEmpty();
-        if (m_options.list || !anyFile)
+        if (m_options.listing())
             writeListing();
+    }
+
+    void writePdf()
+    {
+        try {
+            if (!writeCatalogPdf(m_options.pdf, Main::state().printerSettings)) {
+                ++failures;
+                say("zendrik: the report could not be produced; no PDF written");
+            }
+        } catch (const IOError& error) {
+            // The run reports the print error with this as its cause; the
+            // message names the folder, so the cause names the file.
+            throw IOError(error.number(), QFile::decodeName(m_options.pdf) + QStringLiteral(": ") + error.message());
+        }
     }
 
     void writeListing()
@@ -144,21 +220,7 @@ public:
             out.commit();
         } catch (const IOError& error) {
             ++failures;
-            std::fprintf(stderr, "zendrik: standard output: %s\n", qPrintable(error.message()));
-        }
-    }
-
-    void writePdf()
-    {
-        try {
-            if (!writeCatalogPdf(m_options.pdf, Main::state().printerSettings)) {
-                ++failures;
-                std::fprintf(stderr, "zendrik: the report could not be produced; no PDF written\n");
-            }
-        } catch (const IOError& error) {
-            // The run reports the print error; say what went wrong with the file.
-            std::fprintf(stderr, "zendrik: %s: %s\n", m_options.pdf.constData(), qPrintable(error.message()));
-            throw;
+            say("zendrik: standard output: " + error.message().toUtf8());
         }
     }
 
@@ -180,10 +242,8 @@ private:
 
 int usageError(const char* what, const char* value = nullptr)
 {
-    if (value)
-        std::fprintf(stderr, "zendrik: %s: %s\n\n%s", what, value, Usage);
-    else
-        std::fprintf(stderr, "zendrik: %s\n\n%s", what, Usage);
+    say(value ? QByteArray("zendrik: ") + what + ": " + value : QByteArray("zendrik: ") + what);
+    std::fprintf(stderr, "\n%s", Usage);
     return 2;
 }
 
@@ -224,11 +284,9 @@ int parse(int argc, char** argv, Options& o)
         auto isFlag = [&](const char* name) { return arg == name; };
 
         if (isFlag("--help")) {
-            std::fputs(Usage, stdout);
-            return 0;
+            return printToStdout(Usage);
         } else if (isFlag("--version")) {
-            std::printf("zendrik %s\n", ZENDRIK_VERSION);
-            return 0;
+            return printToStdout(QByteArray("zendrik ") + ZENDRIK_VERSION + '\n');
         } else if (isFlag("--catalog")) {
             if (!takeValue() || value.isEmpty())
                 return usageError("--catalog needs a folder");
@@ -294,6 +352,7 @@ bool wanted(int argc, char** argv)
 
 int run(int argc, char** argv)
 {
+    g_stderrTerminal = isatty(STDERR_FILENO);
     Options options;
     const int parsed = parse(argc, argv, options);
     if (parsed >= 0)
@@ -322,33 +381,44 @@ int run(int argc, char** argv)
             }
             Main::requestStop();
         });
-        std::signal(SIGINT, onInterrupt);
+        installInterruptHandler();
     }
     // A reader that stops early (`| head`) must not end the run before the
     // files it was asked for are written.
     std::signal(SIGPIPE, SIG_IGN);
-
-    Main::Main(options.folder);
-    frontend.clearProgress();
+    // Past a file size limit (`ulimit -f`) a write fails with EFBIG, which
+    // is reported, instead of ending the process with its files half done.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     const Main::State& s = Main::state();
+    bool interrupted = false;
+    bool complete = false;
+    try {
+        Main::Main(options.folder);
+        frontend.clearProgress();
+        complete = s.results.flagCSV && s.run.stop == 0;
+        if (complete && !options.csv.isEmpty()) {
+            App::checkInterrupt();
+            frontend.nextSaveFile = options.csv;
+            Main::ExportCSV();
+        }
+        if (complete && !options.sqlite.isEmpty() && s.results.flagSQLite) {
+            App::checkInterrupt();
+            frontend.nextSaveFile = options.sqlite;
+            Main::ExportSQLite();
+        }
+    } catch (const QuitSignal&) {
+        interrupted = true;
+    }
+    frontend.clearProgress();
+
     int status = 0;
-    if (s.run.stop) {
-        std::fprintf(stderr, "zendrik: stopped\n");
+    if (interrupted || g_interrupted || s.run.stop) {
+        say("zendrik: stopped");
         status = 1;
-    } else if (!s.results.flagCSV) {
-        status = 1; // the run ended early and said why
+    } else if (!complete || frontend.failures > 0) {
+        status = 1; // the run said why
     }
-    if (!options.csv.isEmpty() && s.results.flagCSV) {
-        frontend.nextSaveFile = options.csv;
-        Main::ExportCSV();
-    }
-    if (!options.sqlite.isEmpty() && s.results.flagSQLite) {
-        frontend.nextSaveFile = options.sqlite;
-        Main::ExportSQLite();
-    }
-    if (frontend.failures > 0)
-        status = 1;
 
     std::signal(SIGINT, SIG_DFL);
     App::setFrontend(nullptr);
