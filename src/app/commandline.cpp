@@ -6,11 +6,13 @@
 #include "outputs/csvexport.h"
 #include "outputs/replacingfile.h"
 #include "outputs/report/catalogpdf.h"
+#include "outputs/savedlocation.h"
 #include "outputs/sqliteexport.h"
 #include "outputs/terminaltext.h"
 #include "outputs/textlisting.h"
 #include "settings/errors.h"
 #include "settings/frontend.h"
+#include "settings/locales.h"
 #include "settings/reporting.h"
 
 #include <QElapsedTimer>
@@ -26,7 +28,10 @@
 #include <fcntl.h>
 #include <memory>
 #include <optional>
+#include <set>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace CommandLine {
 namespace {
@@ -45,8 +50,12 @@ const char* const Usage =
     "  --sqlite FILE       export the catalog as an SQLite database to FILE\n"
     "  --list              also write the listing to standard output\n"
     "                      (the default when no output file is given)\n"
-    "  --help              show this text\n"
-    "  --version           show the version\n"
+    "  -h, --help          show this text\n"
+    "  -V, --version       show the version\n"
+    "\n"
+    "A FILE of - is standard output; a FIFO, a terminal or a device is written\n"
+    "through (not --sqlite, which needs a regular file). Only one output can go\n"
+    "to standard output, and no two outputs to the same file.\n"
     "\n"
     "Messages go to standard error. Exit status: 0 after a complete run,\n"
     "1 when the run reported a failure or was interrupted, 2 for bad arguments.\n"
@@ -240,9 +249,9 @@ private:
     qint64 m_nextProgress = 0;
 };
 
-int usageError(const char* what, const char* value = nullptr)
+int usageError(const QByteArray& what, const QByteArray& value = QByteArray())
 {
-    say(value ? QByteArray("zendrik: ") + what + ": " + value : QByteArray("zendrik: ") + what);
+    say("zendrik: " + (value.isNull() ? what : what + ": " + value));
     std::fprintf(stderr, "\n%s", Usage);
     return 2;
 }
@@ -258,10 +267,62 @@ int indexOf(const char* value, std::initializer_list<const char*> names)
     return -1;
 }
 
+// An output of the run that goes to a file (or a stream) of its own.
+struct Output {
+    const char* flag;
+    const QByteArray* file;
+};
+
+std::vector<Output> outputsOf(const Options& o)
+{
+    std::vector<Output> outputs;
+    if (!o.pdf.isEmpty())
+        outputs.push_back({"--pdf", &o.pdf});
+    if (!o.csv.isEmpty())
+        outputs.push_back({"--csv", &o.csv});
+    if (!o.sqlite.isEmpty())
+        outputs.push_back({"--sqlite", &o.sqlite});
+    return outputs;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether `file` is where standard output goes: "-", or the file, pipe or
+// terminal that standard output is (/dev/stdout, or the name of the file it
+// was redirected to).
+bool goesToStdout(const QByteArray& file)
+{
+    if (file == "-")
+        return true;
+    struct stat target, out;
+    return ::stat(file.constData(), &target) == 0 && ::fstat(STDOUT_FILENO, &out) == 0 && sameFile(target, out);
+}
+
+// A key that is the same for two names of one file: its device and inode
+// when it exists, else its absolute path with the folder's links resolved
+// ("o", "./o" and "dir/../o" give one key).
+QByteArray fileKey(const QByteArray& file)
+{
+    struct stat st;
+    if (::stat(file.constData(), &st) == 0)
+        return "inode " + QByteArray::number(quint64(st.st_dev)) + ' ' + QByteArray::number(quint64(st.st_ino));
+    QByteArray folder = SavedLocation::parentFolder(file);
+    if (char* real = ::realpath(folder.constData(), nullptr)) {
+        folder = real;
+        std::free(real);
+    }
+    return "path " + folder + '/' + file.mid(file.lastIndexOf('/') + 1);
+}
+
 // Parses argv by hand so the folder and file names keep their exact bytes.
-// Returns -1 to go on, else the exit status.
+// Every mistake is found before anything is read or written. Returns -1 to
+// go on, else the exit status.
 int parse(int argc, char** argv, Options& o)
 {
+    std::set<QByteArray> seen;
     bool haveFolder = false;
     for (int i = 1; i < argc; ++i) {
         QByteArray arg = argv[i];
@@ -281,48 +342,108 @@ int parse(int argc, char** argv, Options& o)
             value = argv[++i];
             return true;
         };
+        // "--csv --list" is a file name forgotten, not a file called
+        // "--list"; "--csv=--list" and "--csv ./--list" name one.
+        auto isOption = [&] { return !inlineValue && value.startsWith('-') && value != "-"; };
         auto isFlag = [&](const char* name) { return arg == name; };
+        const bool takesNoValue = isFlag("--no-system-apps") || isFlag("--list") || isFlag("-h")
+            || isFlag("--help") || isFlag("-V") || isFlag("--version");
+        const bool takesValue = isFlag("--catalog") || isFlag("--depth") || isFlag("--sort") || isFlag("--order")
+            || isFlag("--pdf") || isFlag("--csv") || isFlag("--sqlite");
+        if (!takesValue && !(takesNoValue && !inlineValue))
+            return usageError("unknown argument", argv[i]);
+        if (!seen.insert(arg).second)
+            return usageError(arg + " is given more than once");
 
-        if (isFlag("--help")) {
+        if (isFlag("-h") || isFlag("--help")) {
             return printToStdout(Usage);
-        } else if (isFlag("--version")) {
+        } else if (isFlag("-V") || isFlag("--version")) {
             return printToStdout(QByteArray("zendrik ") + ZENDRIK_VERSION + '\n');
         } else if (isFlag("--catalog")) {
             if (!takeValue() || value.isEmpty())
                 return usageError("--catalog needs a folder");
+            if (!inlineValue && value.startsWith('-'))
+                return usageError("--catalog needs a folder, not the option", value);
             o.folder = value;
             haveFolder = true;
         } else if (isFlag("--depth")) {
             bool ok = false;
             const int depth = takeValue() ? value.toInt(&ok) : -1;
             if (!ok || depth < 0 || depth > 8)
-                return usageError("--depth takes a whole number from 0 to 8", value.constData());
+                return usageError("--depth takes a whole number from 0 to 8", value);
             o.depth = depth;
         } else if (isFlag("--sort")) {
             const int field = takeValue() ? indexOf(value.constData(), {"name", "kind", "size", "modified", "created"}) : -1;
             if (field < 0)
-                return usageError("--sort takes name, kind, size, modified or created", value.constData());
+                return usageError("--sort takes name, kind, size, modified or created", value);
             o.sortFieldIndex = field;
         } else if (isFlag("--order")) {
             const int order = takeValue() ? indexOf(value.constData(), {"asc", "desc"}) : -1;
             if (order < 0)
-                return usageError("--order takes asc or desc", value.constData());
+                return usageError("--order takes asc or desc", value);
             o.sortSequenceIndex = order;
-        } else if (isFlag("--no-system-apps") && !inlineValue) {
+        } else if (isFlag("--no-system-apps")) {
             o.systemApps = false;
-        } else if (isFlag("--list") && !inlineValue) {
+        } else if (isFlag("--list")) {
             o.list = true;
-        } else if (isFlag("--pdf") || isFlag("--csv") || isFlag("--sqlite")) {
-            if (!takeValue() || value.isEmpty())
-                return usageError("a file name is missing after", arg.constData());
-            (isFlag("--pdf") ? o.pdf : isFlag("--csv") ? o.csv : o.sqlite) = value;
         } else {
-            return usageError("unknown argument", argv[i]);
+            if (!takeValue() || value.isEmpty())
+                return usageError("a file name is missing after", arg);
+            if (isOption())
+                return usageError(arg + " needs a file name (or - for standard output), not the option", value);
+            (isFlag("--pdf") ? o.pdf : isFlag("--csv") ? o.csv : o.sqlite) = value;
         }
     }
     if (!haveFolder)
         return usageError("--catalog FOLDER is missing");
+    struct stat st;
+    if (::stat(o.folder.constData(), &st) == 0 && !S_ISDIR(st.st_mode))
+        return usageError("--catalog needs a folder, and this is not one", o.folder);
+
+    // Two outputs in one file would leave one of them, or a mix of both.
+    std::vector<const char*> toStdout;
+    const std::vector<Output> outputs = outputsOf(o);
+    for (const Output& output : outputs) {
+        if (goesToStdout(*output.file))
+            toStdout.push_back(output.flag);
+    }
+    if (o.listing())
+        toStdout.push_back("--list");
+    if (toStdout.size() > 1)
+        return usageError(QByteArray("only one output can go to standard output, not both ") + toStdout[0]
+                          + " and " + toStdout[1]);
+    for (size_t a = 0; a < outputs.size(); ++a) {
+        for (size_t b = a + 1; b < outputs.size(); ++b) {
+            // Standard output has been counted; "-" is no file's name here.
+            if (goesToStdout(*outputs[a].file) || goesToStdout(*outputs[b].file))
+                continue;
+            if (fileKey(*outputs[a].file) == fileKey(*outputs[b].file))
+                return usageError(QByteArray(outputs[a].flag) + " and " + outputs[b].flag + " name the same file",
+                                  *outputs[b].file);
+        }
+    }
     return -1;
+}
+
+// An output that its file cannot take (a folder, a device that is not a
+// character device, a stream for the database) is refused before the run,
+// with the message its export would give. 0, else the exit status.
+int checkTargets(const Options& o, Frontend& frontend)
+{
+    for (const Output& output : outputsOf(o)) {
+        const bool database = output.file == &o.sqlite;
+        try {
+            ReplacingFile::checkKind(*output.file,
+                                     database ? ReplacingFile::Streams::Refused : ReplacingFile::Streams::Allowed);
+        } catch (const IOError& error) {
+            const QString message = database                ? Locales::Database_export_error()
+                : output.file == &o.csv                     ? Locales::CSV_export_error()
+                                                            : Locales::Print_error();
+            frontend.showFailure(message, QFile::decodeName(*output.file), error.message());
+            return 1;
+        }
+    }
+    return 0;
 }
 
 void applyOptions(const Options& o)
@@ -345,9 +466,9 @@ static void quietQtMessages(QtMsgType type, const QMessageLogContext& context, c
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-bool wanted(int argc, char** argv)
+bool wanted(int argc, char**)
 {
-    return argc > 1 && std::strncmp(argv[1], "--", 2) == 0;
+    return argc > 1;
 }
 
 int run(int argc, char** argv)
@@ -372,6 +493,10 @@ int run(int argc, char** argv)
 
     CommandLineFrontend frontend(options);
     App::setFrontend(&frontend);
+    if (const int refused = checkTargets(options, frontend)) {
+        App::setFrontend(nullptr);
+        return refused;
+    }
     std::unique_ptr<QSocketNotifier> interrupts;
     if (::pipe2(g_interruptPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
         interrupts = std::make_unique<QSocketNotifier>(g_interruptPipe[0], QSocketNotifier::Read);

@@ -162,7 +162,11 @@ TEST_F(CommandLineTest, ExitStatusAndMessages)
         QByteArray stderrHas;
     } cases[] = {
         {{"--version"}, 0, "zendrik 1.2.4", ""},
+        {{"-V"}, 0, "zendrik 1.2.4", ""},
         {{"--help"}, 0, "Usage: zendrik --catalog FOLDER", ""},
+        {{"-h"}, 0, "Usage: zendrik --catalog FOLDER", ""},
+        {{"-x"}, 2, "", "unknown argument: -x"},
+        {{"folder"}, 2, "", "unknown argument: folder"},
         {{"--depth", "2"}, 2, "", "--catalog FOLDER is missing"},
         {{"--catalog", tree(), "--depth", "9"}, 2, "", "--depth takes a whole number from 0 to 8"},
         {{"--catalog", tree(), "--sort", "colour"}, 2, "", "--sort takes"},
@@ -173,7 +177,9 @@ TEST_F(CommandLineTest, ExitStatusAndMessages)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const Result r = zendrik(c.arguments);
+        // Any argument at all asks for the command line, even where a window
+        // could open (and would be invisible).
+        const Result r = zendrik(c.arguments, Launch{QString(), true});
         EXPECT_EQ(r.status, c.status) << r.err.constData();
         EXPECT_TRUE(r.out.startsWith(c.stdoutStart)) << r.out.constData();
         EXPECT_TRUE(r.err.contains(c.stderrHas)) << r.err.constData();
@@ -355,6 +361,115 @@ QByteArray waitChannel(pid_t pid)
     return contentOf(QStringLiteral("/proc/%1/wchan").arg(pid));
 }
 } // namespace
+
+TEST_F(CommandLineTest, ArgumentMistakesAreUsageErrorsThatWriteNothing)
+{
+    write("o", "old");
+    struct Case {
+        QStringList arguments;
+        QByteArray stderrHas;
+    } cases[] = {
+        {{"--catalog", "tree", "--csv", "--list"}, "--csv needs a file name (or - for standard output), not the option: --list"},
+        {{"--catalog", "--depth", "1"}, "--catalog needs a folder, not the option: --depth"},
+        {{"--catalog", "missing", "--catalog", "tree"}, "--catalog is given more than once"},
+        {{"--catalog", "tree", "--list", "--list"}, "--list is given more than once"},
+        {{"--catalog", "tree", "--pdf", "a.pdf", "--pdf", "b.pdf"}, "--pdf is given more than once"},
+        {{"--catalog", "tree", "--list=yes"}, "unknown argument: --list=yes"},
+        {{"--catalog", "tree/b.txt"}, "--catalog needs a folder, and this is not one: tree/b.txt"},
+        {{"--catalog", "tree", "--csv", "n", "--sqlite", "n", "--pdf", "n"}, "--pdf and --csv name the same file: n"},
+        {{"--catalog", "tree", "--csv", "o", "--sqlite", "./o"}, "--csv and --sqlite name the same file: ./o"},
+        {{"--catalog", "tree", "--pdf", "tree/sub/../n", "--csv", "tree/n"}, "--pdf and --csv name the same file"},
+        {{"--catalog", "tree", "--csv", "-", "--list"},
+         "only one output can go to standard output, not both --csv and --list"},
+        {{"--catalog", "tree", "--pdf", "-", "--csv", "/proc/self/fd/1"},
+         "only one output can go to standard output, not both --pdf and --csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Result r = zendrik(c.arguments, Launch{dir.path(), true});
+        EXPECT_EQ(r.status, 2) << r.err.constData();
+        EXPECT_TRUE(r.err.startsWith("zendrik: " + c.stderrHas)) << r.err.constData();
+        EXPECT_TRUE(r.err.contains("Usage: zendrik"));
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_EQ(entries(dir.path()), QStringList({"o", "tree"}));
+        EXPECT_EQ(contentOf(dir.filePath("o")), "old");
+    }
+    // "--csv=--list" and "./--list" name a file so called.
+    const Result r = zendrik({"--catalog", "tree", "--csv=--list"}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.err.constData();
+    EXPECT_TRUE(contentOf(dir.filePath("--list")).startsWith("ID,Level"));
+}
+
+TEST_F(CommandLineTest, StreamsTakeWhatCanBeStreamedAndStayWhatTheyAre)
+{
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString null = device(dir.path(), "null", 3);
+    const QByteArray csv = zendrik({"--catalog", tree(), "--csv", dir.filePath("regular.csv")}).status == 0
+        ? contentOf(dir.filePath("regular.csv"))
+        : QByteArray();
+    ASSERT_TRUE(csv.startsWith("ID,Level,")) << csv.constData();
+
+    // Standard output, by "-" and by name.
+    for (const QString& name : {QStringLiteral("-"), QStringLiteral("/proc/self/fd/1")}) {
+        SCOPED_TRACE(name.toStdString());
+        const Result r = zendrik({"--catalog", tree(), "--csv", name});
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_EQ(r.out, csv);
+    }
+    {
+        const Result r = zendrik({"--catalog", tree(), "--pdf", "-"});
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_TRUE(r.out.startsWith("%PDF-"));
+        EXPECT_TRUE(r.out.trimmed().endsWith("%%EOF"));
+    }
+    // A FIFO: its reader gets the file. The reader is a process, which can
+    // be ended should the FIFO never be opened for writing.
+    {
+        QProcess reader;
+        reader.start("cat", {fifo});
+        ASSERT_TRUE(reader.waitForStarted());
+        const Result r = zendrik({"--catalog", tree(), "--csv", fifo});
+        if (!reader.waitForFinished(10000))
+            reader.kill();
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_EQ(reader.readAllStandardOutput(), csv);
+        EXPECT_EQ(typeOf(fifo), mode_t(S_IFIFO));
+    }
+    // A character device.
+    if (null.isEmpty()) {
+        std::printf("[ skipped  ] character device: no null device node can be made here\n");
+    } else {
+        const Result r = zendrik({"--catalog", tree(), "--csv", null, "--pdf", dir.filePath("x.pdf")});
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_EQ(typeOf(null), mode_t(S_IFCHR));
+    }
+    // Nothing left beside any of them.
+    QStringList expected = {"pipe", "regular.csv", "tree", "x.pdf"};
+    if (null.startsWith(dir.path()))
+        expected.insert(0, "null");
+    if (null.isEmpty())
+        expected.removeAll("x.pdf");
+    EXPECT_EQ(entries(dir.path()), expected);
+}
+
+TEST_F(CommandLineTest, ADatabaseIsRefusedAStreamBeforeAnythingIsWritten)
+{
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& target : {QStringLiteral("-"), fifo}) {
+        SCOPED_TRACE(target.toStdString());
+        // Nobody reads the FIFO: opening it would wait for ever.
+        const Result r = zendrik({"--catalog", tree(), "--csv", dir.filePath("out.csv"), "--sqlite", target});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "Database export error: " + target.toUtf8()
+                      + "\nzendrik: Not a regular file: this file type cannot be written to a pipe, a terminal or a "
+                        "device\n");
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_EQ(entries(dir.path()), QStringList({"pipe", "tree"}));
+        EXPECT_EQ(typeOf(fifo), mode_t(S_IFIFO));
+    }
+}
 
 TEST_F(CommandLineTest, WriteFailuresNameTheirCause)
 {
