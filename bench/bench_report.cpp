@@ -93,7 +93,7 @@ int runOne(int argc, char** argv)
     const double layout = secondsSince(start);
 
     start = std::chrono::steady_clock::now();
-    writeCatalogPdf(pdf, QString());
+    writeCatalogPdf(QFile::encodeName(pdf), QString());
     const double total = secondsSince(start);
     std::printf("%d %.3f %.3f %d %.1f %.1f\n", items, layout, total, pages, double(QFileInfo(pdf).size()) / 1e6,
                 double(documentBytes) / 1e6);

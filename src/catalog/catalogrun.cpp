@@ -121,8 +121,8 @@ void Main(const QByteArray& folderGiven)
             ShowMessage(Locales::Folder_access_error(), QString::fromUtf8(folder));
             return true;
         }
-        if (phase == Phase::Walk && dynamic_cast<const IOError*>(&error)) {
-            ShowMessage(Locales::Folder_read_error(), QString::fromUtf8(walkingFolder));
+        if (const auto* ioError = dynamic_cast<const IOError*>(&error); ioError && phase == Phase::Walk) {
+            ShowFailure(Locales::Folder_read_error(), QString::fromUtf8(walkingFolder), ioError->message());
             return true;
         }
         return App::HandleException(error, location);
@@ -190,7 +190,7 @@ void Main(const QByteArray& folderGiven)
             return;
 
         if (job.outcome == WalkJob::Outcome::RecordFailed) {
-            ShowMessage(Locales::Folder_read_error(), QString::fromUtf8(folder));
+            ShowFailure(Locales::Folder_read_error(), QString::fromUtf8(folder), job.recordFailure);
             return;
         }
         if (job.outcome == WalkJob::Outcome::Escaped) {
@@ -199,9 +199,12 @@ void Main(const QByteArray& folderGiven)
             std::rethrow_exception(job.error);
         }
 
-        // 12.
-        if (job.result != 0)
+        // 12. A stop ends the run even when the walk reached its end before
+        // it heard it (the last item's contents were being sized): the face
+        // has been told that the walk stopped.
+        if (job.result != 0 || s.run.stop != 0)
             return;
+        App::checkInterrupt();
 
         // 13.
         s.run.phase = RunPhase::Completing;

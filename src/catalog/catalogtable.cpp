@@ -329,6 +329,7 @@ qint64 LoadDatabase()
                 std::vector<Cell> cells;
                 cells.reserve(size_t(4096) * InsertedColumns);
                 for (int row = 0; row < fileArray.rowCount();) {
+                    App::checkInterrupt();
                     cells.clear();
                     const int end = std::min(fileArray.rowCount(), row + 4096);
                     for (int r = row; r < end; ++r)

@@ -129,6 +129,7 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
 
             using namespace Main;
             for (;;) {
+                App::checkInterrupt();
                 try {
                     if (!query->step())
                         break;

@@ -53,8 +53,8 @@ public:
         top.path = item.path;
         try {
             top.folder = openItemFolder(item);
-        } catch (const IOError&) {
-            m_total.complete = false;
+        } catch (const IOError& error) {
+            incomplete(error);
             return m_total;
         }
         m_frames.push_back(std::move(top));
@@ -78,8 +78,8 @@ public:
             child.path = QByteArray(frame.path).append('/').append(child.name);
             try {
                 child.folder = FileSystem::Folder::openChild(frame.folder, child.name, child.path);
-            } catch (const IOError&) {
-                m_total.complete = false;
+            } catch (const IOError& error) {
+                incomplete(error);
                 continue;
             }
             m_frames.push_back(std::move(child));
@@ -98,14 +98,23 @@ private:
         size_t next = 0; // the next subfolder to enter
     };
 
+    // Part of the package cannot be read: the first such failure is the
+    // one the walk reports.
+    void incomplete(const IOError& error)
+    {
+        if (m_total.complete)
+            m_total.failure = error.message();
+        m_total.complete = false;
+    }
+
     // Counts the files of a folder and keeps the names of its subfolders.
     void enter(Frame& frame)
     {
         FileSystem::Folder::Listing listing;
         try {
             listing = frame.folder.list();
-        } catch (const IOError&) {
-            m_total.complete = false;
+        } catch (const IOError& error) {
+            incomplete(error);
             return;
         }
         QByteArray path = frame.path + '/';
@@ -118,8 +127,8 @@ private:
             try {
                 if (!frame.folder.statChild(name, path, status))
                     continue;
-            } catch (const IOError&) {
-                m_total.complete = false;
+            } catch (const IOError& error) {
+                incomplete(error);
                 continue;
             }
             if (status.type == FileSystem::Type::Folder)
@@ -235,7 +244,7 @@ Answer<quint64> LocalSource::size(const FileItem& item)
     if (!item.isFolder())
         return Answer<quint64>::of(item.status.size);
     const ContentSize total = contentSize(item);
-    return total.complete ? Answer<quint64>::of(total.bytes) : Answer<quint64>::partOf(total.bytes);
+    return total.complete ? Answer<quint64>::of(total.bytes) : Answer<quint64>::partOf(total.bytes, total.failure);
 }
 
 Answer<QString> LocalSource::version(const FileItem& item)
@@ -264,6 +273,7 @@ std::optional<FileInfo> LocalSource::fileInfo(const FileItem& item)
         const ContentSize total = contentSize(item);
         info.size = total.bytes;
         info.sizePartial = !total.complete;
+        info.sizeFailure = total.failure;
     } else {
         info.size = item.status.size;
     }
@@ -307,7 +317,7 @@ auto reporterFor(const Reporter& report)
 
 template <class T, class Substitute>
 T ItemProbes::probe(const FileItem& item, const char* location, Ask<T> ask, T Probes::FileInfo::*field,
-                    Substitute substitute, bool* partial, bool Probes::FileInfo::*partialField)
+                    Substitute substitute, Partial* partial)
 {
     return App::Guard(
         QString::fromLatin1(location),
@@ -315,8 +325,10 @@ T ItemProbes::probe(const FileItem& item, const char* location, Ask<T> ask, T Pr
             const Probes::Answer<T> answer = (m_source.*ask)(item);
             switch (answer.status) {
             case Probes::Answer<T>::Value:
-                if (partial)
-                    *partial = answer.partial;
+                if (partial) {
+                    partial->happened = answer.partial;
+                    partial->failure = answer.failure;
+                }
                 return answer.value;
             case Probes::Answer<T>::NoAttribute:
                 return T{};
@@ -324,8 +336,10 @@ T ItemProbes::probe(const FileItem& item, const char* location, Ask<T> ask, T Pr
                 break;
             }
             const Probes::FileInfo* info = FileInfoScript(item);
-            if (info && partial && partialField)
-                *partial = info->*partialField;
+            if (info && partial && partial->fallbackHappened) {
+                partial->happened = info->*partial->fallbackHappened;
+                partial->failure = info->*partial->fallbackFailure;
+            }
             return info ? info->*field : T{};
         },
         substitute, reporterFor(m_report));
@@ -340,14 +354,13 @@ qint64 ItemProbes::FolderLength(const FileItem& item)
 {
     if (!item.isFolder())
         return 0;
-    bool partial = false;
+    Partial partial{&Probes::FileInfo::sizePartial, &Probes::FileInfo::sizeFailure, false, QString()};
     // A size is never an error's number: a source that fails gives 0, and
     // the failure has gone to the reporter.
     const quint64 size = probe(item, "Main.FolderLength", &Probes::MetadataSource::size, &Probes::FileInfo::size,
-                               [](const std::exception&) { return quint64(0); }, &partial,
-                               &Probes::FileInfo::sizePartial);
-    if (partial && m_unreadable)
-        m_unreadable(item.path);
+                               [](const std::exception&) { return quint64(0); }, &partial);
+    if (partial.happened && m_unreadable)
+        m_unreadable(item.path, partial.failure);
     return qint64(std::min<quint64>(size, quint64(std::numeric_limits<qint64>::max())));
 }
 

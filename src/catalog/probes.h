@@ -23,13 +23,15 @@ struct Answer {
     Status status = NoAttribute;
     T value{};
     // With Value: part of the item could not be read, and `value` is what
-    // could (the size of a package whose contents are partly unreadable).
+    // could (the size of a package whose contents are partly unreadable);
+    // `failure` says why, as the system did.
     bool partial = false;
+    QString failure;
 
-    static Answer of(T v) { return {Value, std::move(v), false}; }
-    static Answer partOf(T v) { return {Value, std::move(v), true}; }
-    static Answer none() { return {NoAttribute, T{}, false}; }
-    static Answer notFound() { return {NotFound, T{}, false}; }
+    static Answer of(T v) { return {Value, std::move(v), false, QString()}; }
+    static Answer partOf(T v, QString why) { return {Value, std::move(v), true, std::move(why)}; }
+    static Answer none() { return {NoAttribute, T{}, false, QString()}; }
+    static Answer notFound() { return {NotFound, T{}, false, QString()}; }
 };
 
 // What the fallback knows of an item, fetched at most once per item.
@@ -37,6 +39,7 @@ struct FileInfo {
     QString kind;
     quint64 size = 0;    // a folder's contents, a file's length
     bool sizePartial = false; // part of the folder could not be read
+    QString sizeFailure;      // why, as the system said
     QString version;     // an application bundle's; empty for others
     bool package = false;
 };
@@ -92,6 +95,7 @@ private:
 struct ContentSize {
     quint64 bytes = 0;
     bool complete = true;
+    QString failure; // the first part that could not be read: why
 };
 constexpr int MaxOpenFolders = 16;
 ContentSize contentSize(const FileItem& folder);
@@ -109,8 +113,8 @@ QString bundleVersion(const FileItem& bundle);
 class ItemProbes {
 public:
     using Reporter = std::function<bool(const std::exception& error, const QString& location)>;
-    // Told the path of a package that could be read only in part.
-    using ReadFailure = std::function<void(const QByteArray& path)>;
+    // Told the path of a package that could be read only in part, and why.
+    using ReadFailure = std::function<void(const QByteArray& path, const QString& cause)>;
     ItemProbes(Probes::MetadataSource& source, Reporter report, ReadFailure unreadable = nullptr);
 
     // The kind text of a file or package; "Error" when the metadata source
@@ -138,11 +142,17 @@ private:
     using Ask = Probes::Answer<T> (Probes::MetadataSource::*)(const FileItem&);
     // One probe: the source's answer, its empty answer, or the fallback's
     // field; after a failure, `substitute(error)`. `partial`, when given,
-    // tells whether the answer is what could be read of a larger whole
-    // (the fallback's `partialField`).
+    // hears whether the answer covers only part of the item and why (the
+    // fallback's answer tells that in the two fields it names).
+    struct Partial {
+        bool Probes::FileInfo::*fallbackHappened = nullptr;
+        QString Probes::FileInfo::*fallbackFailure = nullptr;
+        bool happened = false;
+        QString failure;
+    };
     template <class T, class Substitute>
     T probe(const FileItem& item, const char* location, Ask<T> ask, T Probes::FileInfo::*field, Substitute substitute,
-            bool* partial = nullptr, bool Probes::FileInfo::*partialField = nullptr);
+            Partial* partial = nullptr);
 
     Probes::MetadataSource& m_source;
     Reporter m_report;

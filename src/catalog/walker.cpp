@@ -95,7 +95,7 @@ FolderWalk::FolderWalk(Choices choices, WalkReports& reports, const std::atomic<
                [this](const std::exception& error, const QString& location) { return reportError(error, location); },
                // A package read only in part is reported as a folder that
                // cannot be read; its size is what could be read.
-               [this](const QByteArray& path) { reportReadError(path); })
+               [this](const QByteArray& path, const QString& cause) { reportReadError(path, cause); })
 {
 }
 
@@ -103,17 +103,17 @@ bool FolderWalk::reportError(const std::exception&, const QString& location)
 {
     // The interface thread hands the error to App::HandleException when it
     // shows the walk's reports; the walk goes on as if it was dealt with.
-    m_reports.post({WalkReport::Kind::Error, location, std::current_exception()});
+    m_reports.post({WalkReport::Kind::Error, location, std::current_exception(), {}});
     return true;
 }
 
-void FolderWalk::reportReadError(const QByteArray& folder)
+void FolderWalk::reportReadError(const QByteArray& folder, const QString& cause)
 {
     if (flagException)
         return;
     flagException = true;
-    m_reports.post({WalkReport::Kind::FirstFailure, QString(), nullptr});
-    m_reports.post({WalkReport::Kind::FolderReadError, QString::fromUtf8(folder), nullptr});
+    m_reports.post({WalkReport::Kind::FirstFailure, QString(), nullptr, {}});
+    m_reports.post({WalkReport::Kind::FolderReadError, QString::fromUtf8(folder), nullptr, cause});
 }
 
 void FolderWalk::recordFolder(const QByteArray& folder)
@@ -148,13 +148,13 @@ qint64 FolderWalk::walk(Target& target)
     // a folder that cannot be read, anything else goes to the reporter;
     // either way only the walk's first failure is shown.
     const auto report = [&](const std::exception& error, const QString& location) {
-        if (dynamic_cast<const IOError*>(&error)) {
-            reportReadError(target.path);
+        if (const auto* ioError = dynamic_cast<const IOError*>(&error)) {
+            reportReadError(target.path, ioError->message());
         } else if (!flagException) {
             flagException = true;
-            m_reports.post({WalkReport::Kind::FirstFailure, QString(), nullptr});
+            m_reports.post({WalkReport::Kind::FirstFailure, QString(), nullptr, {}});
             reportError(error, location);
-            m_reports.post({WalkReport::Kind::FolderReadException, QString::fromUtf8(current), nullptr});
+            m_reports.post({WalkReport::Kind::FolderReadException, QString::fromUtf8(current), nullptr, {}});
         }
         return true;
     };
@@ -350,7 +350,7 @@ void ShowWalkReport(const WalkReport& report)
         }
         return;
     case WalkReport::Kind::FolderReadError:
-        ShowMessage(Locales::Folder_read_error(), report.text);
+        ShowFailure(Locales::Folder_read_error(), report.text, report.cause);
         return;
     case WalkReport::Kind::FolderReadException:
         ShowMessage(Locales::Folder_read_exception(), report.text);

@@ -24,6 +24,7 @@ struct WalkReport {
     Kind kind;
     QString text;
     std::exception_ptr error; // Error only
+    QString cause;            // FolderReadError: the system's reason
 };
 
 // Where a walk posts its reports; called on the walk's thread.
@@ -88,7 +89,7 @@ public:
 private:
     struct Target;
     qint64 walk(Target& target);
-    void reportReadError(const QByteArray& folder);
+    void reportReadError(const QByteArray& folder, const QString& cause);
     bool reportError(const std::exception& error, const QString& location);
     bool stopRequested() const { return m_stop.load(std::memory_order_relaxed); }
 

@@ -54,8 +54,9 @@ void WalkJob::run()
             try {
                 m_walk.recordFolder(folder);
                 recorded = true;
-            } catch (const IOError&) {
+            } catch (const IOError& failure) {
                 outcome = Outcome::RecordFailed;
+                recordFailure = failure.message();
             }
             if (recorded) {
                 walking = folder;

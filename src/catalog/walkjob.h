@@ -67,6 +67,7 @@ public:
     qint64 result = 0;
     QByteArray walking; // the folder whose walk ran last, for messages
     std::exception_ptr error;
+    QString recordFailure; // RecordFailed: the system's reason
     FolderWalk& walk() { return m_walk; }
     // The Files table of a complete walk, loaded as it went; null when it
     // was not asked for or could not be made.

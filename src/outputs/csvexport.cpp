@@ -159,6 +159,7 @@ qint64 ExportCSV()
                 std::string lines;
                 lines.reserve(1 << 17);
                 for (int row = 0; row < fileArray.rowCount(); ++row) {
+                    App::checkInterrupt();
                     appendDataLine(lines, row);
                     if (lines.size() >= (1 << 16)) {
                         out.write(QByteArrayView(lines.data(), qsizetype(lines.size())));
@@ -167,8 +168,8 @@ qint64 ExportCSV()
                 }
                 out.write(QByteArrayView(lines.data(), qsizetype(lines.size())));
                 out.commit();
-            } catch (const IOError&) {
-                ShowMessage(Locales::CSV_export_error(), QFile::decodeName(file));
+            } catch (const IOError& error) {
+                ShowFailure(Locales::CSV_export_error(), QFile::decodeName(file), error.message());
                 return qint64(-1);
             }
 

@@ -189,9 +189,11 @@ qint64 ExportSQLite()
             const QByteArray& file = target.file;
 
             // The backup goes into a new file beside the target, which
-            // replaces the target only once the backup is complete.
+            // replaces the target only once the backup is complete. SQLite
+            // reads back and rewrites its pages, so a stream cannot take a
+            // database.
             try {
-                ReplacingFile out(file);
+                ReplacingFile out(file, ReplacingFile::Streams::Refused);
                 out.open();
                 // SQLite opens the file by its name; POSIX drops a process's
                 // locks on a file when any descriptor of it is closed, so
@@ -199,14 +201,21 @@ qint64 ExportSQLite()
                 out.closeHandle();
                 {
                     Database copy(out.temporaryPath());
+                    // The file is ours until it is renamed, and a failed
+                    // backup leaves it to be removed: a rollback journal
+                    // would only be one more file to leave behind when the
+                    // disk is full ("NAME-journal", which ReplacingFile does
+                    // not know of).
+                    copy.execute("PRAGMA journal_mode=OFF;");
                     work->backupInto(copy);
                 }
+                App::checkInterrupt();
                 out.commit();
-            } catch (const DatabaseError&) {
-                ShowMessage(Locales::Database_export_error(), QFile::decodeName(file));
+            } catch (const DatabaseError& error) {
+                ShowFailure(Locales::Database_export_error(), QFile::decodeName(file), error.message());
                 return qint64(-1);
-            } catch (const IOError&) {
-                ShowMessage(Locales::Database_export_error(), QFile::decodeName(file));
+            } catch (const IOError& error) {
+                ShowFailure(Locales::Database_export_error(), QFile::decodeName(file), error.message());
                 return qint64(-1);
             }
 

@@ -308,10 +308,12 @@ TEST(WindowLayout, ControlsAtTheirPlacesWithTheirTextsAndStates)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(placeOf(c.control), c.place);
-        if (auto* label = qobject_cast<QLabel*>(c.control))
+        if (auto* label = qobject_cast<QLabel*>(c.control)) {
             EXPECT_EQ(label->text(), c.text);
-        if (auto* button = qobject_cast<QPushButton*>(c.control))
+        }
+        if (auto* button = qobject_cast<QPushButton*>(c.control)) {
             EXPECT_EQ(button->text(), c.text);
+        }
         EXPECT_EQ(c.control->toolTip(), c.tooltip);
     }
     EXPECT_EQ(window.centralWidget()->size(), QSize(480, 182));

@@ -14,9 +14,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <set>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -331,6 +332,30 @@ TEST_F(CatalogRun, StopEndsTheRunQuietlyWithTheRecordsSoFar)
     expectIdle();
 }
 
+TEST_F(CatalogRun, AStopTheWalkHearsOnlyAfterItsLastItemStillEndsTheRun)
+{
+    // The walk is held at its last item (the third: a.txt, Sub, Sub/b.txt)
+    // until Stop has been pressed, then finishes that item and ends as if
+    // complete, the way it does when the stop comes while the last item's
+    // contents are being sized.
+    Gate gate;
+    int looks = 0;
+    FaultInjection faults;
+    faults.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
+        if (operation == FileSystem::Operation::StatItem && path.startsWith(tree.root() + '/') && ++looks == 3)
+            gate.hold();
+        return 0;
+    };
+    stopWhenHeld(gate);
+    Main::Main(tree.root());
+    EXPECT_EQ(looks, 3);
+    EXPECT_EQ(frontend.walkEnds, std::vector<Frontend::WalkEnd>{Frontend::WalkEnd::Stopped});
+    EXPECT_EQ(frontend.prints, 0);
+    EXPECT_TRUE(frontend.messages.empty());
+    expectNoExports();
+    expectIdle();
+}
+
 TEST_F(CatalogRun, FailuresEndTheRunWithOneMessage)
 {
     tree.file("Bad1/x.txt");
@@ -341,20 +366,21 @@ TEST_F(CatalogRun, FailuresEndTheRunWithOneMessage)
         const char* name;
         std::function<void(FaultInjection&)> arrange;
         const char* explanation; // relative to the tree; empty: no message
+        int cause;               // the system's reason the message names
         int prints;
         bool complete; // the walk went on past the failure
     } cases[] = {
         {"the chosen folder cannot be listed",
-         [&](FaultInjection& f) { f.fail(FileSystem::Operation::ReadFolder, root, EIO); }, "", 0, false},
+         [&](FaultInjection& f) { f.fail(FileSystem::Operation::ReadFolder, root, EIO); }, "", EIO, 0, false},
         {"two subfolders cannot be listed",
          [&](FaultInjection& f) {
              f.fail(FileSystem::Operation::ReadFolder, tree.path("Bad1"), EACCES);
              f.fail(FileSystem::Operation::ReadFolder, tree.path("Bad2"), EACCES);
          },
-         "Bad", 1, true},
+         "Bad", EACCES, 1, true},
         {"a package cannot be read",
          [&](FaultInjection& f) { f.fail(FileSystem::Operation::ReadFolder, tree.path("Pkg.app"), EACCES); },
-         "Pkg.app", 1, true},
+         "Pkg.app", EACCES, 1, true},
         {"the folder's own record cannot be read",
          [&](FaultInjection& f) {
              int looks = 0;
@@ -362,7 +388,7 @@ TEST_F(CatalogRun, FailuresEndTheRunWithOneMessage)
                  return operation == FileSystem::Operation::StatItem && path == root && ++looks > 1 ? EIO : 0;
              };
          },
-         "", 0, false},
+         "", EIO, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -374,6 +400,8 @@ TEST_F(CatalogRun, FailuresEndTheRunWithOneMessage)
         ASSERT_EQ(frontend.messages.size(), 1u) << frontend.messageTexts().join('\n').toStdString();
         EXPECT_EQ(frontend.messages[0].message, "Folder read error");
         EXPECT_TRUE(frontend.messages[0].explanation.startsWith(QString::fromUtf8(tree.path(c.explanation))));
+        EXPECT_TRUE(frontend.messages[0].cause.startsWith(QString::fromLocal8Bit(std::strerror(c.cause))))
+            << frontend.messages[0].cause.toStdString();
         EXPECT_EQ(frontend.prints, c.prints);
         expectIdle();
         EXPECT_EQ(frontend.walkEnds.back(), c.complete ? Frontend::WalkEnd::Complete : Frontend::WalkEnd::Failed);

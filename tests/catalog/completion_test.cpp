@@ -55,6 +55,7 @@ TEST_F(CompletionTest, PrintErrorKeepsTheRowsForTheExports)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].message, "Print error");
     EXPECT_TRUE(ui.messages[0].explanation.endsWith("/c"));
+    EXPECT_EQ(ui.messages[0].cause, "printer gone");
     // The rows stay: an export of this run must not write an empty catalog.
     EXPECT_EQ(listed(), QStringList({"c", "b.txt", "sub", "    a.txt"}));
     EXPECT_TRUE(Main::state().results.flagSQLite && Main::state().results.flagCSV);
@@ -95,4 +96,38 @@ TEST_F(CompletionTest, VolumeRootListsItsItems)
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(listed().mid(1), QStringList({"etc", "    hosts", "vmlinuz"}));
     EXPECT_EQ(ui.prints, 1);
+}
+
+TEST_F(CompletionTest, AnInterruptEndsTheRunBetweenAndWithinItsSteps)
+{
+    // Enough rows that the table load asks between its batches and the
+    // listing between its rows.
+    const auto records = [] {
+        Main::resetState();
+        Main::state().choices.depth = 1;
+        startRecords("/c");
+        for (int i = 0; i < 300; ++i)
+            addRecord({"/c", "file" + QByteArray::number(i) + ".txt", "Plain Text", "1"});
+    };
+    records();
+    Main::CompleteCatalog();
+    ASSERT_EQ(ui.prints, 1);
+    const int questions = ui.interruptQuestions;
+    EXPECT_GT(questions, 300) << "the listing asks once per row";
+
+    // Interrupted at the first question (in the table load), in the middle
+    // (the listing) and at the last (just before the print step): the run
+    // ends there without a word, and nothing is printed.
+    for (const int at : {1, questions / 2, questions}) {
+        SCOPED_TRACE(at);
+        records();
+        ui.prints = 0;
+        ui.interruptQuestions = 0;
+        ui.interruptAt = at;
+        EXPECT_THROW(Main::CompleteCatalog(), QuitSignal);
+        EXPECT_EQ(ui.interruptQuestions, at);
+        EXPECT_EQ(ui.prints, 0);
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_FALSE(Main::state().results.flagCSV);
+    }
 }

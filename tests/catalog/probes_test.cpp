@@ -278,7 +278,7 @@ protected:
     TempTree tree;
     Probes::LocalSource local{Kinds::Language::of(QStringLiteral("en"))};
     std::vector<QByteArray> unreadable; // packages the probes could read only in part
-    ItemProbes probes{local, &App::HandleException, [this](const QByteArray& path) { unreadable.push_back(path); }};
+    ItemProbes probes{local, &App::HandleException, [this](const QByteArray& path, const QString&) { unreadable.push_back(path); }};
 };
 
 TEST_F(ProbesOnDisk, KindOfEveryItemType)
@@ -661,7 +661,7 @@ TEST_F(ScriptedProbes, SizesBeyondTheLargestLengthStayTheLargest)
 TEST_F(ScriptedProbes, ASizeReadInPartIsToldAsTheFolder)
 {
     std::vector<QByteArray> told;
-    ItemProbes probes(source, &App::HandleException, [&](const QByteArray& path) { told.push_back(path); });
+    ItemProbes probes(source, &App::HandleException, [&](const QByteArray& path, const QString&) { told.push_back(path); });
     Probes::FileInfo partialInfo = infoOf("X", 30, "");
     partialInfo.sizePartial = true;
     const struct {
@@ -672,8 +672,8 @@ TEST_F(ScriptedProbes, ASizeReadInPartIsToldAsTheFolder)
         bool told;
     } cases[] = {
         {"whole", Probes::Answer<quint64>::of(40), std::nullopt, 40, false},
-        {"in part", Probes::Answer<quint64>::partOf(40), std::nullopt, 40, true},
-        {"nothing readable", Probes::Answer<quint64>::partOf(0), std::nullopt, 0, true},
+        {"in part", Probes::Answer<quint64>::partOf(40, QStringLiteral("Permission denied")), std::nullopt, 40, true},
+        {"nothing readable", Probes::Answer<quint64>::partOf(0, QStringLiteral("Permission denied")), std::nullopt, 0, true},
         {"the fallback's, whole", Probes::Answer<quint64>::notFound(), infoOf("X", 30, ""), 30, false},
         {"the fallback's, in part", Probes::Answer<quint64>::notFound(), partialInfo, 30, true},
     };

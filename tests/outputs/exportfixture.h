@@ -14,10 +14,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <ctime>
 #include <fcntl.h>
-#include <unistd.h>
 #include <functional>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
 
 namespace ExportFixture {
 
@@ -89,6 +92,68 @@ inline void writeBytes(const QByteArray& path, const QByteArray& bytes)
 inline QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Reads everything from `fd` on a thread of its own until the last writer
+// has gone; the reader of a FIFO opens it first, as `cat FIFO` does.
+class Reader {
+public:
+    explicit Reader(int fd) : m_thread([this, fd] { readAll(fd); }) {}
+    explicit Reader(const QByteArray& fifo, qsizetype stopAfter = -1)
+        : m_thread([this, fifo, stopAfter] {
+              const int fd = ::open(fifo.constData(), O_RDONLY | O_CLOEXEC);
+              if (fd >= 0)
+                  readAll(fd, stopAfter);
+          })
+    {
+    }
+    ~Reader()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    QByteArray bytes()
+    {
+        m_thread.join();
+        return m_bytes;
+    }
+
+private:
+    // Closes `fd` after `stopAfter` bytes, as `| head -c` would.
+    void readAll(int fd, qsizetype stopAfter = -1)
+    {
+        char buffer[4096];
+        ssize_t n;
+        while ((stopAfter < 0 || m_bytes.size() < stopAfter) && (n = ::read(fd, buffer, sizeof buffer)) > 0)
+            m_bytes.append(buffer, n);
+        ::close(fd);
+    }
+
+    QByteArray m_bytes;
+    std::thread m_thread;
+};
+
+// Runs `body` with SIGXFSZ ignored and, from the moment an export creates
+// its file (ReplacingFile's Create stage), the file size limit at `bytes`:
+// a write past the limit then fails with EFBIG, as one on a full disk fails
+// with ENOSPC, and no privilege is needed. What an export does before it
+// writes (SQLite's own temporary files) runs without the limit.
+inline void withFileSizeLimit(rlim_t bytes, const std::function<void()>& body)
+{
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ReplacingFile::setFailureHook([&](ReplacingFile::Stage stage) {
+        if (stage != ReplacingFile::Stage::Create)
+            return;
+        struct rlimit small = saved;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    });
+    body();
+    ReplacingFile::setFailureHook({});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
 }
 
 // A frontend whose save dialog fails or quits.

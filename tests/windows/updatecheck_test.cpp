@@ -116,8 +116,9 @@ TEST(VersionText, TheSitesRules)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(UpdateCheck::isValidVersionText(QString::fromUtf8(c.text)), c.valid);
-        if (c.valid)
+        if (c.valid) {
             EXPECT_EQ(UpdateCheck::offeredNumber(QString::fromUtf8(c.text)), c.number);
+        }
     }
     EXPECT_EQ(UpdateCheck::runningNumber(), 10204);
 }

@@ -1,5 +1,7 @@
 #include "outputs/report/reportdocument.h"
 
+#include "settings/reporting.h"
+
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -198,6 +200,9 @@ bool ReportDocument::print(QPagedPaintDevice& device) const
     for (const TextStyle& s : m_styles)
         fonts.push_back(reportFont(s.family, s.size, s.bold, s.italic, s.underline));
     for (int page = 0; page < pageCount(); ++page) {
+        // An interrupt unwinds through the painter, which ends the document
+        // on its way out; its caller drops what was written.
+        App::checkInterrupt();
         if (page > 0 && !device.newPage()) {
             painter.end();
             return false;

@@ -1,5 +1,7 @@
 #include "outputs/report/reportengine.h"
 
+#include "settings/reporting.h"
+
 #include <QDateTime>
 #include <new>
 
@@ -53,6 +55,7 @@ bool Report::run(ReportDataSource& source, const PageDescription& page)
         constexpr double slack = 1e-6;
 
         auto startPage = [&] {
+            App::checkInterrupt();
             document->beginPage();
             placeSection(*document, m_pageHeader, 0, nullptr);
         };
