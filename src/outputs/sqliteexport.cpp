@@ -14,19 +14,36 @@
 
 namespace {
 
-QByteArray cellText(int row, int column)
+std::function<void(Database&)> g_tableCreatedHook;
+
+// Rows per insert statement: one statement per row costs as much again
+// as the rows themselves.
+constexpr int InsertBatchRows = 64;
+constexpr int InsertColumns = 8;
+
+// The exported table under its localized name and column names. Every name
+// is quoted, so that names with blanks, keywords or any other translation
+// work.
+QByteArray createStatement()
 {
-    return Main::state().results.fileArray.text(row, column);
+    return "CREATE TABLE " + quoteIdentifier(Locales::Table_Files()) + '(' + quoteIdentifier(Locales::Field_ID())
+        + " INTEGER PRIMARY KEY AUTOINCREMENT, " + quoteIdentifier(Locales::Field_Level()) + " INTEGER, "
+        + quoteIdentifier(Locales::PopupMenu1_Name()) + " TEXT, " + quoteIdentifier(Locales::PopupMenu1_Kind())
+        + " TEXT, " + quoteIdentifier(Locales::Field_Length()) + " INTEGER, "
+        + quoteIdentifier(Locales::Report1_Version()) + " TEXT, "
+        + quoteIdentifier(Locales::PopupMenu1_Date_Created()) + " INTEGER, "
+        + quoteIdentifier(Locales::PopupMenu1_Date_Modified()) + " INTEGER, " + quoteIdentifier(Locales::Field_Path())
+        + " TEXT);";
 }
 
-// Rows per refill statement: one statement per row costs as much again
-// as the rows themselves.
-constexpr int RefillBatchRows = 64;
-constexpr int RefillColumns = 8;
-
-QByteArray refillStatement(int rows)
+QByteArray insertStatement(int rows)
 {
-    QByteArray sql = "INSERT INTO Files(Level,Name,Kind,Length,Version,\"Date Created\",\"Date Modified\",Path) VALUES";
+    QByteArray sql = "INSERT INTO " + quoteIdentifier(Locales::Table_Files()) + '('
+        + quoteIdentifier(Locales::Field_Level()) + ',' + quoteIdentifier(Locales::PopupMenu1_Name()) + ','
+        + quoteIdentifier(Locales::PopupMenu1_Kind()) + ',' + quoteIdentifier(Locales::Field_Length()) + ','
+        + quoteIdentifier(Locales::Report1_Version()) + ',' + quoteIdentifier(Locales::PopupMenu1_Date_Created())
+        + ',' + quoteIdentifier(Locales::PopupMenu1_Date_Modified()) + ',' + quoteIdentifier(Locales::Field_Path())
+        + ") VALUES";
     for (int r = 0; r < rows; ++r)
         sql += r == 0 ? "(?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?)";
     return sql + ';';
@@ -61,93 +78,59 @@ QString rowExplanation(int row)
 {
     if (row >= Main::state().results.fileArray.rowCount())
         return QString();
-    return QString::fromUtf8(cellText(row, Main::Report::Path) + '/' + cellText(row, Main::Report::Name));
+    return QString::fromUtf8(Main::state().results.fileArray.text(row, Main::Report::Path) + '/'
+                             + Main::state().results.fileArray.text(row, Main::Report::Name));
 }
 
-// A working copy of the run's database with Files refilled from the listing.
-// The copy, not the run's database, is reshaped, so that a cancelled or
-// failed export leaves the run able to export again in any language.
-std::unique_ptr<Database> refilledCopy(int& row)
+// A database of its own for the export, so that a cancelled or failed
+// export leaves the run's database able to export again in any language.
+// The listing goes straight into the localized table: a copy of the run's
+// table reshaped into it would give the same file but hold the catalog
+// three times over at its peak.
+std::unique_ptr<Database> emptyExportDatabase()
 {
     using namespace Main;
-    const std::unique_ptr<Database>& fileDatabase = state().results.fileDatabase;
-    const FileArray& fileArray = state().results.fileArray;
-    if (!fileDatabase)
+    if (!state().results.fileDatabase)
         throw RuntimeError(0, QStringLiteral("The catalog table of the last run is closed."));
-    // The refill reads report rows (11 columns); item records left by a
+    // The rows are report rows (11 columns); item records left by a
     // stopped run have 10.
+    const FileArray& fileArray = state().results.fileArray;
     if (fileArray.rowCount() > 0 && fileArray.columnCount() != Report::Columns)
         throw RuntimeError(0, QStringLiteral("The catalog has no report rows to export."));
-    auto copy = std::make_unique<Database>(":memory:");
-    fileDatabase->backupInto(*copy);
-    // The run's indexes (Path, for the listing) would only slow the refill
-    // down, and the reshape drops them with the table anyway.
-    QList<QByteArray> indexes;
-    {
-        Statement query(*copy, "SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='Files' "
-                               "AND sql IS NOT NULL;");
-        while (query.step())
-            indexes << query.columnText(0).toByteArray();
-    }
-    for (const QByteArray& index : indexes)
-        copy->execute("DROP INDEX " + quoteIdentifier(QString::fromUtf8(index)) + ';');
-    copy->execute("DELETE FROM Files;");
-    copy->execute("UPDATE SQLITE_SEQUENCE SET SEQ=0 WHERE NAME='Files';");
-    Statement single(*copy, refillStatement(1));
-    Statement batch(*copy, refillStatement(RefillBatchRows));
-    std::vector<CellTextBuffer> buffers(size_t(RefillBatchRows) * RefillColumns);
+    auto work = std::make_unique<Database>(":memory:");
+    work->execute(createStatement());
+    if (g_tableCreatedHook)
+        g_tableCreatedHook(*work);
+    return work;
+}
+
+void fillExportTable(Database& work, int& row)
+{
+    const FileArray& fileArray = Main::state().results.fileArray;
+    Statement single(work, insertStatement(1));
+    Statement batch(work, insertStatement(InsertBatchRows));
+    std::vector<CellTextBuffer> buffers(size_t(InsertBatchRows) * InsertColumns);
     // One transaction: a commit per row costs six times as much.
-    copy->execute("BEGIN;");
+    work.execute("BEGIN;");
     for (row = 0; row < fileArray.rowCount();) {
-        if (fileArray.rowCount() - row >= RefillBatchRows) {
+        if (fileArray.rowCount() - row >= InsertBatchRows) {
             try {
-                insertRows(batch, row, RefillBatchRows, buffers);
-                row += RefillBatchRows;
+                insertRows(batch, row, InsertBatchRows, buffers);
+                row += InsertBatchRows;
                 continue;
             } catch (const DatabaseError&) {
                 // Row by row, to find the one the database refuses.
                 batch.reset();
             }
-            for (const int end = row + RefillBatchRows; row < end; ++row)
+            for (const int end = row + InsertBatchRows; row < end; ++row)
                 insertRows(single, row, 1, buffers);
             continue;
         }
         insertRows(single, row, 1, buffers);
         ++row;
     }
-    copy->execute("COMMIT;");
+    work.execute("COMMIT;");
     row = 0;
-    return copy;
-}
-
-// The statements that turn the refilled Files table into the exported
-// table. Every localized name is quoted, so that names with blanks,
-// keywords or any other translation work.
-
-QByteArray createStatement()
-{
-    return "CREATE TABLE Temporary(" + quoteIdentifier(Locales::Field_ID()) + " INTEGER PRIMARY KEY AUTOINCREMENT, "
-        + quoteIdentifier(Locales::Field_Level()) + " INTEGER, " + quoteIdentifier(Locales::PopupMenu1_Name())
-        + " TEXT, " + quoteIdentifier(Locales::PopupMenu1_Kind()) + " TEXT, "
-        + quoteIdentifier(Locales::Field_Length()) + " INTEGER, " + quoteIdentifier(Locales::Report1_Version())
-        + " TEXT, " + quoteIdentifier(Locales::PopupMenu1_Date_Created()) + " INTEGER, "
-        + quoteIdentifier(Locales::PopupMenu1_Date_Modified()) + " INTEGER, " + quoteIdentifier(Locales::Field_Path())
-        + " TEXT);";
-}
-
-QByteArray copyStatement()
-{
-    return "INSERT INTO Temporary(" + quoteIdentifier(Locales::Field_ID()) + ','
-        + quoteIdentifier(Locales::Field_Level()) + ',' + quoteIdentifier(Locales::PopupMenu1_Name()) + ','
-        + quoteIdentifier(Locales::PopupMenu1_Kind()) + ',' + quoteIdentifier(Locales::Field_Length()) + ','
-        + quoteIdentifier(Locales::Report1_Version()) + ',' + quoteIdentifier(Locales::PopupMenu1_Date_Created())
-        + ',' + quoteIdentifier(Locales::PopupMenu1_Date_Modified()) + ',' + quoteIdentifier(Locales::Field_Path())
-        + ") SELECT ID,Level,Name,Kind,Length,Version,\"Date Created\",\"Date Modified\",Path FROM Files;";
-}
-
-QByteArray renameStatement()
-{
-    return "ALTER TABLE Temporary RENAME TO " + quoteIdentifier(Locales::Table_Files()) + ';';
 }
 
 } // namespace
@@ -160,25 +143,21 @@ qint64 ExportSQLite()
         QStringLiteral("Main.ExportSQLite"),
         [] {
             State& s = state();
-            // Refill, in a copy of the run's database.
-            std::unique_ptr<Database> work;
+            // A database error outside the fill is not expected and goes to
+            // the error reporter.
+            const std::unique_ptr<Database> work = emptyExportDatabase();
             int row = 0;
             try {
-                work = refilledCopy(row);
+                fillExportTable(*work, row);
             } catch (const DatabaseError&) {
                 ShowMessage(Locales::Database_load_error(), rowExplanation(row));
                 return qint64(-1);
             }
-
-            // Reshape; a database error here is not expected and goes to the
-            // error reporter.
-            work->execute("BEGIN TRANSACTION;");
-            work->execute(createStatement());
-            work->execute(copyStatement());
-            work->execute("DROP TABLE Files;");
-            work->execute(renameStatement());
-            work->execute("COMMIT;");
-            work->execute("VACUUM;");
+            // A table filled by appends alone is already laid out page for
+            // page as VACUUM would lay it out; only a refused batch leaves
+            // free pages behind.
+            if (Statement freePages(*work, "PRAGMA freelist_count;"); freePages.step() && freePages.columnInt64(0) > 0)
+                work->execute("VACUUM;");
 
             using SavedLocation::ExportTarget;
             const ExportTarget target = SavedLocation::chooseExportFile(
@@ -219,7 +198,6 @@ qint64 ExportSQLite()
                 return qint64(-1);
             }
 
-            work.reset();
             s.results.fileDatabase.reset();
             s.results.flagSQLite = false;
             announceExports();
@@ -232,3 +210,8 @@ qint64 ExportSQLite()
 }
 
 } // namespace Main
+
+void SqliteExport::setTableCreatedHook(std::function<void(Database&)> hook)
+{
+    g_tableCreatedHook = std::move(hook);
+}

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <functional>
+
+class Database;
+
 namespace Main {
 // Saves the catalog of the last run as a standalone SQLite database file
 // chosen in the save dialog (the command line answers the dialog with its
@@ -14,3 +18,9 @@ namespace Main {
 // is valid UTF-8: names and paths are their texts (catalog/nametext.h).
 qint64 ExportSQLite();
 } // namespace Main
+
+namespace SqliteExport {
+// For tests: called with the export's own database once its table exists,
+// before the rows go in.
+void setTableCreatedHook(std::function<void(Database&)> hook);
+} // namespace SqliteExport

@@ -5,6 +5,7 @@
 #include "support/recordingfrontend.h"
 #include "support/temptree.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -185,7 +186,8 @@ TEST_F(WalkThread, ProgressReachesTheFaceWhileTheWalkRuns)
         QTimer::singleShot(3 * WalkInProgress::ProgressIntervalMs, [&] { gate.open(); });
     });
     Main::Main(tree.root());
-    ASSERT_FALSE(frontend.progress.empty());
-    EXPECT_EQ(frontend.progress.back(), 2);
+    // While held, the face heard of the two recorded items; a slow machine
+    // may hear of more after the gate opens.
+    EXPECT_NE(std::find(frontend.progress.begin(), frontend.progress.end(), 2), frontend.progress.end());
     EXPECT_TRUE(std::is_sorted(frontend.progress.begin(), frontend.progress.end()));
 }

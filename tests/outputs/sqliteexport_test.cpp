@@ -75,6 +75,11 @@ const QStringList DeclaredTypes = {"INTEGER", "INTEGER", "TEXT",    "TEXT", "INT
 
 class SqliteExportTest : public ExportTest {
 protected:
+    void TearDown() override
+    {
+        SqliteExport::setTableCreatedHook({});
+        ExportTest::TearDown();
+    }
     QByteArray exportTo(const QByteArray& target, qint64 expectedResult = 0)
     {
         ui.saveAnswers.push_back(target);
@@ -424,12 +429,13 @@ TEST_F(SqliteExportTest, AFullFileSystemLeavesNeitherTemporaryFileNorJournal)
     }
 }
 
-TEST_F(SqliteExportTest, RefillFailureNamesTheRowAndShowsNoDialog)
+TEST_F(SqliteExportTest, RefusedRowIsNamedAndNoDialogShows)
 {
     catalogSample();
-    // The copy that the export refills carries this trigger along.
-    Main::state().results.fileDatabase->execute("CREATE TRIGGER NoTwo BEFORE INSERT ON Files WHEN NEW.Name LIKE 'two%' "
-                                "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    SqliteExport::setTableCreatedHook([](Database& db) {
+        db.execute("CREATE TRIGGER NoTwo BEFORE INSERT ON Files WHEN NEW.Name LIKE 'two%' "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    });
     ui.saveAnswers.push_back(in("x.sqlite"));
     EXPECT_EQ(Main::ExportSQLite(), -1);
     // Listing row 7: its Path, "/", and its name with its indentation.
@@ -439,17 +445,17 @@ TEST_F(SqliteExportTest, RefillFailureNamesTheRowAndShowsNoDialog)
 
     // The run's table is as the run left it: the export works once the
     // obstacle is gone.
-    Main::state().results.fileDatabase->execute("DROP TRIGGER NoTwo;");
+    SqliteExport::setTableCreatedHook({});
     ui.messages.clear();
     exportTo(in("x.sqlite"));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(readExport(in("x.sqlite")).rows.size(), 9);
 }
 
-TEST_F(SqliteExportTest, ReshapeFailureGoesToTheErrorReporter)
+TEST_F(SqliteExportTest, UnexpectedDatabaseFailureGoesToTheErrorReporter)
 {
     catalogSample();
-    Main::state().results.fileDatabase->execute("CREATE TABLE Temporary(x);");
+    SqliteExport::setTableCreatedHook([](Database& db) { db.execute("SELECT * FROM Missing;"); });
     ui.saveAnswers.push_back(in("x.sqlite"));
     EXPECT_EQ(Main::ExportSQLite(), -1);
     EXPECT_EQ(ui.messageTexts(), QStringList({"Error " + QString::number(SQLITE_ERROR)
@@ -458,6 +464,31 @@ TEST_F(SqliteExportTest, ReshapeFailureGoesToTheErrorReporter)
     EXPECT_TRUE(ui.saveRequests.empty());
     EXPECT_TRUE(Main::state().results.flagSQLite);
     EXPECT_TRUE(entries(dir.path()).isEmpty());
+}
+
+// The export skips VACUUM because appends alone already give its layout;
+// a VACUUM of the exported file must find nothing to move. Long paths
+// put rows on overflow pages, many rows give the table interior pages.
+TEST_F(SqliteExportTest, ExportedFileIsAlreadyVacuumed)
+{
+    const QByteArray deep = "/big/" + QByteArray(4500, 'd');
+    startRecords("/big");
+    for (int i = 0; i < 3000; ++i)
+        addRecord({i % 100 ? "/big" : deep, "file-" + QByteArray::number(i), "Plain Text", QByteArray::number(i), "", T, T});
+    Main::CompleteCatalog();
+    const QByteArray exported = exportTo(in("x.sqlite"));
+    ASSERT_GT(exported.size(), 50 * 4096);
+    QFile::copy(QFile::decodeName(in("x.sqlite")), QFile::decodeName(in("vacuumed.sqlite")));
+    {
+        Database db(in("vacuumed.sqlite"));
+        db.execute("VACUUM;");
+    }
+    QByteArray vacuumed = readBytes(in("vacuumed.sqlite"));
+    // The header's counters of changes differ by the VACUUM's own change.
+    for (const int counter : {24, 40, 92})
+        vacuumed.replace(counter, 4, exported.mid(counter, 4));
+    EXPECT_EQ(vacuumed.size(), exported.size());
+    EXPECT_TRUE(vacuumed == exported);
 }
 
 TEST_F(SqliteExportTest, DialogFailures)
