@@ -9,6 +9,7 @@
 #include "settings/reporting.h"
 
 #include <QFile>
+#include <sqlite3.h>
 
 #include <vector>
 
@@ -86,7 +87,10 @@ QString rowExplanation(int row)
 // export leaves the run's database able to export again in any language.
 // The listing goes straight into the localized table: a copy of the run's
 // table reshaped into it would give the same file but hold the catalog
-// three times over at its peak.
+// three times over at its peak. The database is SQLite's private temporary
+// file (in SQLITE_TMPDIR, TMPDIR or /var/tmp, gone when closed): past its
+// page cache the table spills there, so an export of any size holds a few
+// megabytes of memory.
 std::unique_ptr<Database> emptyExportDatabase()
 {
     using namespace Main;
@@ -97,7 +101,7 @@ std::unique_ptr<Database> emptyExportDatabase()
     const FileArray& fileArray = state().results.fileArray;
     if (fileArray.rowCount() > 0 && fileArray.columnCount() != Report::Columns)
         throw RuntimeError(0, QStringLiteral("The catalog has no report rows to export."));
-    auto work = std::make_unique<Database>(":memory:");
+    auto work = std::make_unique<Database>("");
     work->execute(createStatement());
     if (g_tableCreatedHook)
         g_tableCreatedHook(*work);
@@ -149,8 +153,14 @@ qint64 ExportSQLite()
             int row = 0;
             try {
                 fillExportTable(*work, row);
-            } catch (const DatabaseError&) {
-                ShowMessage(Locales::Database_load_error(), rowExplanation(row));
+            } catch (const DatabaseError& error) {
+                // A full or failing disk under the temporary file is no
+                // fault of the row being written.
+                const int primary = error.number() & 0xff;
+                if (primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)
+                    ShowFailure(Locales::Database_export_error(), QString(), error.message());
+                else
+                    ShowMessage(Locales::Database_load_error(), rowExplanation(row));
                 return qint64(-1);
             }
             // A table filled by appends alone is already laid out page for

@@ -429,6 +429,42 @@ TEST_F(SqliteExportTest, AFullFileSystemLeavesNeitherTemporaryFileNorJournal)
     }
 }
 
+TEST_F(SqliteExportTest, AFullTemporaryFolderIsAnExportErrorNotARefusedRow)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const QByteArray mountPoint = in("tmp");
+    ASSERT_EQ(::mkdir(mountPoint.constData(), 0700), 0);
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "mount failed: " << std::strerror(errno);
+    struct Restore {
+        const QByteArray& point;
+        ~Restore()
+        {
+            // What the pragma below set, for every database of the process.
+            sqlite3_free(sqlite3_temp_directory);
+            sqlite3_temp_directory = nullptr;
+            ::umount(point.constData());
+        }
+    } restore{mountPoint};
+    // The export's temporary file on the small file system, and a page
+    // cache of a few pages, so that the table spills there at once.
+    SqliteExport::setTableCreatedHook([&](Database& db) {
+        db.execute("PRAGMA temp_store_directory='" + mountPoint + "'; PRAGMA cache_size=4;");
+    });
+
+    largeCatalog();
+    const QByteArray target = in("keep.sqlite");
+    writeBytes(target, "old content");
+    EXPECT_EQ(exportTo(target, -1), "old content");
+    ASSERT_EQ(ui.messages.size(), 1u) << ui.messageTexts().join('\n').toStdString();
+    EXPECT_EQ(ui.messageTexts()[0], "Database export error | ");
+    EXPECT_EQ(ui.messages[0].cause, QString::fromUtf8(sqlite3_errstr(SQLITE_FULL)));
+    EXPECT_TRUE(ui.saveRequests.empty());
+    EXPECT_TRUE(entries(QFile::decodeName(mountPoint)).isEmpty());
+    EXPECT_TRUE(Main::state().results.flagSQLite);
+}
+
 TEST_F(SqliteExportTest, RefusedRowIsNamedAndNoDialogShows)
 {
     catalogSample();
