@@ -117,11 +117,7 @@ TEST_F(WindowRun, StopPressedDuringTheWalkEndsTheRunWithoutPrinting)
     // print dialog, which must not come, is closed so the test cannot hang.
     Gate gate;
     FaultInjection faults;
-    faults.rule = [&](FileSystem::Operation operation, const QByteArray&) {
-        if (operation == FileSystem::Operation::StatItem)
-            gate.hold();
-        return 0;
-    };
+    faults.holdAt(gate, FileSystem::Operation::StatItem);
     bool pressed = false;
     bool busyLooked = false;
     QTimer poll;
@@ -161,11 +157,7 @@ TEST_F(WindowRun, StopAnswersWithinATenthOfASecondWhileTheWalkIsStuckInARead)
     Gate gate;
     QTimer::singleShot(3000, [&] { gate.open(); });
     FaultInjection faults;
-    faults.rule = [&](FileSystem::Operation operation, const QByteArray&) {
-        if (operation == FileSystem::Operation::ReadFolder)
-            gate.hold();
-        return 0;
-    };
+    faults.holdAt(gate, FileSystem::Operation::ReadFolder);
     // The window keeps handling events while the walk is stuck.
     int ticks = 0;
     QTimer ticker;
@@ -636,11 +628,7 @@ TEST_F(WindowPlace, ClosingDuringARunStopsItFirst)
     QDir(dir.path()).mkpath("sub");
     Gate gate;
     FaultInjection faults;
-    faults.rule = [&](FileSystem::Operation operation, const QByteArray&) {
-        if (operation == FileSystem::Operation::ReadFolder)
-            gate.hold();
-        return 0;
-    };
+    faults.holdAt(gate, FileSystem::Operation::ReadFolder);
     WindowMain window;
     App::setFrontend(&window);
     window.show();

@@ -312,13 +312,8 @@ TEST_F(CatalogRun, StopEndsTheRunQuietlyWithTheRecordsSoFar)
         tree.file("more" + QByteArray::number(i) + ".txt");
     // The walk waits at its third item until Stop has been pressed.
     Gate gate;
-    int looks = 0;
     FaultInjection faults;
-    faults.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
-        if (operation == FileSystem::Operation::StatItem && path.startsWith(tree.root() + '/') && ++looks == 3)
-            gate.hold();
-        return 0;
-    };
+    faults.holdAt(gate, FileSystem::Operation::StatItem, 3, tree.root());
     stopWhenHeld(gate);
     Main::Main(tree.root());
     EXPECT_EQ(Main::state().run.stop, 1);
@@ -339,16 +334,11 @@ TEST_F(CatalogRun, AStopTheWalkHearsOnlyAfterItsLastItemStillEndsTheRun)
     // complete, the way it does when the stop comes while the last item's
     // contents are being sized.
     Gate gate;
-    int looks = 0;
     FaultInjection faults;
-    faults.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
-        if (operation == FileSystem::Operation::StatItem && path.startsWith(tree.root() + '/') && ++looks == 3)
-            gate.hold();
-        return 0;
-    };
+    faults.holdAt(gate, FileSystem::Operation::StatItem, 3, tree.root());
     stopWhenHeld(gate);
     Main::Main(tree.root());
-    EXPECT_EQ(looks, 3);
+    EXPECT_EQ(faults.holdAtMet, 3);
     EXPECT_EQ(frontend.walkEnds, std::vector<Frontend::WalkEnd>{Frontend::WalkEnd::Stopped});
     EXPECT_EQ(frontend.prints, 0);
     EXPECT_TRUE(frontend.messages.empty());

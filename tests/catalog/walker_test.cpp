@@ -8,6 +8,7 @@
 #include "support/plistwriter.h"
 #include "support/recordingfrontend.h"
 #include "support/temptree.h"
+#include "support/tmpfsmount.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +23,6 @@
 #include <map>
 #include <dirent.h>
 #include <cstring>
-#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -688,12 +688,9 @@ TEST_F(Walker, AMountedVolumeStartsItsOwnDisplayPath)
 {
     tree.folder("Sub/usb");
     const QByteArray mountPoint = tree.path("Sub/usb");
-    if (::mount("zendrik-test", mountPoint.constData(), "tmpfs", 0, "size=1m") != 0)
-        GTEST_SKIP() << "cannot mount here";
-    struct Unmount {
-        QByteArray path;
-        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
-    } unmount{mountPoint};
+    const TmpfsMount volume(mountPoint, "size=1m");
+    if (!volume.mounted())
+        GTEST_SKIP() << volume.failure().toStdString();
     tree.file("Sub/usb/in.txt");
     tree.file("Sub/usb/Docs/d.txt");
 
@@ -716,12 +713,9 @@ TEST_F(Walker, FarDatesOnATmpfsKeepTheirTextAndOrder)
         GTEST_SKIP() << "mounting a tmpfs needs root";
     tree.folder("ram");
     const QByteArray mountPoint = tree.path("ram");
-    if (::mount("zendrik-test", mountPoint.constData(), "tmpfs", 0, "size=1m") != 0)
-        GTEST_SKIP() << "cannot mount here";
-    struct Unmount {
-        QByteArray path;
-        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
-    } unmount{mountPoint};
+    const TmpfsMount volume(mountPoint, "size=1m");
+    if (!volume.mounted())
+        GTEST_SKIP() << volume.failure().toStdString();
     qputenv("TZ", "UTC");
     tzset();
     struct RestoreZone {

@@ -175,13 +175,8 @@ TEST_F(WalkThread, TheWalkKeepsTheChoicesItStartedWith)
 
 TEST_F(WalkThread, ProgressReachesTheFaceWhileTheWalkRuns)
 {
-    int looks = 0;
-    faults.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
-        // Wait at the third item, two being recorded.
-        if (operation == FileSystem::Operation::StatItem && path.startsWith(tree.root() + '/') && ++looks == 3)
-            gate.hold();
-        return 0;
-    };
+    // Wait at the third item, two being recorded.
+    faults.holdAt(gate, FileSystem::Operation::StatItem, 3, tree.root());
     whenHeld([&] {
         QTimer::singleShot(3 * WalkInProgress::ProgressIntervalMs, [&] { gate.open(); });
     });

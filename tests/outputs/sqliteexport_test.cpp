@@ -4,11 +4,11 @@
 #include "outputs/csvexport.h"
 
 #include "exportfixture.h"
+#include "support/tmpfsmount.h"
 
 #include <cerrno>
 #include <cstring>
 #include <sqlite3.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 
 using namespace ExportFixture;
@@ -410,13 +410,9 @@ TEST_F(SqliteExportTest, AFullFileSystemLeavesNeitherTemporaryFileNorJournal)
     // after our temporary file that nothing would ever remove.
     for (const char* size : {"8k", "12k", "16k", "64k"}) {
         SCOPED_TRACE(size);
-        const QByteArray options = QByteArray("size=") + size;
-        if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, options.constData()) != 0)
-            GTEST_SKIP() << "mount failed: " << std::strerror(errno);
-        struct Unmount {
-            const QByteArray& point;
-            ~Unmount() { ::umount(point.constData()); }
-        } unmount{mountPoint};
+        const TmpfsMount small(mountPoint, (QByteArray("size=") + size).constData());
+        if (!small.mounted())
+            GTEST_SKIP() << small.failure().toStdString();
         Main::resetState();
         ui.messages.clear();
         largeCatalog();
@@ -435,18 +431,17 @@ TEST_F(SqliteExportTest, AFullTemporaryFolderIsAnExportErrorNotARefusedRow)
         GTEST_SKIP() << "mounting a small file system needs root";
     const QByteArray mountPoint = in("tmp");
     ASSERT_EQ(::mkdir(mountPoint.constData(), 0700), 0);
-    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "mount failed: " << std::strerror(errno);
+    const TmpfsMount small(mountPoint, "size=64k");
+    if (!small.mounted())
+        GTEST_SKIP() << small.failure().toStdString();
     struct Restore {
-        const QByteArray& point;
         ~Restore()
         {
             // What the pragma below set, for every database of the process.
             sqlite3_free(sqlite3_temp_directory);
             sqlite3_temp_directory = nullptr;
-            ::umount(point.constData());
         }
-    } restore{mountPoint};
+    } restore;
     // The export's temporary file on the small file system, and a page
     // cache of a few pages, so that the table spills there at once.
     SqliteExport::setTableCreatedHook([&](Database& db) {

@@ -155,6 +155,17 @@ FaultInjection::~FaultInjection()
     FileSystem::setFaultHook({});
 }
 
+void FaultInjection::holdAt(Gate& gate, FileSystem::Operation operation, int nth, const QByteArray& below)
+{
+    const QByteArray prefix = below.isEmpty() ? QByteArray() : below + '/';
+    holdAtMet = 0;
+    rule = [this, &gate, operation, nth, prefix](FileSystem::Operation asked, const QByteArray& path) {
+        if (asked == operation && path.startsWith(prefix) && ++holdAtMet >= nth)
+            gate.hold();
+        return 0;
+    };
+}
+
 void FaultInjection::fail(FileSystem::Operation operation, const QByteArray& path, int error)
 {
     m_failures[{int(operation), path}] = error;

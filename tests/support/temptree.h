@@ -46,6 +46,8 @@ void removeTree(const QByteArray& path);
 
 // Makes file-system calls fail for as long as it lives: every operation
 // on a path in `failures` raises IOError with the given errno.
+class Gate;
+
 class FaultInjection {
 public:
     FaultInjection();
@@ -54,6 +56,11 @@ public:
     FaultInjection& operator=(const FaultInjection&) = delete;
 
     void fail(FileSystem::Operation operation, const QByteArray& path, int error);
+    // A rule that holds the caller at `gate` from the nth time `operation`
+    // meets a path below `below` (any path when empty).
+    void holdAt(Gate& gate, FileSystem::Operation operation, int nth = 1, const QByteArray& below = {});
+    // How often holdAt's operation met a path below its folder.
+    int holdAtMet = 0;
     // Any rule at all: return an errno or 0.
     std::function<int(FileSystem::Operation, const QByteArray&)> rule;
     // How often each path met the hook.
