@@ -13,6 +13,17 @@ namespace {
 // A PDF's coordinates are points; 1200 dpi keeps positions finer than any
 // printer needs.
 constexpr int defaultPdfResolution = 1200;
+
+struct PainterSink : ReportPageSink {
+    explicit PainterSink(QPagedPaintDevice& device) : painter(device) {}
+    bool takePage(const ReportDocument& document, int page) override
+    {
+        failed = !painter.paintPage(document, page);
+        return !failed;
+    }
+    ReportPagePainter painter;
+    bool failed = false;
+};
 } // namespace
 
 bool writeCatalogPdf(const QString& fileName, const QString& printerSettings)
@@ -21,14 +32,6 @@ bool writeCatalogPdf(const QString& fileName, const QString& printerSettings)
     if (!printerSettings.isEmpty())
         if (const auto stored = pageDescriptionFromText(printerSettings))
             page = *stored;
-
-    FileDataSet dataSet;
-    Report1 report;
-    if (!report.run(dataSet, page))
-        return false;
-    const std::unique_ptr<ReportDocument> document = report.takeDocument();
-    if (!document)
-        return false;
 
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
@@ -39,7 +42,17 @@ bool writeCatalogPdf(const QString& fileName, const QString& printerSettings)
         writer.setTitle(Main::state().results.localeFolderName);
         writer.setResolution(page.resolution > 0 ? page.resolution : defaultPdfResolution);
         writer.setPageLayout(page.pageLayout);
-        if (!document->print(writer)) {
+        // Each page goes to the writer as soon as it is laid out: memory
+        // stays flat however long the listing is.
+        PainterSink sink(writer);
+        FileDataSet dataSet;
+        Report1 report;
+        const bool laidOut = report.run(dataSet, page, sink);
+        if (!laidOut && !sink.failed) {
+            file.cancelWriting();
+            return false;
+        }
+        if (!laidOut || !sink.painter.finish()) {
             const IOError error(int(QFileDevice::WriteError), file.errorString());
             file.cancelWriting();
             throw error;
