@@ -4,6 +4,7 @@
 #include "outputs/report/filedataset.h"
 #include "outputs/report/pagedescription.h"
 #include "outputs/report/report1.h"
+#include "outputs/report/reportpdfwriter.h"
 #include "settings/errors.h"
 
 #include <QPdfWriter>
@@ -24,6 +25,10 @@ struct PainterSink : ReportPageSink {
     ReportPagePainter painter;
     bool failed = false;
 };
+
+bool writeThroughQt(const QString& fileName, const PageDescription& page, int resolution, const QString& title,
+                    const QString& creator);
+bool commit(QSaveFile& file);
 } // namespace
 
 bool writeCatalogPdf(const QString& fileName, const QString& printerSettings)
@@ -33,14 +38,47 @@ bool writeCatalogPdf(const QString& fileName, const QString& printerSettings)
         if (const auto stored = pageDescriptionFromText(printerSettings))
             page = *stored;
 
+    const int resolution = page.resolution > 0 ? page.resolution : defaultPdfResolution;
+    const QString title = Main::state().results.localeFolderName;
+    const QString creator = QStringLiteral("zendrik");
+
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw IOError(int(file.error()), file.errorString());
+    {
+        ReportPdfWriter writer(file, page, resolution, title, creator);
+        FileDataSet dataSet;
+        Report1 report;
+        const bool laidOut = report.run(dataSet, page, writer);
+        if (laidOut && writer.finish())
+            return commit(file);
+        if (writer.status() == ReportPdfWriter::Status::WriteError) {
+            const IOError error(int(QFileDevice::WriteError), file.errorString());
+            file.cancelWriting();
+            throw error;
+        }
+        if (writer.status() == ReportPdfWriter::Status::Ok) { // the layout ran out of memory
+            file.cancelWriting();
+            return false;
+        }
+        // Something only Qt's own PDF engine can write: start over with it.
+        file.cancelWriting();
+    }
+    return writeThroughQt(fileName, page, resolution, title, creator);
+}
+
+namespace {
+bool writeThroughQt(const QString& fileName, const PageDescription& page, int resolution, const QString& title,
+                    const QString& creator)
+{
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw IOError(int(file.error()), file.errorString());
     {
         QPdfWriter writer(&file);
-        writer.setCreator(QStringLiteral("zendrik"));
-        writer.setTitle(Main::state().results.localeFolderName);
-        writer.setResolution(page.resolution > 0 ? page.resolution : defaultPdfResolution);
+        writer.setCreator(creator);
+        writer.setTitle(title);
+        writer.setResolution(resolution);
         writer.setPageLayout(page.pageLayout);
         // Each page goes to the writer as soon as it is laid out: memory
         // stays flat however long the listing is.
@@ -58,6 +96,11 @@ bool writeCatalogPdf(const QString& fileName, const QString& printerSettings)
             throw error;
         }
     }
+    return commit(file);
+}
+
+bool commit(QSaveFile& file)
+{
     // QSaveFile::commit() of Qt 6.4 renames the file even when flushing its
     // last buffered bytes failed (a full disk): flush and check first.
     if (!file.flush() || file.error() != QFileDevice::NoError) {
@@ -69,3 +112,4 @@ bool writeCatalogPdf(const QString& fileName, const QString& printerSettings)
         throw IOError(int(file.error()), file.errorString());
     return true;
 }
+} // namespace
