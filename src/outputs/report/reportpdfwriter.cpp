@@ -100,6 +100,29 @@ void appendReal(std::string& out, double value)
     out.append(buffer, p - buffer);
 }
 
+// A TJ adjustment, in thousandths of the font size, rounded to 1e-7: the
+// error that leaves is under 1e-9 text units a glyph. The leading zero is
+// left out; a page holds thousands of these.
+void appendAdjustment(std::string& out, double value)
+{
+    char buffer[64];
+    int length = std::snprintf(buffer, sizeof buffer, "%.7f", value);
+    while (length > 0 && buffer[length - 1] == '0')
+        --length;
+    if (length > 0 && buffer[length - 1] == '.')
+        --length;
+    const char* start = buffer;
+    if (length >= 2 && buffer[0] == '0' && buffer[1] == '.') {
+        ++start;
+        --length;
+    } else if (length >= 3 && buffer[0] == '-' && buffer[1] == '0' && buffer[2] == '.') {
+        buffer[1] = '-';
+        ++start;
+        --length;
+    }
+    out.append(start, size_t(length));
+}
+
 void appendInt(std::string& out, qint64 value)
 {
     char buffer[24];
@@ -295,12 +318,17 @@ private:
 // One font file as Qt's PDF engine keys them, with the glyphs used so far
 // numbered in order of first use from 0 (glyph 0 first), as Qt numbers the
 // glyphs of its subsets.
+//
+// The font's /W array stays Qt's, whole thousandths of the size: text
+// extraction (pdftotext -layout) sets its columns by the widths it finds
+// there, and even widths exact to the 1/64 grid Qt lays glyphs out on move
+// its columns. So most glyphs need a small correction in the TJ array.
 struct FontSlot {
     QFontEngine* engine = nullptr; // the first engine seen for the face
     int object = 0;                // the font's object number
     QHash<glyph_t, quint16> cids;
     std::vector<glyph_t> glyphs; // by CID
-    std::vector<int> widths;     // by CID, in 1/1000 of the font size, as Qt writes them
+    std::vector<int> widths;     // by CID, as Qt's subset writes them
     bool tooManyGlyphs = false;
     std::map<qreal, std::unordered_map<quint64, std::string>> adjustments; // by size
 
@@ -638,10 +666,8 @@ struct ReportPdfWriter::Private {
         FontSlot slot;
         slot.engine = engine;
         slot.object = newObject();
-        slot.cids.insert(0, 0);
-        slot.glyphs.push_back(0);
-        slot.widths.push_back(qtSubsetWidth(engine, 0));
         fontSlots.push_back(std::move(slot));
+        cidFor(fontSlots.back(), 0);
         slotByFace.insert(face, int(fontSlots.size() - 1));
         return int(fontSlots.size() - 1);
     }
@@ -676,7 +702,7 @@ struct ReportPdfWriter::Private {
         std::string text;
         const double error = slot.widths[cid] * size / 1000 - distance.toReal();
         if (std::abs(error) > positionTolerance)
-            appendReal(text, error * 1000 / size);
+            appendAdjustment(text, error * 1000 / size);
         return bySize.emplace(key, std::move(text)).first->second;
     }
 
@@ -893,8 +919,10 @@ struct ReportPdfWriter::Private {
                 return false;
             auto [dictionary, stream] = splitObject(pdf, number);
             if (dictionary.contains("/Subtype /CIDFontType2")) {
+                // The pages were written against these widths; they also
+                // show that Qt numbered the glyphs as this writer did.
                 const auto widths = readWidths(dictionary, int(slot.glyphs.size()));
-                if (!widths)
+                if (!widths || widths->size() != slot.widths.size())
                     return false;
                 for (size_t cid = 0; cid < slot.widths.size(); ++cid) {
                     const auto w = widths->find(int(cid));
