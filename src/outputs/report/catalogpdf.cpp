@@ -33,6 +33,11 @@ bool commit(QSaveFile& file);
 
 bool writeCatalogPdf(const QString& fileName, const QString& printerSettings)
 {
+    return writeCatalogPdf(fileName, printerSettings, CatalogPdfPath::Direct);
+}
+
+bool writeCatalogPdf(const QString& fileName, const QString& printerSettings, CatalogPdfPath path)
+{
     PageDescription page = defaultPageDescription();
     if (!printerSettings.isEmpty())
         if (const auto stored = pageDescriptionFromText(printerSettings))
@@ -41,6 +46,8 @@ bool writeCatalogPdf(const QString& fileName, const QString& printerSettings)
     const int resolution = page.resolution > 0 ? page.resolution : defaultPdfResolution;
     const QString title = Main::state().results.localeFolderName;
     const QString creator = QStringLiteral("zendrik");
+    if (path == CatalogPdfPath::QtEngine)
+        return writeThroughQt(fileName, page, resolution, title, creator);
 
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
@@ -52,6 +59,7 @@ bool writeCatalogPdf(const QString& fileName, const QString& printerSettings)
         const bool laidOut = report.run(dataSet, page, writer);
         if (laidOut && writer.finish())
             return commit(file);
+        writer.abandon();
         if (writer.status() == ReportPdfWriter::Status::WriteError) {
             const IOError error(int(QFileDevice::WriteError), file.errorString());
             file.cancelWriting();

@@ -18,7 +18,12 @@
 #include <QtGui/private/qrawfont_p.h>
 #include <QtGui/private/qtextengine_p.h>
 
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <cstring>
 #include <map>
 #include <string>
@@ -175,6 +180,16 @@ struct CapturedRun {
     QPointF position; // relative to the text box's corner, in text units
     std::vector<glyph_t> glyphs;
     std::vector<QFixedPoint> offsets;
+
+    // Filled in by the writer once: the run as PDF text, glyphs on one
+    // baseline to a segment, each placed by its first glyph's offset.
+    struct Segment {
+        QFixedPoint offset;
+        std::string array; // "[<...>...]TJ\n"
+    };
+    int slot = -1;
+    qreal size = 0;
+    std::vector<Segment> segments;
 };
 
 struct CapturedText {
@@ -311,6 +326,23 @@ private:
     QPageLayout m_layout;
     int m_resolution;
     mutable CaptureEngine m_engine;
+};
+
+// ----- pages on their way to the writing thread ------------------------------
+
+// A page as the layout left it, copied, so that the layout can go on with
+// the next one while this one is written.
+struct PageJob {
+    int page = 0;
+    std::vector<ReportDocument::TextStyle> newStyles; // styles the document gained since the last page
+    std::vector<double> penWidths;
+    struct Item {
+        ReportDocument::ItemKind kind;
+        float x, y, w, h;
+        int style;
+        QString text; // as drawn: the page number put in
+    };
+    std::vector<Item> items;
 };
 
 // ----- fonts ---------------------------------------------------------------
@@ -502,6 +534,8 @@ struct ReportPdfWriter::Private {
     // Text layout through Qt.
     std::unique_ptr<CaptureDevice> device;
     std::unique_ptr<QPainter> painter;
+    std::vector<ReportDocument::TextStyle> styles;
+    std::vector<double> penWidths;
     std::vector<QFont> fonts; // by style
     struct TextKey {
         int style;
@@ -524,6 +558,7 @@ struct ReportPdfWriter::Private {
     // Fonts.
     std::vector<FontSlot> fontSlots;
     QHash<QFontEngine::FaceId, int> slotByFace;
+    QHash<QFontEngine*, int> slotByEngine; // engines are held, so never reused
 
     // The page being written.
     std::string content;
@@ -537,12 +572,97 @@ struct ReportPdfWriter::Private {
     {
     }
 
-    ~Private()
+    // The writing thread, and the pages waiting for it. The layout runs on
+    // the caller's thread: Qt lays out each name twice, once to see whether
+    // it fits its column and once here to place its glyphs, and on two cores
+    // the two halves take about as long as each other.
+    std::thread worker;
+    std::mutex mutex;
+    std::condition_variable jobReady;
+    std::condition_variable spaceFree;
+    std::deque<std::unique_ptr<PageJob>> jobs;
+    static constexpr size_t maxWaitingPages = 4; // keeps memory flat
+    bool noMoreJobs = false;
+    bool abandoned = false;
+    std::atomic<bool> failed{false};
+    bool finished = false;
+    size_t stylesSent = 0;
+
+    void releaseQtObjects()
     {
         painter.reset();
+        device.reset();
+        fonts.clear();
+        texts.clear();
         for (QFontEngine* engine : std::as_const(heldEngines))
             if (!engine->ref.deref())
                 delete engine;
+        heldEngines.clear();
+    }
+
+    // The writing thread's life: every Qt object it uses is made, used and
+    // destroyed there.
+    void run()
+    {
+        start();
+        for (;;) {
+            std::unique_ptr<PageJob> job;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                jobReady.wait(lock, [&] { return !jobs.empty() || noMoreJobs || abandoned; });
+                if (abandoned || (jobs.empty() && noMoreJobs))
+                    break;
+                job = std::move(jobs.front());
+                jobs.pop_front();
+            }
+            spaceFree.notify_one();
+            if (status == Status::Ok) {
+                try {
+                    if (!writePage(*job))
+                        failed = true;
+                } catch (const std::bad_alloc&) {
+                    status = Status::WriteError;
+                    failed = true;
+                }
+            }
+        }
+        bool abandonedNow;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            abandonedNow = abandoned;
+        }
+        if (!abandonedNow && status == Status::Ok) {
+            try {
+                finished = finish();
+            } catch (const std::bad_alloc&) {
+                status = Status::WriteError;
+            }
+        }
+        releaseQtObjects();
+    }
+
+    bool post(std::unique_ptr<PageJob> job)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        spaceFree.wait(lock, [&] { return jobs.size() < maxWaitingPages || failed; });
+        if (failed)
+            return false;
+        jobs.push_back(std::move(job));
+        lock.unlock();
+        jobReady.notify_one();
+        return true;
+    }
+
+    void stop(bool abandon)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            noMoreJobs = true;
+            abandoned = abandon;
+        }
+        jobReady.notify_one();
+        if (worker.joinable())
+            worker.join();
     }
 
     void giveUp(const QString& why)
@@ -621,10 +741,10 @@ struct ReportPdfWriter::Private {
         painter->setPen(Qt::black);
     }
 
-    const QFont& fontFor(const ReportDocument& document, int style)
+    const QFont& fontFor(int style)
     {
-        for (size_t i = fonts.size(); i < document.styles().size(); ++i) {
-            const ReportDocument::TextStyle& s = document.styles()[i];
+        for (size_t i = fonts.size(); i < styles.size(); ++i) {
+            const ReportDocument::TextStyle& s = styles[i];
             fonts.push_back(reportFont(s.family, s.size, s.bold, s.italic, s.underline));
         }
         return fonts[size_t(style)];
@@ -632,8 +752,7 @@ struct ReportPdfWriter::Private {
 
     // What QPainter::drawText gives Qt's PDF engine for this text in a box
     // of this size whose corner is the origin.
-    std::shared_ptr<const CapturedText> layOut(const ReportDocument& document, int style, float w, float h,
-                                               const QString& text)
+    std::shared_ptr<const CapturedText> layOut(int style, float w, float h, const QString& text)
     {
         TextKey key{style, w, h, text};
         if (const auto found = texts.constFind(key); found != texts.cend()) {
@@ -641,16 +760,19 @@ struct ReportPdfWriter::Private {
             return *found;
         }
         auto captured = std::make_shared<CapturedText>();
-        painter->setFont(fontFor(document, style));
-        const int align = int(document.styles()[size_t(style)].alignment & Qt::AlignHorizontal_Mask);
+        painter->setFont(fontFor(style));
+        const int align = int(styles[size_t(style)].alignment & Qt::AlignHorizontal_Mask);
         device->engine().target = captured.get();
         painter->drawText(QRectF(0, 0, w * textUnits, h * textUnits), textFlags | align, text);
         device->engine().target = nullptr;
-        for (const CapturedRun& run : captured->runs)
+        for (CapturedRun& run : captured->runs) {
             if (!heldEngines.contains(run.engine)) {
                 run.engine->ref.ref();
                 heldEngines.insert(run.engine);
             }
+            if (captured->unsupported.isEmpty())
+                encode(run);
+        }
         ++laidOut;
         if (texts.size() >= maxCachedTexts)
             texts.clear();
@@ -659,6 +781,15 @@ struct ReportPdfWriter::Private {
     }
 
     int slotFor(QFontEngine* engine)
+    {
+        if (const auto known = slotByEngine.constFind(engine); known != slotByEngine.cend())
+            return *known;
+        const int slot = slotForFace(engine);
+        slotByEngine.insert(engine, slot);
+        return slot;
+    }
+
+    int slotForFace(QFontEngine* engine)
     {
         const QFontEngine::FaceId face = engine->faceId();
         if (const auto found = slotByFace.constFind(face); found != slotByFace.cend())
@@ -706,6 +837,39 @@ struct ReportPdfWriter::Private {
         return bySize.emplace(key, std::move(text)).first->second;
     }
 
+    // Numbers the run's glyphs in its font (in order of first use, which is
+    // the order they are written in: a text is laid out just before it is
+    // first written) and writes its TJ arrays, which do not depend on where
+    // the text goes.
+    void encode(CapturedRun& run)
+    {
+        run.slot = slotFor(run.engine);
+        run.size = run.engine->fontDef.pixelSize;
+        FontSlot& slot = fontSlots[size_t(run.slot)];
+        quint16 previousCid = 0;
+        for (size_t i = 0; i < run.glyphs.size(); ++i) {
+            const QFixedPoint at = run.offsets[i];
+            const quint16 cid = cidFor(slot, run.glyphs[i]);
+            if (i == 0 || at.y != run.offsets[i - 1].y) {
+                if (i > 0)
+                    run.segments.back().array.append(">]TJ\n");
+                run.segments.push_back({at, "[<"});
+            } else {
+                const std::string& adjust = adjustment(slot, run.size, previousCid, at.x - run.offsets[i - 1].x);
+                if (!adjust.empty()) {
+                    std::string& array = run.segments.back().array;
+                    array.push_back('>');
+                    array.append(adjust);
+                    array.push_back('<');
+                }
+            }
+            appendHex4(run.segments.back().array, cid);
+            previousCid = cid;
+        }
+        if (!run.segments.empty())
+            run.segments.back().array.append(">]TJ\n");
+    }
+
     void writeText(const CapturedText& text, const QRectF& box)
     {
         if (text.runs.empty())
@@ -719,56 +883,32 @@ struct ReportPdfWriter::Private {
             content.append("re W n\n");
         }
         for (const CapturedRun& run : text.runs) {
-            const int slotIndex = slotFor(run.engine);
-            FontSlot& slot = fontSlots[size_t(slotIndex)];
-            if (std::find(pageFonts.begin(), pageFonts.end(), slotIndex) == pageFonts.end())
-                pageFonts.push_back(slotIndex);
-            const qreal size = run.engine->fontDef.pixelSize;
+            const FontSlot& slot = fontSlots[size_t(run.slot)];
+            if (std::find(pageFonts.begin(), pageFonts.end(), run.slot) == pageFonts.end())
+                pageFonts.push_back(run.slot);
             content.append("BT\n");
-            if (slotIndex != currentSlot || size != currentSize) {
+            if (run.slot != currentSlot || run.size != currentSize) {
                 content.append("/F");
                 appendInt(content, slot.object);
                 content.push_back(' ');
-                appendReal(content, size);
+                appendReal(content, run.size);
                 content.append(" Tf\n");
-                currentSlot = slotIndex;
-                currentSize = size;
+                currentSlot = run.slot;
+                currentSize = run.size;
             }
             // Qt's engine rounds the item's position to its grid and adds
             // each glyph's offset, all in text units.
             const QFixed originX = QFixed::fromReal(box.x() + run.position.x());
             const QFixed originY = QFixed::fromReal(box.y() + run.position.y());
-            bool inArray = false;
-            QFixed lineY;
-            QFixed previousX;
-            quint16 previousCid = 0;
-            for (size_t i = 0; i < run.glyphs.size(); ++i) {
-                const QFixed gx = originX + run.offsets[i].x;
-                const QFixed gy = originY + run.offsets[i].y;
-                const quint16 cid = cidFor(slot, run.glyphs[i]);
-                if (!inArray || gy != lineY) {
-                    if (inArray)
-                        content.append(">]TJ\n");
-                    content.append("1 0 0 -1 ");
-                    appendReal(content, gx.toReal());
-                    content.push_back(' ');
-                    appendReal(content, gy.toReal());
-                    content.append(" Tm\n[<");
-                    inArray = true;
-                    lineY = gy;
-                } else {
-                    const std::string& adjust = adjustment(slot, size, previousCid, gx - previousX);
-                    if (!adjust.empty()) {
-                        content.push_back('>');
-                        content.append(adjust);
-                        content.push_back('<');
-                    }
-                }
-                appendHex4(content, cid);
-                previousX = gx;
-                previousCid = cid;
+            for (const CapturedRun::Segment& segment : run.segments) {
+                content.append("1 0 0 -1 ");
+                appendReal(content, (originX + segment.offset.x).toReal());
+                content.push_back(' ');
+                appendReal(content, (originY + segment.offset.y).toReal());
+                content.append(" Tm\n");
+                content.append(segment.array);
             }
-            content.append(">]TJ\nET\n");
+            content.append("ET\n");
         }
         if (text.clipped) {
             content.append("Q\n");
@@ -777,7 +917,7 @@ struct ReportPdfWriter::Private {
         }
     }
 
-    void writeLine(const ReportDocument::ItemView& item, double penWidth)
+    void writeLine(const PageJob::Item& item, double penWidth)
     {
         // As QPainter strokes a pen of this width with flat caps.
         appendReal(content, penWidth);
@@ -793,8 +933,10 @@ struct ReportPdfWriter::Private {
         content.append(" l\nS\n");
     }
 
-    bool writePage(const ReportDocument& document, int pageNumber)
+    bool writePage(const PageJob& job)
     {
+        styles.insert(styles.end(), job.newStyles.begin(), job.newStyles.end());
+        penWidths = job.penWidths;
         content.clear();
         pageFonts.clear();
         currentSlot = -1;
@@ -803,28 +945,22 @@ struct ReportPdfWriter::Private {
         content.append(pageSetup);
         content.append("0 g 0 G\n");
         const double k = textUnits;
-        document.forEachItem(pageNumber, [&](const ReportDocument::ItemView& item) {
-            if (status != Status::Ok)
-                return;
+        for (const PageJob::Item& item : job.items) {
             if (item.kind == ReportDocument::ItemKind::Line) {
-                writeLine(item, document.penWidths()[size_t(item.style)]);
-                return;
+                writeLine(item, penWidths[size_t(item.style)]);
+                continue;
             }
-            const ReportDocument::TextStyle& style = document.styles()[size_t(item.style)];
-            if (style.underline) {
+            if (styles[size_t(item.style)].underline) {
                 giveUp(QStringLiteral("underlined text"));
-                return;
+                break;
             }
-            const QString text = item.kind == ReportDocument::ItemKind::PageNumberText
-                                     ? ReportDocument::drawnText(item, pageNumber)
-                                     : item.text.toString();
-            const auto captured = layOut(document, item.style, item.w, item.h, text);
+            const auto captured = layOut(item.style, item.w, item.h, item.text);
             if (!captured->unsupported.isEmpty()) {
                 giveUp(captured->unsupported);
-                return;
+                break;
             }
             writeText(*captured, QRectF(item.x * k, item.y * k, item.w * k, item.h * k));
-        });
+        }
         for (const FontSlot& slot : fontSlots)
             if (slot.tooManyGlyphs)
                 giveUp(QStringLiteral("a font with more glyphs than a subset holds"));
@@ -1049,21 +1185,42 @@ ReportPdfWriter::ReportPdfWriter(QIODevice& out, const PageDescription& page, in
                                  const QString& creator)
     : d(std::make_unique<Private>(out, page, resolution, title, creator))
 {
-    d->start();
+    d->worker = std::thread([this] { d->run(); });
 }
 
-ReportPdfWriter::~ReportPdfWriter() = default;
+ReportPdfWriter::~ReportPdfWriter()
+{
+    d->stop(true);
+}
 
 bool ReportPdfWriter::takePage(const ReportDocument& document, int page)
 {
-    if (d->status != Status::Ok)
+    if (d->failed)
         return false;
-    return d->writePage(document, page);
+    auto job = std::make_unique<PageJob>();
+    job->page = page;
+    const auto& styles = document.styles();
+    job->newStyles.assign(styles.begin() + qsizetype(d->stylesSent), styles.end());
+    d->stylesSent = styles.size();
+    job->penWidths = document.penWidths();
+    document.forEachItem(page, [&](const ReportDocument::ItemView& item) {
+        job->items.push_back({item.kind, item.x, item.y, item.w, item.h, item.style,
+                              item.kind == ReportDocument::ItemKind::PageNumberText
+                                  ? ReportDocument::drawnText(item, page)
+                                  : item.text.toString()});
+    });
+    return d->post(std::move(job));
 }
 
 bool ReportPdfWriter::finish()
 {
-    return d->finish();
+    d->stop(false);
+    return d->finished && d->status == Status::Ok;
+}
+
+void ReportPdfWriter::abandon()
+{
+    d->stop(true);
 }
 
 ReportPdfWriter::Status ReportPdfWriter::status() const

@@ -29,6 +29,9 @@ class QIODevice;
 // or synthesizes, decorations, widths that differ from Qt's) makes it give
 // up with Status::Unsupported; the caller then writes the file through
 // QPdfWriter instead.
+//
+// Pages are written on a thread of the writer's own while the caller lays
+// out the next ones; every Qt object the writing uses lives on that thread.
 class ReportPdfWriter : public ReportPageSink {
 public:
     enum class Status { Ok, Unsupported, WriteError };
@@ -41,11 +44,17 @@ public:
     ReportPdfWriter(const ReportPdfWriter&) = delete;
     ReportPdfWriter& operator=(const ReportPdfWriter&) = delete;
 
+    // Copies the page for the writing thread; false once writing failed or
+    // gave up. Waits while a few pages are already waiting.
     bool takePage(const ReportDocument& document, int page) override;
-    // Writes the fonts, the page tree and the cross-reference table. A
-    // writer that got no page writes one empty page, as QPdfWriter does.
+    // Waits for the pages to be written, then writes the fonts, the page
+    // tree and the cross-reference table. A writer that got no page writes
+    // one empty page, as QPdfWriter does.
     bool finish();
+    // Stops the writing thread without finishing the file.
+    void abandon();
 
+    // Final once finish() or abandon() has returned.
     Status status() const;
     // Why the writer gave up, for the log and the tests.
     QString unsupportedReason() const;
