@@ -13,20 +13,20 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTimeZone>
 #include <QtGui/private/qfontengine_p.h>
 #include <QtGui/private/qrawfont_p.h>
 #include <QtGui/private/qtextengine_p.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
-#include <mutex>
-#include <thread>
-#include <cstring>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 #include <zlib.h>
@@ -333,7 +333,6 @@ private:
 // A page as the layout left it, copied, so that the layout can go on with
 // the next one while this one is written.
 struct PageJob {
-    int page = 0;
     std::vector<ReportDocument::TextStyle> newStyles; // styles the document gained since the last page
     std::vector<double> penWidths;
     struct Item {
@@ -363,7 +362,6 @@ struct FontSlot {
     std::vector<int> widths;     // by CID, as Qt's subset writes them
     bool tooManyGlyphs = false;
     std::map<qreal, std::unordered_map<quint64, std::string>> adjustments; // by size
-
 };
 
 // The advance width Qt's font subset records for a glyph, in 1/1000 of the
@@ -441,10 +439,8 @@ std::pair<QByteArray, QByteArray> splitObject(const PdfObjects& pdf, int number)
     qsizetype dataEnd = body.lastIndexOf("endstream");
     if (dataEnd < stream)
         return {body, QByteArray()};
-    // The data ends before the line break that precedes "endstream".
+    // QPdfWriter puts a line break between the data and "endstream".
     if (dataEnd > 0 && body[dataEnd - 1] == '\n')
-        --dataEnd;
-    if (dataEnd > 0 && body[dataEnd - 1] == '\r')
         --dataEnd;
     return {body.left(stream + 7), body.mid(stream + 7, dataEnd - stream - 7)};
 }
@@ -573,9 +569,10 @@ struct ReportPdfWriter::Private {
     }
 
     // The writing thread, and the pages waiting for it. The layout runs on
-    // the caller's thread: Qt lays out each name twice, once to see whether
-    // it fits its column and once here to place its glyphs, and on two cores
-    // the two halves take about as long as each other.
+    // the caller's thread: Qt shapes each name twice, once in the layout to
+    // see whether it fits its column and once here to place its glyphs, and
+    // with a second core free the layout's third of the work is taken off
+    // the writing's two.
     std::thread worker;
     std::mutex mutex;
     std::condition_variable jobReady;
@@ -1198,7 +1195,6 @@ bool ReportPdfWriter::takePage(const ReportDocument& document, int page)
     if (d->failed)
         return false;
     auto job = std::make_unique<PageJob>();
-    job->page = page;
     const auto& styles = document.styles();
     job->newStyles.assign(styles.begin() + qsizetype(d->stylesSent), styles.end());
     d->stylesSent = styles.size();
