@@ -75,11 +75,13 @@ void fillRows(const std::vector<Row>& rows)
     }
 }
 
-PageDescription paper(QPageSize::PageSizeId size, QPageLayout::Orientation orientation, double marginPt)
+PageDescription paper(QPageSize::PageSizeId size, QPageLayout::Orientation orientation, double marginPt,
+                      int resolution = 0)
 {
     PageDescription page;
     page.pageLayout = QPageLayout(QPageSize(size), orientation, QMarginsF(marginPt, marginPt, marginPt, marginPt),
                                   QPageLayout::Point);
+    page.resolution = resolution;
     return page;
 }
 
@@ -137,6 +139,9 @@ TEST_F(DirectPdf, SameTextAndPixelsAsQtsOwnEngine)
         {"landscape Letter, odd margins, a path wider than its box", many,
          paper(QPageSize::Letter, QPageLayout::Landscape, 23.3), "Ordner mit Ümlauten",
          "Disk/" + QString("very/long/path/").repeated(20) + "end"},
+        // The resolution decides how the margins round to device dots.
+        {"A5 at 300 dpi, margins between dots", mixed, paper(QPageSize::A5, QPageLayout::Portrait, 10.1, 300), "A5",
+         "Disk/A5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
