@@ -22,6 +22,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -127,7 +128,7 @@ int runOne(int argc, char** argv)
 
     auto start = std::chrono::steady_clock::now();
     const double cpuStart = cpuSeconds();
-    writeCatalogPdf(pdf, QString());
+    writeCatalogPdf(QFile::encodeName(pdf), QString());
     const double total = secondsSince(start);
     const double cpu = cpuSeconds() - cpuStart;
     const double peak = peakMb();

@@ -36,7 +36,7 @@ FolderWalk::Choices choices()
     FolderWalk::Choices c;
     c.depth = 8;
     c.folderText = Locales::Folder_Literal();
-    c.language = QStringLiteral("en");
+    c.language = Kinds::Language::of(QStringLiteral("en"));
     return c;
 }
 

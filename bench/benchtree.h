@@ -96,7 +96,7 @@ inline Measure runQuiet(const std::vector<QByteArray>& argv)
 
 inline std::vector<QByteArray> findCommand(const QByteArray& tree)
 {
-    return {"find", tree, "-printf", "%p %s %T@ %B@\n"};
+    return {"find", tree, "-printf", "%p %s %T@ %B@ %y\n"};
 }
 
 inline double median(std::vector<double> v)

@@ -379,4 +379,57 @@
         <translation>Herunterladen</translation>
     </message>
 </context>
+<context>
+    <name>Kinds</name>
+    <message>
+        <source>Kind_Application</source>
+        <extracomment>Application</extracomment>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Kind_GarageBand_project</source>
+        <extracomment>GarageBand project</extracomment>
+        <translation>GarageBand-Projekt</translation>
+    </message>
+    <message>
+        <source>Kind_iBooks_Author_book</source>
+        <extracomment>iBooks Author book</extracomment>
+        <translation>iBooks Author-Buch</translation>
+    </message>
+    <message>
+        <source>Kind_Installer_package</source>
+        <extracomment>Installer package</extracomment>
+        <translation>Installationspaket</translation>
+    </message>
+    <message>
+        <source>Kind_Interface_Builder_document</source>
+        <extracomment>Interface Builder document</extracomment>
+        <translation>Interface Builder-Dokument</translation>
+    </message>
+    <message>
+        <source>Kind_Xcode_playground</source>
+        <extracomment>Xcode playground</extracomment>
+        <translation>Xcode-Playground</translation>
+    </message>
+    <message>
+        <source>Kind_Settings_pane</source>
+        <extracomment>Settings pane</extracomment>
+        <translation>Einstellungsbereich</translation>
+    </message>
+    <message>
+        <source>Kind_Timestamp_package</source>
+        <extracomment>Timestamp package</extracomment>
+        <translation>Zeitstempelpaket</translation>
+    </message>
+    <message>
+        <source>Kind_Xcode_project</source>
+        <extracomment>Xcode project</extracomment>
+        <translation>Xcode-Projekt</translation>
+    </message>
+    <message>
+        <source>Kind_Package</source>
+        <extracomment>Package</extracomment>
+        <translation>Paket</translation>
+    </message>
+</context>
 </TS>

@@ -379,4 +379,57 @@
         <translation>Descargar</translation>
     </message>
 </context>
+<context>
+    <name>Kinds</name>
+    <message>
+        <source>Kind_Application</source>
+        <extracomment>Application</extracomment>
+        <translation>Aplicación</translation>
+    </message>
+    <message>
+        <source>Kind_GarageBand_project</source>
+        <extracomment>GarageBand project</extracomment>
+        <translation>Proyecto de GarageBand</translation>
+    </message>
+    <message>
+        <source>Kind_iBooks_Author_book</source>
+        <extracomment>iBooks Author book</extracomment>
+        <translation>Libro de iBooks Author</translation>
+    </message>
+    <message>
+        <source>Kind_Installer_package</source>
+        <extracomment>Installer package</extracomment>
+        <translation>Paquete de instalación</translation>
+    </message>
+    <message>
+        <source>Kind_Interface_Builder_document</source>
+        <extracomment>Interface Builder document</extracomment>
+        <translation>Documento de Interface Builder</translation>
+    </message>
+    <message>
+        <source>Kind_Xcode_playground</source>
+        <extracomment>Xcode playground</extracomment>
+        <translation>Playground de Xcode</translation>
+    </message>
+    <message>
+        <source>Kind_Settings_pane</source>
+        <extracomment>Settings pane</extracomment>
+        <translation>Panel de ajustes</translation>
+    </message>
+    <message>
+        <source>Kind_Timestamp_package</source>
+        <extracomment>Timestamp package</extracomment>
+        <translation>Paquete de marca de tiempo</translation>
+    </message>
+    <message>
+        <source>Kind_Xcode_project</source>
+        <extracomment>Xcode project</extracomment>
+        <translation>Proyecto de Xcode</translation>
+    </message>
+    <message>
+        <source>Kind_Package</source>
+        <extracomment>Package</extracomment>
+        <translation>Paquete</translation>
+    </message>
+</context>
 </TS>

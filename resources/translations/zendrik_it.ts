@@ -379,4 +379,57 @@
         <translation>Scarica</translation>
     </message>
 </context>
+<context>
+    <name>Kinds</name>
+    <message>
+        <source>Kind_Application</source>
+        <extracomment>Application</extracomment>
+        <translation>Applicazione</translation>
+    </message>
+    <message>
+        <source>Kind_GarageBand_project</source>
+        <extracomment>GarageBand project</extracomment>
+        <translation>Progetto GarageBand</translation>
+    </message>
+    <message>
+        <source>Kind_iBooks_Author_book</source>
+        <extracomment>iBooks Author book</extracomment>
+        <translation>Libro di iBooks Author</translation>
+    </message>
+    <message>
+        <source>Kind_Installer_package</source>
+        <extracomment>Installer package</extracomment>
+        <translation>Pacchetto di installazione</translation>
+    </message>
+    <message>
+        <source>Kind_Interface_Builder_document</source>
+        <extracomment>Interface Builder document</extracomment>
+        <translation>Documento di Interface Builder</translation>
+    </message>
+    <message>
+        <source>Kind_Xcode_playground</source>
+        <extracomment>Xcode playground</extracomment>
+        <translation>Playground di Xcode</translation>
+    </message>
+    <message>
+        <source>Kind_Settings_pane</source>
+        <extracomment>Settings pane</extracomment>
+        <translation>Pannello delle impostazioni</translation>
+    </message>
+    <message>
+        <source>Kind_Timestamp_package</source>
+        <extracomment>Timestamp package</extracomment>
+        <translation>Pacchetto di marca temporale</translation>
+    </message>
+    <message>
+        <source>Kind_Xcode_project</source>
+        <extracomment>Xcode project</extracomment>
+        <translation>Progetto Xcode</translation>
+    </message>
+    <message>
+        <source>Kind_Package</source>
+        <extracomment>Package</extracomment>
+        <translation>Pacchetto</translation>
+    </message>
+</context>
 </TS>

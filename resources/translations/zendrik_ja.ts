@@ -379,4 +379,57 @@
         <translation>ダウンロード</translation>
     </message>
 </context>
+<context>
+    <name>Kinds</name>
+    <message>
+        <source>Kind_Application</source>
+        <extracomment>Application</extracomment>
+        <translation>アプリケーション</translation>
+    </message>
+    <message>
+        <source>Kind_GarageBand_project</source>
+        <extracomment>GarageBand project</extracomment>
+        <translation>GarageBand プロジェクト</translation>
+    </message>
+    <message>
+        <source>Kind_iBooks_Author_book</source>
+        <extracomment>iBooks Author book</extracomment>
+        <translation>iBooks Author ブック</translation>
+    </message>
+    <message>
+        <source>Kind_Installer_package</source>
+        <extracomment>Installer package</extracomment>
+        <translation>インストーラパッケージ</translation>
+    </message>
+    <message>
+        <source>Kind_Interface_Builder_document</source>
+        <extracomment>Interface Builder document</extracomment>
+        <translation>Interface Builder 書類</translation>
+    </message>
+    <message>
+        <source>Kind_Xcode_playground</source>
+        <extracomment>Xcode playground</extracomment>
+        <translation>Xcode プレイグラウンド</translation>
+    </message>
+    <message>
+        <source>Kind_Settings_pane</source>
+        <extracomment>Settings pane</extracomment>
+        <translation>設定パネル</translation>
+    </message>
+    <message>
+        <source>Kind_Timestamp_package</source>
+        <extracomment>Timestamp package</extracomment>
+        <translation>タイムスタンプパッケージ</translation>
+    </message>
+    <message>
+        <source>Kind_Xcode_project</source>
+        <extracomment>Xcode project</extracomment>
+        <translation>Xcode プロジェクト</translation>
+    </message>
+    <message>
+        <source>Kind_Package</source>
+        <extracomment>Package</extracomment>
+        <translation>パッケージ</translation>
+    </message>
+</context>
 </TS>

@@ -379,4 +379,57 @@
         <translation>Загрузить</translation>
     </message>
 </context>
+<context>
+    <name>Kinds</name>
+    <message>
+        <source>Kind_Application</source>
+        <extracomment>Application</extracomment>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Kind_GarageBand_project</source>
+        <extracomment>GarageBand project</extracomment>
+        <translation>Проект GarageBand</translation>
+    </message>
+    <message>
+        <source>Kind_iBooks_Author_book</source>
+        <extracomment>iBooks Author book</extracomment>
+        <translation>Книга iBooks Author</translation>
+    </message>
+    <message>
+        <source>Kind_Installer_package</source>
+        <extracomment>Installer package</extracomment>
+        <translation>Установочный пакет</translation>
+    </message>
+    <message>
+        <source>Kind_Interface_Builder_document</source>
+        <extracomment>Interface Builder document</extracomment>
+        <translation>Документ Interface Builder</translation>
+    </message>
+    <message>
+        <source>Kind_Xcode_playground</source>
+        <extracomment>Xcode playground</extracomment>
+        <translation>Playground Xcode</translation>
+    </message>
+    <message>
+        <source>Kind_Settings_pane</source>
+        <extracomment>Settings pane</extracomment>
+        <translation>Панель настроек</translation>
+    </message>
+    <message>
+        <source>Kind_Timestamp_package</source>
+        <extracomment>Timestamp package</extracomment>
+        <translation>Пакет с отметкой времени</translation>
+    </message>
+    <message>
+        <source>Kind_Xcode_project</source>
+        <extracomment>Xcode project</extracomment>
+        <translation>Проект Xcode</translation>
+    </message>
+    <message>
+        <source>Kind_Package</source>
+        <extracomment>Package</extracomment>
+        <translation>Пакет</translation>
+    </message>
+</context>
 </TS>

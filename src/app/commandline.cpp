@@ -4,24 +4,34 @@
 #include "catalog/mainstate.h"
 #include "catalog/walkjob.h"
 #include "outputs/csvexport.h"
+#include "outputs/replacingfile.h"
 #include "outputs/report/catalogpdf.h"
+#include "outputs/savedlocation.h"
 #include "outputs/sqliteexport.h"
+#include "outputs/terminaltext.h"
 #include "outputs/textlisting.h"
 #include "settings/errors.h"
 #include "settings/frontend.h"
+#include "settings/locales.h"
 #include "settings/reporting.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QString>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
+#include <set>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace CommandLine {
 namespace {
@@ -40,12 +50,16 @@ const char* const Usage =
     "  --sqlite FILE       export the catalog as an SQLite database to FILE\n"
     "  --list              also write the listing to standard output\n"
     "                      (the default when no output file is given)\n"
-    "  --help              show this text\n"
-    "  --version           show the version\n"
+    "  -h, --help          show this text\n"
+    "  -V, --version       show the version\n"
+    "\n"
+    "A FILE of - is standard output; a FIFO, a terminal or a device is written\n"
+    "through (not --sqlite, which needs a regular file). Only one output can go\n"
+    "to standard output, and no two outputs to the same file.\n"
     "\n"
     "Messages go to standard error. Exit status: 0 after a complete run,\n"
     "1 when the run reported a failure or was interrupted, 2 for bad arguments.\n"
-    "On a terminal, Ctrl-C stops the walk like the window's Stop button.\n";
+    "Ctrl-C ends the run at any point without replacing any further file.\n";
 
 struct Options {
     QByteArray folder;
@@ -57,19 +71,69 @@ struct Options {
     QByteArray csv;
     QByteArray sqlite;
     bool list = false;
+
+    bool anyFile() const { return !pdf.isEmpty() || !csv.isEmpty() || !sqlite.isEmpty(); }
+    // The listing goes to standard output when asked for, or when nothing else is.
+    bool listing() const { return list || !anyFile(); }
 };
 
-// Ctrl-C: the handler only writes a byte to a pipe, which the event loop
-// that waits for the walk reads (the only safe way out of a signal
-// handler), and from there it is the Stop button's request.
+// Ctrl-C: the handler only sets a flag and writes a byte to a pipe (about
+// all that is safe in a signal handler). During the walk the event loop
+// that waits for it reads the pipe and makes it the Stop button's request;
+// after the walk no event loop runs, and the run asks for the flag between
+// its steps and inside its long loops (Frontend::interruptRequested).
+volatile std::sig_atomic_t g_interrupted = 0;
 int g_interruptPipe[2] = {-1, -1};
 
 void onInterrupt(int)
 {
+    const int savedErrno = errno;
+    g_interrupted = 1;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(g_interruptPipe[1], &byte, 1);
-    // A second Ctrl-C ends the process the usual way.
-    std::signal(SIGINT, SIG_DFL);
+    errno = savedErrno;
+}
+
+void installInterruptHandler()
+{
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    // SA_RESETHAND: a second Ctrl-C ends the process the usual way. No
+    // SA_RESTART: a write that waits for the reader of a FIFO returns, so
+    // that the run hears the first one.
+    action.sa_flags = SA_RESETHAND;
+    ::sigaction(SIGINT, &action, nullptr);
+}
+
+// Standard error as its reader sees it: escaped on a terminal, where a
+// name in a message could otherwise drive the terminal.
+bool g_stderrTerminal = false;
+
+void say(const QByteArray& line)
+{
+    const QByteArray text = g_stderrTerminal ? TerminalText::escaped(line) : line;
+    std::fprintf(stderr, "%s\n", text.constData());
+}
+
+// The reason of a failed write to standard output, or nothing.
+std::optional<QByteArray> stdoutFailure()
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return std::nullopt;
+    return QByteArray(std::strerror(errno != 0 ? errno : EIO));
+}
+
+// What --help and --version print; 1 when standard output took it not.
+int printToStdout(const QByteArray& text)
+{
+    std::fputs(text.constData(), stdout);
+    if (const auto failure = stdoutFailure()) {
+        say("zendrik: standard output: " + *failure);
+        return 1;
+    }
+    return 0;
 }
 
 class CommandLineFrontend : public Frontend {
@@ -87,9 +151,18 @@ public:
     {
         clearProgress();
         ++failures;
-        const QByteArray text = explanation.isEmpty() ? message.toUtf8() : (message + ": " + explanation).toUtf8();
-        std::fprintf(stderr, "%s\n", text.constData());
+        say(explanation.isEmpty() ? message.toUtf8() : (message + ": " + explanation).toUtf8());
     }
+
+    // The cause goes on a line of its own, after the message.
+    void showFailure(const QString& message, const QString& explanation, const QString& cause) override
+    {
+        showMessage(message, explanation);
+        if (!cause.isEmpty())
+            say("zendrik: " + cause.toUtf8());
+    }
+
+    bool interruptRequested() override { return g_interrupted != 0; }
 
     std::optional<QByteArray> chooseFolder(const QByteArray&, const QString&) override
     {
@@ -128,22 +201,35 @@ public:
         clearProgress();
         if (!m_options.pdf.isEmpty())
             writePdf();
-        const bool anyFile = !m_options.pdf.isEmpty() || !m_options.csv.isEmpty() || !m_options.sqlite.isEmpty();
-        if (m_options.list || !anyFile)
-            TextListing::write(stdout);
+        if (m_options.listing())
+            writeListing();
     }
 
     void writePdf()
     {
         try {
-            if (!writeCatalogPdf(QString::fromLocal8Bit(m_options.pdf), Main::state().printerSettings)) {
+            if (!writeCatalogPdf(m_options.pdf, Main::state().printerSettings)) {
                 ++failures;
-                std::fprintf(stderr, "zendrik: the report could not be produced; no PDF written\n");
+                say("zendrik: the report could not be produced; no PDF written");
             }
         } catch (const IOError& error) {
-            // The run reports the print error; say what went wrong with the file.
-            std::fprintf(stderr, "zendrik: %s: %s\n", m_options.pdf.constData(), qPrintable(error.message()));
-            throw;
+            // The run reports the print error with this as its cause; the
+            // message names the folder, so the cause names the file.
+            throw IOError(error.number(), QFile::decodeName(m_options.pdf) + QStringLiteral(": ") + error.message());
+        }
+    }
+
+    void writeListing()
+    {
+        const auto texts = isatty(STDOUT_FILENO) ? TextListing::Texts::Escaped : TextListing::Texts::AsTheyAre;
+        try {
+            ReplacingFile out("-");
+            out.open();
+            TextListing::write(out, texts);
+            out.commit();
+        } catch (const IOError& error) {
+            ++failures;
+            say("zendrik: standard output: " + error.message().toUtf8());
         }
     }
 
@@ -163,12 +249,10 @@ private:
     qint64 m_nextProgress = 0;
 };
 
-int usageError(const char* what, const char* value = nullptr)
+int usageError(const QByteArray& what, const QByteArray& value = QByteArray())
 {
-    if (value)
-        std::fprintf(stderr, "zendrik: %s: %s\n\n%s", what, value, Usage);
-    else
-        std::fprintf(stderr, "zendrik: %s\n\n%s", what, Usage);
+    say("zendrik: " + (value.isNull() ? what : what + ": " + value));
+    std::fprintf(stderr, "\n%s", Usage);
     return 2;
 }
 
@@ -183,10 +267,62 @@ int indexOf(const char* value, std::initializer_list<const char*> names)
     return -1;
 }
 
+// An output of the run that goes to a file (or a stream) of its own.
+struct Output {
+    const char* flag;
+    const QByteArray* file;
+};
+
+std::vector<Output> outputsOf(const Options& o)
+{
+    std::vector<Output> outputs;
+    if (!o.pdf.isEmpty())
+        outputs.push_back({"--pdf", &o.pdf});
+    if (!o.csv.isEmpty())
+        outputs.push_back({"--csv", &o.csv});
+    if (!o.sqlite.isEmpty())
+        outputs.push_back({"--sqlite", &o.sqlite});
+    return outputs;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether `file` is where standard output goes: "-", or the file, pipe or
+// terminal that standard output is (/dev/stdout, or the name of the file it
+// was redirected to).
+bool goesToStdout(const QByteArray& file)
+{
+    if (file == "-")
+        return true;
+    struct stat target, out;
+    return ::stat(file.constData(), &target) == 0 && ::fstat(STDOUT_FILENO, &out) == 0 && sameFile(target, out);
+}
+
+// A key that is the same for two names of one file: its device and inode
+// when it exists, else its absolute path with the folder's links resolved
+// ("o", "./o" and "dir/../o" give one key).
+QByteArray fileKey(const QByteArray& file)
+{
+    struct stat st;
+    if (::stat(file.constData(), &st) == 0)
+        return "inode " + QByteArray::number(quint64(st.st_dev)) + ' ' + QByteArray::number(quint64(st.st_ino));
+    QByteArray folder = SavedLocation::parentFolder(file);
+    if (char* real = ::realpath(folder.constData(), nullptr)) {
+        folder = real;
+        std::free(real);
+    }
+    return "path " + folder + '/' + file.mid(file.lastIndexOf('/') + 1);
+}
+
 // Parses argv by hand so the folder and file names keep their exact bytes.
-// Returns -1 to go on, else the exit status.
+// Every mistake is found before anything is read or written. Returns -1 to
+// go on, else the exit status.
 int parse(int argc, char** argv, Options& o)
 {
+    std::set<QByteArray> seen;
     bool haveFolder = false;
     for (int i = 1; i < argc; ++i) {
         QByteArray arg = argv[i];
@@ -206,50 +342,108 @@ int parse(int argc, char** argv, Options& o)
             value = argv[++i];
             return true;
         };
+        // "--csv --list" is a file name forgotten, not a file called
+        // "--list"; "--csv=--list" and "--csv ./--list" name one.
+        auto isOption = [&] { return !inlineValue && value.startsWith('-') && value != "-"; };
         auto isFlag = [&](const char* name) { return arg == name; };
+        const bool takesNoValue = isFlag("--no-system-apps") || isFlag("--list") || isFlag("-h")
+            || isFlag("--help") || isFlag("-V") || isFlag("--version");
+        const bool takesValue = isFlag("--catalog") || isFlag("--depth") || isFlag("--sort") || isFlag("--order")
+            || isFlag("--pdf") || isFlag("--csv") || isFlag("--sqlite");
+        if (!takesValue && !(takesNoValue && !inlineValue))
+            return usageError("unknown argument", argv[i]);
+        if (!seen.insert(arg).second)
+            return usageError(arg + " is given more than once");
 
-        if (isFlag("--help")) {
-            std::fputs(Usage, stdout);
-            return 0;
-        } else if (isFlag("--version")) {
-            std::printf("zendrik %s\n", ZENDRIK_VERSION);
-            return 0;
+        if (isFlag("-h") || isFlag("--help")) {
+            return printToStdout(Usage);
+        } else if (isFlag("-V") || isFlag("--version")) {
+            return printToStdout(QByteArray("zendrik ") + ZENDRIK_VERSION + '\n');
         } else if (isFlag("--catalog")) {
             if (!takeValue() || value.isEmpty())
                 return usageError("--catalog needs a folder");
+            if (!inlineValue && value.startsWith('-'))
+                return usageError("--catalog needs a folder, not the option", value);
             o.folder = value;
             haveFolder = true;
         } else if (isFlag("--depth")) {
             bool ok = false;
             const int depth = takeValue() ? value.toInt(&ok) : -1;
             if (!ok || depth < 0 || depth > 8)
-                return usageError("--depth takes a whole number from 0 to 8", value.constData());
+                return usageError("--depth takes a whole number from 0 to 8", value);
             o.depth = depth;
         } else if (isFlag("--sort")) {
             const int field = takeValue() ? indexOf(value.constData(), {"name", "kind", "size", "modified", "created"}) : -1;
             if (field < 0)
-                return usageError("--sort takes name, kind, size, modified or created", value.constData());
+                return usageError("--sort takes name, kind, size, modified or created", value);
             o.sortFieldIndex = field;
         } else if (isFlag("--order")) {
             const int order = takeValue() ? indexOf(value.constData(), {"asc", "desc"}) : -1;
             if (order < 0)
-                return usageError("--order takes asc or desc", value.constData());
+                return usageError("--order takes asc or desc", value);
             o.sortSequenceIndex = order;
-        } else if (isFlag("--no-system-apps") && !inlineValue) {
+        } else if (isFlag("--no-system-apps")) {
             o.systemApps = false;
-        } else if (isFlag("--list") && !inlineValue) {
+        } else if (isFlag("--list")) {
             o.list = true;
-        } else if (isFlag("--pdf") || isFlag("--csv") || isFlag("--sqlite")) {
-            if (!takeValue() || value.isEmpty())
-                return usageError("a file name is missing after", arg.constData());
-            (isFlag("--pdf") ? o.pdf : isFlag("--csv") ? o.csv : o.sqlite) = value;
         } else {
-            return usageError("unknown argument", argv[i]);
+            if (!takeValue() || value.isEmpty())
+                return usageError("a file name is missing after", arg);
+            if (isOption())
+                return usageError(arg + " needs a file name (or - for standard output), not the option", value);
+            (isFlag("--pdf") ? o.pdf : isFlag("--csv") ? o.csv : o.sqlite) = value;
         }
     }
     if (!haveFolder)
         return usageError("--catalog FOLDER is missing");
+    struct stat st;
+    if (::stat(o.folder.constData(), &st) == 0 && !S_ISDIR(st.st_mode))
+        return usageError("--catalog needs a folder, and this is not one", o.folder);
+
+    // Two outputs in one file would leave one of them, or a mix of both.
+    std::vector<const char*> toStdout;
+    const std::vector<Output> outputs = outputsOf(o);
+    for (const Output& output : outputs) {
+        if (goesToStdout(*output.file))
+            toStdout.push_back(output.flag);
+    }
+    if (o.listing())
+        toStdout.push_back("--list");
+    if (toStdout.size() > 1)
+        return usageError(QByteArray("only one output can go to standard output, not both ") + toStdout[0]
+                          + " and " + toStdout[1]);
+    for (size_t a = 0; a < outputs.size(); ++a) {
+        for (size_t b = a + 1; b < outputs.size(); ++b) {
+            // Standard output has been counted; "-" is no file's name here.
+            if (goesToStdout(*outputs[a].file) || goesToStdout(*outputs[b].file))
+                continue;
+            if (fileKey(*outputs[a].file) == fileKey(*outputs[b].file))
+                return usageError(QByteArray(outputs[a].flag) + " and " + outputs[b].flag + " name the same file",
+                                  *outputs[b].file);
+        }
+    }
     return -1;
+}
+
+// An output that its file cannot take (a folder, a device that is not a
+// character device, a stream for the database) is refused before the run,
+// with the message its export would give. 0, else the exit status.
+int checkTargets(const Options& o, Frontend& frontend)
+{
+    for (const Output& output : outputsOf(o)) {
+        const bool database = output.file == &o.sqlite;
+        try {
+            ReplacingFile::checkKind(*output.file,
+                                     database ? ReplacingFile::Streams::Refused : ReplacingFile::Streams::Allowed);
+        } catch (const IOError& error) {
+            const QString message = database                ? Locales::Database_export_error()
+                : output.file == &o.csv                     ? Locales::CSV_export_error()
+                                                            : Locales::Print_error();
+            frontend.showFailure(message, QFile::decodeName(*output.file), error.message());
+            return 1;
+        }
+    }
+    return 0;
 }
 
 void applyOptions(const Options& o)
@@ -272,13 +466,14 @@ static void quietQtMessages(QtMsgType type, const QMessageLogContext& context, c
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-bool wanted(int argc, char** argv)
+bool wanted(int argc, char**)
 {
-    return argc > 1 && std::strncmp(argv[1], "--", 2) == 0;
+    return argc > 1;
 }
 
 int run(int argc, char** argv)
 {
+    g_stderrTerminal = isatty(STDERR_FILENO);
     Options options;
     const int parsed = parse(argc, argv, options);
     if (parsed >= 0)
@@ -298,6 +493,10 @@ int run(int argc, char** argv)
 
     CommandLineFrontend frontend(options);
     App::setFrontend(&frontend);
+    if (const int refused = checkTargets(options, frontend)) {
+        App::setFrontend(nullptr);
+        return refused;
+    }
     std::unique_ptr<QSocketNotifier> interrupts;
     if (::pipe2(g_interruptPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
         interrupts = std::make_unique<QSocketNotifier>(g_interruptPipe[0], QSocketNotifier::Read);
@@ -307,33 +506,44 @@ int run(int argc, char** argv)
             }
             Main::requestStop();
         });
-        std::signal(SIGINT, onInterrupt);
+        installInterruptHandler();
     }
     // A reader that stops early (`| head`) must not end the run before the
     // files it was asked for are written.
     std::signal(SIGPIPE, SIG_IGN);
-
-    Main::Main(options.folder);
-    frontend.clearProgress();
+    // Past a file size limit (`ulimit -f`) a write fails with EFBIG, which
+    // is reported, instead of ending the process with its files half done.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     const Main::State& s = Main::state();
+    bool interrupted = false;
+    bool complete = false;
+    try {
+        Main::Main(options.folder);
+        frontend.clearProgress();
+        complete = s.results.flagCSV && s.run.stop == 0;
+        if (complete && !options.csv.isEmpty()) {
+            App::checkInterrupt();
+            frontend.nextSaveFile = options.csv;
+            Main::ExportCSV();
+        }
+        if (complete && !options.sqlite.isEmpty() && s.results.flagSQLite) {
+            App::checkInterrupt();
+            frontend.nextSaveFile = options.sqlite;
+            Main::ExportSQLite();
+        }
+    } catch (const QuitSignal&) {
+        interrupted = true;
+    }
+    frontend.clearProgress();
+
     int status = 0;
-    if (s.run.stop) {
-        std::fprintf(stderr, "zendrik: stopped\n");
+    if (interrupted || g_interrupted || s.run.stop) {
+        say("zendrik: stopped");
         status = 1;
-    } else if (!s.results.flagCSV) {
-        status = 1; // the run ended early and said why
+    } else if (!complete || frontend.failures > 0) {
+        status = 1; // the run said why
     }
-    if (!options.csv.isEmpty() && s.results.flagCSV) {
-        frontend.nextSaveFile = options.csv;
-        Main::ExportCSV();
-    }
-    if (!options.sqlite.isEmpty() && s.results.flagSQLite) {
-        frontend.nextSaveFile = options.sqlite;
-        Main::ExportSQLite();
-    }
-    if (frontend.failures > 0)
-        status = 1;
 
     std::signal(SIGINT, SIG_DFL);
     App::setFrontend(nullptr);

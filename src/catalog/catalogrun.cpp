@@ -44,9 +44,10 @@ Walked walk(const QByteArray& folder)
     WalkJob::Request request;
     request.folder = folder;
     request.systemFolder = Main::systemFolderFor(folder);
+    request.preloadTable = true;
     request.choices.depth = s.choices.depth;
     request.choices.folderText = Locales::Folder_Literal();
-    request.choices.language = Locales::interfaceLanguage();
+    request.choices.language = Kinds::Language::of(Locales::interfaceLanguage());
     auto job = std::make_shared<WalkJob>(std::move(request));
 
     WalkInProgress waiting(job);
@@ -120,8 +121,8 @@ void Main(const QByteArray& folderGiven)
             ShowMessage(Locales::Folder_access_error(), QString::fromUtf8(folder));
             return true;
         }
-        if (phase == Phase::Walk && dynamic_cast<const IOError*>(&error)) {
-            ShowMessage(Locales::Folder_read_error(), QString::fromUtf8(walkingFolder));
+        if (const auto* ioError = dynamic_cast<const IOError*>(&error); ioError && phase == Phase::Walk) {
+            ShowFailure(Locales::Folder_read_error(), QString::fromUtf8(walkingFolder), ioError->message());
             return true;
         }
         return App::HandleException(error, location);
@@ -149,6 +150,7 @@ void Main(const QByteArray& folderGiven)
         // thread, the check of the folder and its own record included: any
         // of them can block on a hung mount, and Stop must answer then too.
         s.run.stop = 0;
+        s.run.preloadedTable.reset();
         phase = Phase::Walk;
         walkingFolder = folder;
         walking = true;
@@ -169,6 +171,8 @@ void Main(const QByteArray& folderGiven)
             s.results.folderRecords = std::move(records.folderRecords);
             s.results.localeFolderName = records.localeFolderName;
             s.results.localeFolderPath = records.localeFolderPath;
+            s.run.preloadedTable = std::move(walked.job->preloadedTable);
+            s.run.preloadedRows = s.results.fileArray.rowCount();
         }
         App::frontend().walkEnded(endOf(walked));
         phase = Phase::Other;
@@ -186,7 +190,7 @@ void Main(const QByteArray& folderGiven)
             return;
 
         if (job.outcome == WalkJob::Outcome::RecordFailed) {
-            ShowMessage(Locales::Folder_read_error(), QString::fromUtf8(folder));
+            ShowFailure(Locales::Folder_read_error(), QString::fromUtf8(folder), job.recordFailure);
             return;
         }
         if (job.outcome == WalkJob::Outcome::Escaped) {
@@ -195,9 +199,12 @@ void Main(const QByteArray& folderGiven)
             std::rethrow_exception(job.error);
         }
 
-        // 12.
-        if (job.result != 0)
+        // 12. A stop ends the run even when the walk reached its end before
+        // it heard it (the last item's contents were being sized): the face
+        // has been told that the walk stopped.
+        if (job.result != 0 || s.run.stop != 0)
             return;
+        App::checkInterrupt();
 
         // 13.
         s.run.phase = RunPhase::Completing;

@@ -1,10 +1,16 @@
 #include "catalog/catalogtable.h"
 
 #include "catalog/mainstate.h"
+#include "catalog/sqlitedb.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
 #include "settings/reporting.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace CatalogTable {
@@ -21,6 +27,9 @@ const int InsertColumns[] = {Main::Record::Level,       Main::Record::Name,     
                              Main::Record::Length,      Main::Record::Version,      Main::Record::DateCreated,
                              Main::Record::DateModified, Main::Record::Path,        Main::Record::LocalPath,
                              Main::Record::LocalName};
+static_assert(sizeof InsertColumns / sizeof InsertColumns[0] == InsertedColumns);
+// Level and Length, whose INTEGER affinity turns their texts into numbers.
+constexpr bool IntegerColumn[] = {true, false, false, true, false, false, false, false, false, false};
 
 // Rows per INSERT statement. Each statement also reads and writes the
 // AUTOINCREMENT sequence, which costs as much as the row itself.
@@ -35,18 +44,23 @@ QByteArray insertStatement(int rows)
     return sql + ';';
 }
 
-// Binds records first..first+count-1; the buffers hold the texts of
-// numbers and dates until the statement has run.
-void bindRecords(Statement& insert, const FileArray& records, int first, int count, CellTextBuffer* buffers)
+// The integer a text stands for where SQLite's INTEGER affinity would make
+// it that integer: plain decimal digits, an optional minus, no leading
+// zero, within 64 bits.
+bool canonicalInteger(QByteArrayView text, qint64* value)
 {
-    int index = 0;
-    for (int row = first; row < first + count; ++row) {
-        for (const int column : InsertColumns) {
-            const Cell cell = records.at(row, column);
-            insert.bindText(index + 1, cell.textIn(buffers[index]), Statement::Bytes::KeptUntilStep);
-            ++index;
-        }
+    const bool negative = !text.isEmpty() && text[0] == '-';
+    const QByteArrayView digits = negative ? text.sliced(1) : text;
+    if (digits.isEmpty() || digits.size() > 18 || (digits[0] == '0' && digits.size() > 1))
+        return false; // 19 digits may not fit: SQLite's own rule then decides
+    qint64 n = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return false;
+        n = n * 10 + (c - '0');
     }
+    *value = negative ? -n : n;
+    return true;
 }
 
 QString pathSlashName(const FileArray& records, int row)
@@ -61,6 +75,227 @@ void setTableCreatedHook(std::function<void(Database&)> hook)
 {
     g_tableCreatedHook = std::move(hook);
 }
+
+void appendInsertedCells(const FileArray& records, int row, std::vector<Cell>& cells)
+{
+    for (const int column : InsertColumns)
+        cells.push_back(records.at(row, column));
+}
+
+TableLoader::TableLoader(std::unique_ptr<Database> db, Index index)
+    : m_db(std::move(db)), m_buffers(size_t(BatchRows) * InsertedColumns), m_index(index)
+{
+    m_db->execute(CreateStatement);
+    if (g_tableCreatedHook)
+        g_tableCreatedHook(*m_db);
+    if (m_index == Index::First)
+        createIndex();
+    // Prepared statements reused in one transaction: a fresh statement per
+    // row in autocommit costs six times as much.
+    m_single = std::make_unique<Statement>(*m_db, insertStatement(1));
+    m_batch = std::make_unique<Statement>(*m_db, insertStatement(BatchRows));
+    m_db->execute("BEGIN;");
+}
+
+TableLoader::~TableLoader() = default;
+
+void TableLoader::insert(Statement& statement, const Cell* cells, int rows)
+{
+    // Every value as SQLite would store its text: the numbers of Level and
+    // Length as the integers their INTEGER affinity makes of them (binding
+    // the integer spares SQLite parsing the text), everything else as text
+    // kept in the buffers until the statement has run.
+    for (int index = 0; index < rows * InsertedColumns; ++index) {
+        const Cell& cell = cells[index];
+        qint64 number = 0;
+        if (IntegerColumn[index % InsertedColumns]) {
+            if (cell.kind() == Cell::Kind::Int64
+                || (cell.kind() == Cell::Kind::UInt64 && quint64(cell.toInt64()) <= quint64(INT64_MAX))) {
+                statement.bindInt64(index + 1, cell.toInt64());
+                continue;
+            }
+            if (cell.kind() == Cell::Kind::Text && canonicalInteger(cell.textView(), &number)) {
+                statement.bindInt64(index + 1, number);
+                continue;
+            }
+        }
+        statement.bindText(index + 1, cell.textIn(m_buffers[size_t(index)]), Statement::Bytes::KeptUntilStep);
+    }
+    statement.step();
+    statement.reset();
+}
+
+void TableLoader::append(const Cell* cells, int rows)
+{
+    int done = 0;
+    while (done < rows) {
+        if (rows - done >= BatchRows) {
+            try {
+                insert(*m_batch, cells + done * InsertedColumns, BatchRows);
+                done += BatchRows;
+                m_row += BatchRows;
+                continue;
+            } catch (const DatabaseError&) {
+                // A failed statement undoes only itself: the batch goes in
+                // again row by row, so that the rows before the failing one
+                // stay.
+                m_batch->reset();
+            }
+            for (const int end = done + BatchRows; done < end; ++done, ++m_row)
+                insert(*m_single, cells + done * InsertedColumns, 1);
+            continue;
+        }
+        insert(*m_single, cells + done * InsertedColumns, 1);
+        ++done;
+        ++m_row;
+    }
+}
+
+std::unique_ptr<Database> TableLoader::commitSoFar()
+{
+    m_single.reset();
+    m_batch.reset();
+    try {
+        m_db->execute("COMMIT;");
+    } catch (const DatabaseError&) {
+    }
+    return std::move(m_db);
+}
+
+void TableLoader::createIndex()
+{
+    // The listing asks for one folder's items at a time; without an index
+    // every such query reads the whole table (quadratic). Dropping the
+    // table for the export drops the index with it.
+    m_db->execute("CREATE INDEX FilesByPath ON Files(Path);");
+}
+
+std::unique_ptr<Database> TableLoader::finish()
+{
+    m_db->execute("COMMIT;");
+    if (m_index == Index::Last)
+        createIndex();
+    m_single.reset();
+    m_batch.reset();
+    return std::move(m_db);
+}
+
+// Batches of records from the walk's thread to the loading thread, in
+// order. Only the batches cross: the records' texts live in the walk's
+// array, whose text blocks never move.
+class TablePreload::Queue {
+public:
+    explicit Queue(const std::atomic<bool>& stop) : m_stop(stop), m_thread([this] { load(); }) {}
+    ~Queue()
+    {
+        close();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void push(std::vector<Cell> batch)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_batches.push_back(std::move(batch));
+        m_changed.notify_one();
+    }
+    void close()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_closed = true;
+        m_changed.notify_one();
+    }
+    std::unique_ptr<Database> result()
+    {
+        close();
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_failed || m_stop.load())
+            return nullptr;
+        return std::move(m_table);
+    }
+
+private:
+    void load()
+    {
+        std::unique_ptr<TableLoader> loader;
+        try {
+            // Indexed as it fills: a record at a time costs more than one
+            // sort at the end, but it costs it while the walk waits on the
+            // disk, and the end of the walk then finds the table ready.
+            loader = std::make_unique<TableLoader>(std::make_unique<Database>(":memory:"), TableLoader::Index::First);
+        } catch (const std::exception&) {
+            m_failed = true; // the table load after the walk will say why
+        }
+        for (;;) {
+            std::vector<Cell> batch;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_changed.wait(lock, [this] { return m_closed || !m_batches.empty(); });
+                if (m_batches.empty())
+                    break;
+                batch = std::move(m_batches.front());
+                m_batches.pop_front();
+            }
+            if (m_failed || m_stop.load())
+                continue; // drained, not loaded
+            try {
+                loader->append(batch.data(), int(batch.size() / InsertedColumns));
+            } catch (const std::exception&) {
+                m_failed = true;
+            }
+        }
+        if (!m_failed && !m_stop.load()) {
+            try {
+                m_table = loader->finish();
+            } catch (const std::exception&) {
+                m_failed = true;
+            }
+        }
+    }
+
+    const std::atomic<bool>& m_stop;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::vector<Cell>> m_batches;
+    bool m_closed = false;
+    // The loading thread's own; read by the walk's thread after the join.
+    bool m_failed = false;
+    std::unique_ptr<Database> m_table;
+    std::thread m_thread; // last: it starts once the rest is ready
+};
+
+namespace {
+// Records per batch: large enough that handing over costs nothing, small
+// enough that the loading thread is never far behind.
+constexpr int PreloadBatchRows = 512;
+} // namespace
+
+TablePreload::TablePreload(const std::atomic<bool>& stop) : m_queue(std::make_unique<Queue>(stop))
+{
+    m_filling.reserve(size_t(PreloadBatchRows) * InsertedColumns);
+}
+
+TablePreload::~TablePreload() = default;
+
+void TablePreload::recorded(const FileArray& records, int row)
+{
+    appendInsertedCells(records, row, m_filling);
+    if (m_filling.size() >= size_t(PreloadBatchRows) * InsertedColumns) {
+        m_queue->push(std::move(m_filling));
+        m_filling = std::vector<Cell>();
+        m_filling.reserve(size_t(PreloadBatchRows) * InsertedColumns);
+    }
+}
+
+std::unique_ptr<Database> TablePreload::finish()
+{
+    if (!m_filling.empty())
+        m_queue->push(std::move(m_filling));
+    m_filling = std::vector<Cell>();
+    return m_queue->result();
+}
+
 } // namespace CatalogTable
 
 namespace Main {
@@ -71,65 +306,43 @@ qint64 LoadDatabase()
     return App::Guard(
         QStringLiteral("Main.LoadDatabase"),
         [] {
-            std::unique_ptr<Database>& fileDatabase = state().results.fileDatabase;
-            const FileArray& fileArray = state().results.fileArray;
+            State& s = state();
+            const FileArray& fileArray = s.results.fileArray;
+            // The walk may have loaded its records as it went.
+            if (s.run.preloadedTable && s.run.preloadedRows == fileArray.rowCount()) {
+                s.results.fileDatabase = std::move(s.run.preloadedTable);
+                return qint64(0);
+            }
+            s.run.preloadedTable.reset();
+
+            s.results.fileDatabase.reset();
+            std::unique_ptr<Database> db;
             try {
-                fileDatabase.reset();
-                fileDatabase = std::make_unique<Database>(":memory:");
+                db = std::make_unique<Database>(":memory:");
             } catch (const DatabaseError&) {
                 ShowMessage(Locales::Database_connect_error(), QString());
                 return qint64(-1);
             }
-
-            int row = 0;
+            std::unique_ptr<TableLoader> loader;
             try {
-                fileDatabase->execute(CreateStatement);
-                if (g_tableCreatedHook)
-                    g_tableCreatedHook(*fileDatabase);
-
-                // Prepared statements reused in one transaction: a fresh
-                // statement per row in autocommit costs six times as much. A
-                // failed statement undoes only itself; a failed batch is
-                // inserted again row by row, so the rows before the failing
-                // record stay and committing keeps them.
-                Statement single(*fileDatabase, insertStatement(1));
-                Statement batch(*fileDatabase, insertStatement(BatchRows));
-                std::vector<CellTextBuffer> buffers(size_t(BatchRows) * 10);
-                auto insertOne = [&] {
-                    bindRecords(single, fileArray, row, 1, buffers.data());
-                    single.step();
-                    single.reset();
-                    ++row;
-                };
-                fileDatabase->execute("BEGIN;");
-                try {
-                    while (row < fileArray.rowCount()) {
-                        if (fileArray.rowCount() - row < BatchRows) {
-                            insertOne();
-                            continue;
-                        }
-                        bindRecords(batch, fileArray, row, BatchRows, buffers.data());
-                        try {
-                            batch.step();
-                            batch.reset();
-                            row += BatchRows;
-                        } catch (const DatabaseError&) {
-                            batch.reset();
-                            for (const int end = row + BatchRows; row < end;)
-                                insertOne();
-                        }
-                    }
-                } catch (const DatabaseError&) {
-                    fileDatabase->execute("COMMIT;");
-                    throw;
+                loader = std::make_unique<TableLoader>(std::move(db), TableLoader::Index::Last);
+                std::vector<Cell> cells;
+                cells.reserve(size_t(4096) * InsertedColumns);
+                for (int row = 0; row < fileArray.rowCount();) {
+                    App::checkInterrupt();
+                    cells.clear();
+                    const int end = std::min(fileArray.rowCount(), row + 4096);
+                    for (int r = row; r < end; ++r)
+                        appendInsertedCells(fileArray, r, cells);
+                    loader->append(cells.data(), end - row);
+                    row = end;
                 }
-                fileDatabase->execute("COMMIT;");
-                // The listing asks for one folder's items at a time; without
-                // an index every such query reads the whole table
-                // (quadratic). Dropping the table for the export drops the
-                // index with it.
-                fileDatabase->execute("CREATE INDEX FilesByPath ON Files(Path);");
+                s.results.fileDatabase = loader->finish();
             } catch (const DatabaseError&) {
+                // The rows before the failing record stay in the table.
+                const int row = loader ? loader->failedRow() : 0;
+                if (loader)
+                    s.results.fileDatabase = loader->commitSoFar();
                 ShowMessage(Locales::Database_load_error(),
                             pathSlashName(fileArray, row < fileArray.rowCount() ? row : 0));
                 return qint64(-1);

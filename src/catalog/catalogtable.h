@@ -1,13 +1,21 @@
 #pragma once
 
+#include "catalog/cell.h"
+
 #include <QtGlobal>
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class Database;
+class FileArray;
+class Statement;
 
 namespace Main {
-// Builds a new in-memory Main::fileDatabase with the Files table, one row per
-// item record of Main::fileArray, in record order. 0, or -1 after it has
+// Builds a new in-memory fileDatabase with the Files table, one row per
+// item record of the run's fileArray, in record order (or takes the one the
+// walk loaded as it went, when it loaded them all). 0, or -1 after it has
 // reported a failure.
 qint64 LoadDatabase();
 } // namespace Main
@@ -16,4 +24,68 @@ namespace CatalogTable {
 extern const char* const CreateStatement;
 // Runs right after the table is created; tests use it to make inserts fail.
 void setTableCreatedHook(std::function<void(Database&)> hook);
+
+// The ten cells of an item record in the order the INSERT takes them.
+constexpr int InsertedColumns = 10;
+void appendInsertedCells(const FileArray& records, int row, std::vector<Cell>& cells);
+
+// An empty Files table in a new database, filled a batch of records at a
+// time in one transaction. Raises DatabaseError; after a failure of
+// append(), failedRow() tells which record it was (counted from the first
+// appended).
+class TableLoader {
+public:
+    // The index the listing reads by folder is made before the first record
+    // or after the last one.
+    enum class Index { First, Last };
+    TableLoader(std::unique_ptr<Database> db, Index index);
+    ~TableLoader();
+    TableLoader(const TableLoader&) = delete;
+    TableLoader& operator=(const TableLoader&) = delete;
+
+    // `rows` records, InsertedColumns cells each.
+    void append(const Cell* cells, int rows);
+    // Commits what was inserted and indexes the table for the listing.
+    std::unique_ptr<Database> finish();
+    // After a failure: the database with what was inserted before it.
+    std::unique_ptr<Database> commitSoFar();
+    int failedRow() const { return m_row; }
+
+private:
+    void insert(Statement& statement, const Cell* cells, int rows);
+    void createIndex();
+
+    std::unique_ptr<Database> m_db;
+    std::unique_ptr<Statement> m_single;
+    std::unique_ptr<Statement> m_batch;
+    std::vector<CellTextBuffer> m_buffers;
+    Index m_index;
+    int m_row = 0;
+};
+
+// Loads item records into a TableLoader on a thread of its own while they
+// are still being recorded, so that the walk, which mostly waits on the
+// disk, and the table load, which is all work, share the two cores. The
+// walk hands over each record as it completes it; at the end of the walk
+// the table is finished at once, or dropped when the walk was stopped.
+class TablePreload {
+public:
+    explicit TablePreload(const std::atomic<bool>& stop);
+    // Stops and waits for the loading thread.
+    ~TablePreload();
+    TablePreload(const TablePreload&) = delete;
+    TablePreload& operator=(const TablePreload&) = delete;
+
+    // The walk's thread: a record is complete (its texts never move again).
+    void recorded(const FileArray& records, int row);
+    // The walk's thread: all records are in. The table with every one of
+    // them, or null when the load failed or was stopped.
+    std::unique_ptr<Database> finish();
+
+private:
+    class Queue;
+    std::unique_ptr<Queue> m_queue;
+    std::vector<Cell> m_filling;
+};
+
 } // namespace CatalogTable

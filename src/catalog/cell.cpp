@@ -57,13 +57,26 @@ QByteArrayView Cell::textIn(CellTextBuffer& buffer) const
         return QByteArrayView(buffer.data, std::snprintf(buffer.data, sizeof buffer.data, "%llu",
                                                          static_cast<unsigned long long>(m_int)));
     case Kind::DateTime:
-        writeLocalDateTime(m_int, buffer.data);
-        return QByteArrayView(buffer.data, 19);
+        return QByteArrayView(buffer.data, writeLocalDateTime(m_int, buffer.data));
     }
     return QByteArrayView();
 }
 
 namespace {
+
+// Floor division and its remainder in [0, divisor), without the overflow
+// that subtracting first would cause at the ends of qint64.
+qint64 floorDiv(qint64 value, qint64 divisor, qint64* remainder)
+{
+    qint64 quotient = value / divisor;
+    qint64 rest = value % divisor;
+    if (rest < 0) {
+        rest += divisor;
+        --quotient;
+    }
+    *remainder = rest;
+    return quotient;
+}
 
 // Days since 1970-01-01 to a civil date (proleptic Gregorian).
 void civilFromDays(qint64 days, qint64& year, int& month, int& day)
@@ -89,6 +102,25 @@ bool offsetAt(qint64 seconds, long& offset)
     return true;
 }
 
+// The local offset of an instant beyond what localtime_r can say (its year
+// must fit an int). Past the zone's last listed change its rule repeats
+// every year, and the Gregorian calendar, weekdays included, every 400
+// years: the instant as many 400-year cycles away as puts it in 2400 to
+// 2799 has the same offset. Before year 0 the offset is never needed: such
+// dates all have the same text.
+bool farOffsetAt(qint64 seconds, long& offset)
+{
+    constexpr qint64 Cycle = 146097LL * 86400; // 400 years
+    constexpr qint64 Year2400 = 13569465600LL;  // 2400-01-01 00:00:00 UTC
+    qint64 phase, basePhase;
+    floorDiv(seconds, Cycle, &phase);
+    floorDiv(Year2400, Cycle, &basePhase);
+    qint64 shift = phase - basePhase;
+    if (shift < 0)
+        shift += Cycle;
+    return offsetAt(Year2400 + shift, offset);
+}
+
 // The local UTC offset of an instant. Zones change their offsets on quarter
 // hours, so one look-up serves a whole quarter hour; the table load converts
 // two dates per item and localtime_r costs microseconds. A quarter with a
@@ -111,7 +143,12 @@ bool utcOffsetAt(qint64 seconds, long& offset)
         for (Slot& slot : cache)
             slot = Slot();
     }
-    const qint64 quarter = seconds >= 0 ? seconds / 900 : (seconds - 899) / 900;
+    // The quarters at the very ends of qint64 do not fit it whole.
+    constexpr qint64 Edge = 900;
+    if (seconds < std::numeric_limits<qint64>::min() + Edge || seconds > std::numeric_limits<qint64>::max() - Edge)
+        return offsetAt(seconds, offset);
+    qint64 rest;
+    const qint64 quarter = floorDiv(seconds, 900, &rest);
     Slot& slot = cache[size_t(quarter) & 255];
     if (slot.quarter == quarter) {
         offset = slot.offset;
@@ -136,39 +173,59 @@ void write2(char* out, int value)
 
 } // namespace
 
-void writeLocalDateTime(qint64 secondsSinceEpoch, char* out)
+int writeLocalDateTime(qint64 secondsSinceEpoch, char* out)
 {
     long offset = 0;
-    const bool ok = utcOffsetAt(secondsSinceEpoch, offset);
-    const qint64 local = secondsSinceEpoch + offset;
-    const qint64 days = local >= 0 ? local / 86400 : (local - 86399) / 86400;
-    const qint64 secondOfDay = local - days * 86400;
+    if (!utcOffsetAt(secondsSinceEpoch, offset) && !farOffsetAt(secondsSinceEpoch, offset))
+        offset = 0; // no zone can be asked at all: UTC
+    // Days and the second of the day first, the offset after: adding it to
+    // the seconds could overflow at the ends of qint64.
+    qint64 secondOfDay;
+    qint64 days = floorDiv(secondsSinceEpoch, 86400, &secondOfDay);
+    secondOfDay += offset;
+    for (; secondOfDay < 0; secondOfDay += 86400)
+        --days;
+    for (; secondOfDay >= 86400; secondOfDay -= 86400)
+        ++days;
     qint64 year;
     int month, day;
     civilFromDays(days, year, month, day);
-    if (!ok || year < 0 || year > 9999) {
-        std::memset(out, '0', 19);
-        return;
+
+    static const char earliest[] = "0000-01-01 00:00:00";
+    if (year < 0) {
+        std::memcpy(out, earliest, 19);
+        return 19;
     }
-    const int y = int(year);
-    out[0] = char('0' + y / 1000);
-    out[1] = char('0' + y / 100 % 10);
-    write2(out + 2, y % 100);
-    out[4] = '-';
-    write2(out + 5, month);
-    out[7] = '-';
-    write2(out + 8, day);
-    out[10] = ' ';
-    write2(out + 11, int(secondOfDay / 3600));
-    out[13] = ':';
-    write2(out + 14, int(secondOfDay / 60 % 60));
-    out[16] = ':';
-    write2(out + 17, int(secondOfDay % 60));
+    int at = 0;
+    if (year <= 9999) {
+        const int y = int(year);
+        out[0] = char('0' + y / 1000);
+        out[1] = char('0' + y / 100 % 10);
+        write2(out + 2, y % 100);
+        at = 4;
+    } else {
+        char digits[24];
+        const int yearDigits = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(year));
+        for (int extra = yearDigits - 4; extra > 0; --extra)
+            out[at++] = '~';
+        std::memcpy(out + at, digits, size_t(yearDigits));
+        at += yearDigits;
+    }
+    out[at] = '-';
+    write2(out + at + 1, month);
+    out[at + 3] = '-';
+    write2(out + at + 4, day);
+    out[at + 6] = ' ';
+    write2(out + at + 7, int(secondOfDay / 3600));
+    out[at + 9] = ':';
+    write2(out + at + 10, int(secondOfDay / 60 % 60));
+    out[at + 12] = ':';
+    write2(out + at + 13, int(secondOfDay % 60));
+    return at + 15;
 }
 
 QByteArray localDateTimeText(qint64 secondsSinceEpoch)
 {
-    char buffer[19];
-    writeLocalDateTime(secondsSinceEpoch, buffer);
-    return QByteArray(buffer, 19);
+    char buffer[DateTimeTextMax];
+    return QByteArray(buffer, writeLocalDateTime(secondsSinceEpoch, buffer));
 }

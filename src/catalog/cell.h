@@ -8,9 +8,13 @@
 // One cell of Main::fileArray. Text is kept as UTF-8 bytes (native path
 // bytes for Path and Name, which need not be valid UTF-8); the view points
 // into the array's own storage and lives as long as the array's rows.
+// The longest date text: eight "~" (a year of twelve digits, as far as a
+// qint64 of seconds reaches), the year and "-MM-DD HH:MM:SS".
+constexpr int DateTimeTextMax = 8 + 12 + 15;
+
 // Room for the text of a number or a date-time cell.
 struct CellTextBuffer {
-    char data[32];
+    char data[DateTimeTextMax + 5];
 };
 
 class Cell {
@@ -31,7 +35,7 @@ public:
     qint64 seconds() const { return m_int; }
 
     // The one text rule: empty, itself, decimal digits, or the local
-    // date and time as 2024-03-05 14:07:09.
+    // date and time as 2024-03-05 14:07:09 (localDateTimeText).
     QByteArray toText() const;
     QString toString() const { return QString::fromUtf8(toText()); }
     // The same text without allocating: a text cell's own bytes, or the
@@ -44,7 +48,18 @@ private:
     QByteArrayView m_text;
 };
 
-// 2024-03-05 14:07:09 in local time.
+// 2024-03-05 14:07:09 in local time, for any qint64 of seconds. A date
+// text is never a number (SQLite would store it as one in an INTEGER
+// column), and comparing texts byte by byte, or without regard to case,
+// orders them as their dates:
+// - years 0000 to 9999 take four digits, as above;
+// - a later year takes all its digits, after one "~" for every digit
+//   beyond four ("~10000-01-01 00:00:00", "~~100000-01-01 00:00:00"):
+//   "~" sorts after every digit, and a longer run after a shorter one;
+// - a date before year 0 is written as 0000-01-01 00:00:00, the earliest
+//   date these texts hold: a year written with a minus sign would sort
+//   -2 after -1, so there is no true text for it that sorts.
 QByteArray localDateTimeText(qint64 secondsSinceEpoch);
-// The same 19 characters written to `out`.
-void writeLocalDateTime(qint64 secondsSinceEpoch, char* out);
+// The same text written to `out`, which holds DateTimeTextMax bytes; its
+// length.
+int writeLocalDateTime(qint64 secondsSinceEpoch, char* out);

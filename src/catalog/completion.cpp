@@ -73,6 +73,7 @@ void CompleteCatalog()
         rows.clear();
         return;
     }
+    App::checkInterrupt();
 
     // 14.
     s.results.flagSQLite = true;
@@ -98,6 +99,7 @@ void CompleteCatalog()
     // 17.
     if (result != 0)
         return;
+    App::checkInterrupt();
 
     // 18.
     s.results.flagCSV = true;
@@ -107,8 +109,8 @@ void CompleteCatalog()
     // exports of this run still write the whole catalog.
     try {
         App::frontend().printCatalog();
-    } catch (const IOError&) {
-        ShowMessage(Locales::Print_error(), LocalizePath("/", true) + folderPath);
+    } catch (const IOError& error) {
+        ShowFailure(Locales::Print_error(), LocalizePath("/", true) + folderPath, error.message());
     }
 }
 

@@ -131,7 +131,7 @@ void FileArray::copyCellFromRow(int row, int column, int fromRow)
     m_kinds[to] = m_kinds[from];
 }
 
-void FileArray::setTextLikeRow(int row, int column, QByteArrayView text, int likeRow)
+void FileArray::setTextLikeRow(int row, int column, QByteArrayView text, int likeRow, Otherwise otherwise)
 {
     if (likeRow >= 0) {
         const size_t like = index(likeRow, column);
@@ -141,7 +141,10 @@ void FileArray::setTextLikeRow(int row, int column, QByteArrayView text, int lik
             return;
         }
     }
-    setSharedText(row, column, text);
+    if (otherwise == Otherwise::Share)
+        setSharedText(row, column, text);
+    else
+        setText(row, column, text);
 }
 
 Cell FileArray::at(int row, int column) const

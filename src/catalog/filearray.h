@@ -41,11 +41,14 @@ public:
     void copyCell(int row, int fromColumn, int toColumn);
     // Makes a cell hold the same value as the same column of another row.
     void copyCellFromRow(int row, int column, int fromRow);
-    // setSharedText, but when the same column of `likeRow` holds the same
-    // text, that cell is copied: neighbouring rows mostly share their
-    // folder's path and often their kind, and comparing is cheaper than
-    // hashing. A `likeRow` of -1 compares with nothing.
-    void setTextLikeRow(int row, int column, QByteArrayView text, int likeRow);
+    // When the same column of `likeRow` holds the same text, that cell is
+    // copied: neighbouring rows mostly share their folder's path and often
+    // their kind, and comparing is cheaper than hashing. Otherwise the text
+    // is shared (texts that many rows repeat) or stored anew (texts that are
+    // mostly different, where a lookup would cost more than it saves). A
+    // `likeRow` of -1 compares with nothing.
+    enum class Otherwise { Share, Copy };
+    void setTextLikeRow(int row, int column, QByteArrayView text, int likeRow, Otherwise otherwise = Otherwise::Share);
 
     Cell at(int row, int column) const;
     QByteArray text(int row, int column) const { return at(row, column).toText(); }

@@ -11,7 +11,9 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -251,6 +253,12 @@ Status Folder::status() const
     return statusOf(x);
 }
 
+bool Folder::onPseudoFileSystem() const
+{
+    struct statfs info;
+    return ::fstatfs(m_fd, &info) == 0 && isPseudoFileSystemType(qint64(info.f_type));
+}
+
 QByteArray Folder::readFile(QByteArrayView relativePath, const QByteArray& path, qint64 maxBytes,
                             bool* isRegular) const
 {
@@ -308,7 +316,46 @@ FileItem itemAt(const QByteArray& path)
     item.path = path;
     item.nameOffset = int(path.lastIndexOf('/') + 1);
     item.status = statPath(path, false);
+    const QByteArray parent = parentPath(cleanPath(path));
+    struct statfs info;
+    item.pseudoFileSystem = ::statfs(parent.isEmpty() ? "/" : parent.constData(), &info) == 0
+        && isPseudoFileSystemType(qint64(info.f_type));
     return item;
+}
+
+bool isPseudoFileSystemType(qint64 type)
+{
+    // Magic numbers that <linux/magic.h> may not name on every system.
+    constexpr qint64 ConfigFsMagic = 0x62656570;
+    constexpr qint64 FuseCtlMagic = 0x65735543;
+    constexpr qint64 MqueueMagic = 0x19800202;
+    // devtmpfs is missing: it reports tmpfs's number, so /dev cannot be told
+    // from a RAM disk this way. Its device nodes are never opened anyway,
+    // and a regular file there is an ordinary file in memory.
+    switch (quint32(type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case PSTOREFS_MAGIC:
+    case BPF_FS_MAGIC:
+    case quint32(ConfigFsMagic):
+    case EFIVARFS_MAGIC:
+    case DEVPTS_SUPER_MAGIC:
+    case BINFMTFS_MAGIC:
+    case quint32(FuseCtlMagic):
+    case quint32(MqueueMagic):
+    case SELINUX_MAGIC:
+    case SMACK_MAGIC:
+    case NSFS_MAGIC:
+    case RDTGROUP_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
+    }
 }
 
 Status statPath(const QByteArray& path, bool followLinks)

@@ -81,6 +81,14 @@ public:
     // Status of the folder itself.
     Status status() const;
 
+    // true when the folder lies on a file system whose files the kernel
+    // makes up as they are read (proc, sysfs, cgroup, debugfs, tracefs,
+    // securityfs, pstore, bpf, configfs, efivarfs and the like): reading
+    // one can act on the system (/proc/kmsg hands out the kernel's log
+    // once), and the size it reports says nothing of its content. One
+    // fstatfs call; false when that fails.
+    bool onPseudoFileSystem() const;
+
     // Up to `maxBytes` of a regular file in this folder (`relativePath` may
     // have several components). Never opens anything but a regular file:
     // isRegular is false, and nothing is read, for FIFOs, devices and the
@@ -101,13 +109,21 @@ struct FileItem {
     // The folder that holds the item while the walk has it open, so that
     // the probes work relative to it; null for an item made from a path.
     const Folder* folder = nullptr;
+    // The item's folder is on a pseudo file system (onPseudoFileSystem):
+    // nothing of it is ever read.
+    bool pseudoFileSystem = false;
 
     QByteArrayView name() const { return QByteArrayView(path).sliced(nameOffset); }
     bool isFolder() const { return status.type == Type::Folder; }
 };
 
-// The item at a full path, links not followed. Raises IOError.
+// The item at a full path, links not followed, with pseudoFileSystem
+// from the folder that holds it. Raises IOError.
 FileItem itemAt(const QByteArray& path);
+
+// Whether a statfs f_type is one of the pseudo file systems whose files
+// are never read (Folder::onPseudoFileSystem).
+bool isPseudoFileSystemType(qint64 type);
 
 // Status of a full path, following links when asked. Raises IOError.
 Status statPath(const QByteArray& path, bool followLinks);

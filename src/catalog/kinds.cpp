@@ -1,5 +1,7 @@
 #include "catalog/kinds.h"
 
+#include "settings/locales.h"
+
 #include <QFile>
 #include <QHash>
 #include <QLocale>
@@ -282,23 +284,24 @@ QString describe(const QMimeType& type, const QString& language)
     return type.name();
 }
 
-QString applicationText(const QString& language)
-{
-    static const QHash<QString, QString> texts = {
-        {QStringLiteral("da"), QStringLiteral("Program")},
-        {QStringLiteral("de"), QStringLiteral("Programm")},
-        {QStringLiteral("es"), QStringLiteral("Aplicación")},
-        {QStringLiteral("fr"), QStringLiteral("Application")},
-        {QStringLiteral("it"), QStringLiteral("Applicazione")},
-        {QStringLiteral("ja"), QStringLiteral("アプリケーション")},
-        {QStringLiteral("nl"), QStringLiteral("Programma")},
-        {QStringLiteral("pt"), QStringLiteral("Aplicativo")},
-        {QStringLiteral("ru"), QStringLiteral("Программа")},
-        {QStringLiteral("sv"), QStringLiteral("Program")},
-        {QStringLiteral("zh_CN"), QStringLiteral("应用程序")},
-    };
-    return texts.value(language, QStringLiteral("Application"));
-}
+// zendrik's own kind texts by package extension, in the table order of
+// the translations.
+struct PackageKind {
+    const char* extension;
+    QString (*text)(const QString& languageCode);
+};
+const PackageKind packageKinds[] = {
+    {".app", &Locales::Kind_Application},
+    {".band", &Locales::Kind_GarageBand_project},
+    {".ibooks", &Locales::Kind_iBooks_Author_book},
+    {".mpkg", &Locales::Kind_Installer_package},
+    {".nib", &Locales::Kind_Interface_Builder_document},
+    {".playground", &Locales::Kind_Xcode_playground},
+    {".prefpane", &Locales::Kind_Settings_pane},
+    {".timestamp", &Locales::Kind_Timestamp_package},
+    {".xcode", &Locales::Kind_Xcode_project},
+    {".xcodeproj", &Locales::Kind_Xcode_project},
+};
 
 } // namespace
 
@@ -307,14 +310,33 @@ QString describeType(const QMimeType& type, const QString& language)
     return describe(type, language);
 }
 
-KindTexts::KindTexts(QString language) : m_language(std::move(language)) {}
+Language::Language() : Language(of(QStringLiteral("en"))) {}
+
+Language Language::of(const QString& code)
+{
+    // Locales answers English from its own table, without a translator;
+    // any other language reads the translators it shares.
+    Language language(NoTexts{});
+    language.m_code = code;
+    for (const PackageKind& kind : packageKinds)
+        language.m_packages.insert(QByteArray(kind.extension), kind.text(code));
+    language.m_package = Locales::Kind_Package(code);
+    return language;
+}
+
+QString Language::packageText(QByteArrayView extension) const
+{
+    return m_packages.value(extension.toByteArray(), m_package);
+}
+
+KindTexts::KindTexts(Language language) : m_language(std::move(language)) {}
 
 QString KindTexts::describeCached(const QMimeType& type)
 {
     auto found = m_byMimeType.constFind(type.name());
     if (found != m_byMimeType.constEnd())
         return *found;
-    const QString text = describe(type, m_language);
+    const QString text = describe(type, m_language.code());
     m_byMimeType.insert(type.name(), text);
     return text;
 }
@@ -389,26 +411,13 @@ QString KindTexts::forPackage(QByteArrayView name)
 {
     const qsizetype dot = name.lastIndexOf('.');
     const std::string extension = dot >= 1 ? lowered(name.sliced(dot)) : std::string();
-    if (extension == ".app")
-        return applicationText(m_language);
-    if (!extension.empty()) {
+    const QByteArrayView key(extension.data(), qsizetype(extension.size()));
+    if (!extension.empty() && extension != ".app") {
         const QString known = forName(name);
         if (!known.isEmpty())
             return known;
     }
-    static const std::unordered_map<std::string, const char*> texts = {
-        {".band", "GarageBand project"},
-        {".ibooks", "iBooks Author book"},
-        {".mpkg", "Installer package"},
-        {".nib", "Interface Builder document"},
-        {".playground", "Xcode playground"},
-        {".prefpane", "Settings pane"},
-        {".timestamp", "Timestamp package"},
-        {".xcode", "Xcode project"},
-        {".xcodeproj", "Xcode project"},
-    };
-    auto found = texts.find(extension);
-    return QString::fromUtf8(found != texts.end() ? found->second : "Package");
+    return m_language.packageText(key);
 }
 
 } // namespace Kinds

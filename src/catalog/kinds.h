@@ -14,13 +14,39 @@ class QMimeType;
 // language, as the file manager shows it.
 namespace Kinds {
 
+// The language that the kind texts of a walk speak: its code, for the mime
+// database's descriptions, and zendrik's own texts for the packages the
+// database does not describe. The translations may only be read on the
+// interface thread, so a walk gets its language made there, with its
+// choices; copies are cheap and safe to hand to another thread.
+class Language {
+public:
+    // English, which needs no translation: made anywhere.
+    Language();
+    // A supported language code such as "de" or "zh_CN". Reads the
+    // translations: on the interface thread only.
+    static Language of(const QString& code);
+
+    const QString& code() const { return m_code; }
+    // The text of a package kind by the package's extension in lower case
+    // (".app"); the generic package text for any other.
+    QString packageText(QByteArrayView extension) const;
+
+private:
+    struct NoTexts {};
+    explicit Language(NoTexts) {}
+
+    QString m_code;
+    QHash<QByteArray, QString> m_packages;
+    QString m_package;
+};
+
 // The kind texts of one walk. Every lookup is cached, since Qt's own lookup
 // by name costs more than listing and stat'ing the item; the caches belong
 // to the walk, so walks on different threads share nothing that changes.
 class KindTexts {
 public:
-    // `language`: a supported language code such as "de" or "zh_CN".
-    explicit KindTexts(QString language);
+    explicit KindTexts(Language language);
 
     // The kind a file name gives, or the empty text when the name says
     // nothing (no glob of the mime database matches it).
@@ -30,8 +56,8 @@ public:
     // The kind of a mime type given by name, such as "inode/symlink".
     QString forMimeType(const QString& mimeTypeName);
     // The kind of a package folder (Main::FolderCheck false): "Application"
-    // for ".app" (in English; in the language elsewhere), the mime
-    // description where the database knows the extension, else a fixed text.
+    // for ".app", the mime description where the database knows the
+    // extension, else the language's text for the package's extension.
     QString forPackage(QByteArrayView name);
 
     // How many names went to Qt's lookup so far.
@@ -41,7 +67,7 @@ private:
     QString describeCached(const QMimeType& type);
     QString lookupName(QByteArrayView name);
 
-    QString m_language;
+    Language m_language;
     std::string m_lowered; // the name being typed, in lower case
     std::unordered_map<std::string, QString> m_byExtension; // exact bytes: "*.C" and "*.c" differ
     QHash<QByteArray, QString> m_bySpecialName;

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -128,6 +129,7 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
 
             using namespace Main;
             for (;;) {
+                App::checkInterrupt();
                 try {
                     if (!query->step())
                         break;
@@ -151,10 +153,18 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
                 m_rows.setText(row, Report::DateModified, query->columnText(DateModified));
                 m_rows.setInt64(row, Report::Level, level);
                 const bool folder = isFolder(query->columnInt64(ID));
-                if (folder)
+                if (folder) {
                     m_rows.setText(row, Report::SizeText, QByteArrayView());
-                else
-                    m_rows.setSharedText(row, Report::SizeText, FormatSize(length));
+                } else {
+                    // Sizes are many and mostly different: a neighbour's
+                    // text is shared, any other copied, never looked up.
+                    SizeTextBuffer buffer;
+                    QByteArrayView text = FormatSize(length, buffer);
+                    const QByteArray longText = text.isNull() ? FormatSize(length) : QByteArray();
+                    if (text.isNull())
+                        text = longText;
+                    m_rows.setTextLikeRow(row, Report::SizeText, text, previous, FileArray::Otherwise::Copy);
+                }
                 m_rows.setTextLikeRow(row, Report::LocalPath, query->columnText(LocalPath), previous);
                 if (localName == name) {
                     m_rows.copyCell(row, Report::Name, Report::LocalName);
@@ -191,7 +201,34 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
 
 namespace Main {
 
-QByteArray FormatSize(QByteArrayView length)
+namespace {
+
+char* writeDigits(char* out, long long value)
+{
+    char reversed[24];
+    int n = 0;
+    unsigned long long v = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    do {
+        reversed[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (value < 0)
+        *out++ = '-';
+    while (n > 0)
+        *out++ = reversed[--n];
+    return out;
+}
+
+char* writeText(char* out, const char* text)
+{
+    while (*text)
+        *out++ = *text++;
+    return out;
+}
+
+} // namespace
+
+QByteArrayView FormatSize(QByteArrayView length, SizeTextBuffer& buffer)
 {
     // Runs once per listed item: parse and print by hand, no temporaries.
     const QByteArrayView digits = length.trimmed();
@@ -207,39 +244,54 @@ QByteArray FormatSize(QByteArrayView length)
     if (negative)
         n = -n;
 
-    char text[48];
-    int used;
+    char* const text = buffer.data;
+    char* end;
     if (n < KB) {
-        QByteArray result(length.data(), length.size());
-        return result.append(" bytes");
+        // The length as it came, which a very long text would not fit.
+        if (length.size() > qsizetype(sizeof buffer.data) - 8)
+            return QByteArrayView();
+        std::memcpy(text, length.data(), size_t(length.size()));
+        end = writeText(text + length.size(), " bytes");
+        return QByteArrayView(text, end - text);
     }
     if (n < MB) {
-        used = std::snprintf(text, sizeof text, "%lld KB", static_cast<long long>(std::llround(double(n) / 1000.0)));
-        return QByteArray(text, used);
+        end = writeText(writeDigits(text, std::llround(double(n) / 1000.0)), " KB");
+        return QByteArrayView(text, end - text);
     }
     qint64 unit = EB;
-    const char* name = "EB";
+    const char* name = " EB";
     if (n < GB) {
         unit = MB;
-        name = "MB";
+        name = " MB";
     } else if (n < TB) {
         unit = GB;
-        name = "GB";
+        name = " GB";
     } else if (n < PB) {
         unit = TB;
-        name = "TB";
+        name = " TB";
     } else if (n < EB) {
         unit = PB;
-        name = "PB";
+        name = " PB";
     }
     // One fractional digit, rounded half away from zero; a 0 digit and its
     // point are dropped (1 MB, 1.3 MB, 1000 MB).
     const long long tenths = std::llround(double(n) / double(unit) * 10.0);
-    if (tenths % 10 != 0)
-        used = std::snprintf(text, sizeof text, "%lld.%lld %s", tenths / 10, tenths % 10, name);
-    else
-        used = std::snprintf(text, sizeof text, "%lld %s", tenths / 10, name);
-    return QByteArray(text, used);
+    end = writeDigits(text, tenths / 10);
+    if (tenths % 10 != 0) {
+        *end++ = '.';
+        *end++ = char('0' + tenths % 10);
+    }
+    end = writeText(end, name);
+    return QByteArrayView(text, end - text);
+}
+
+QByteArray FormatSize(QByteArrayView length)
+{
+    SizeTextBuffer buffer;
+    const QByteArrayView text = FormatSize(length, buffer);
+    if (text.isNull())
+        return QByteArray(length.data(), length.size()).append(" bytes");
+    return text.toByteArray();
 }
 
 QString FormatSize(const QString& length)

@@ -16,6 +16,12 @@ qint64 LoadArray(const QByteArray& path, const QByteArray& alsoPath = QByteArray
 // The size text: "999 bytes", "2 KB", "1.3 MB" ... "9.2 EB" (powers of 1000).
 QString FormatSize(const QString& length);
 QByteArray FormatSize(QByteArrayView length);
+// The same written into `buffer`, for the listing's every row; a null view
+// for a length text too long for the buffer.
+struct SizeTextBuffer {
+    char data[64];
+};
+QByteArrayView FormatSize(QByteArrayView length, SizeTextBuffer& buffer);
 } // namespace Main
 
 namespace Listing {

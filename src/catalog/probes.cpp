@@ -7,6 +7,7 @@
 #include "settings/reporting.h"
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 
 namespace Probes {
@@ -36,28 +37,139 @@ QByteArray readHead(const FileItem& item, bool* isRegular)
     return parent.readFile(item.name(), item.path, HeadBytes, isRegular);
 }
 
-quint64 sumFolder(const FileSystem::Folder& folder, bool strict)
-{
-    quint64 total = 0;
-    const FileSystem::Folder::Listing listing = folder.list();
-    for (int i = 0; i < listing.count(); ++i) {
-        const QByteArrayView name = listing.name(i);
-        const QByteArray path = QByteArray(folder.path()).append('/').append(name);
+// Sums a folder's contents depth first with an explicit stack. Each
+// folder is listed whole, its files counted and its subfolders' names kept,
+// before any of them is entered; so a folder's descriptor is needed again
+// only to open its next subfolder. Only the deepest folders of the stack
+// keep theirs (MaxOpenFolders in all, the package's own always); a
+// shallower one is reopened by name from its nearest open ancestor when
+// its next subfolder is due. A package that nests deeper than the process
+// may open descriptors is then summed whole instead of failing at the limit.
+class ContentSummer {
+public:
+    ContentSize sum(const FileItem& item)
+    {
+        Frame top;
+        top.path = item.path;
         try {
-            FileSystem::Status status;
-            if (!folder.statChild(name, path, status))
+            top.folder = openItemFolder(item);
+        } catch (const IOError& error) {
+            incomplete(error);
+            return m_total;
+        }
+        m_frames.push_back(std::move(top));
+        enter(m_frames.back());
+        while (!m_frames.empty()) {
+            const size_t index = m_frames.size() - 1;
+            Frame& frame = m_frames.back();
+            if (frame.next == frame.subfolders.size()) {
+                if (!m_open.empty() && m_open.back() == index)
+                    m_open.pop_back();
+                m_frames.pop_back();
                 continue;
+            }
+            Frame child;
+            child.name = std::move(frame.subfolders[frame.next++]);
+            if (!frame.folder.isOpen() && !reopen(index)) {
+                m_total.complete = false;
+                frame.next = frame.subfolders.size();
+                continue;
+            }
+            child.path = QByteArray(frame.path).append('/').append(child.name);
+            try {
+                child.folder = FileSystem::Folder::openChild(frame.folder, child.name, child.path);
+            } catch (const IOError& error) {
+                incomplete(error);
+                continue;
+            }
+            m_frames.push_back(std::move(child));
+            opened(index + 1);
+            enter(m_frames.back());
+        }
+        return m_total;
+    }
+
+private:
+    struct Frame {
+        QByteArray name; // in the frame above
+        QByteArray path; // full path, for messages and the fault hook
+        FileSystem::Folder folder; // closed while it is not among the deepest
+        std::vector<QByteArray> subfolders;
+        size_t next = 0; // the next subfolder to enter
+    };
+
+    // Part of the package cannot be read: the first such failure is the
+    // one the walk reports.
+    void incomplete(const IOError& error)
+    {
+        if (m_total.complete)
+            m_total.failure = error.message();
+        m_total.complete = false;
+    }
+
+    // Counts the files of a folder and keeps the names of its subfolders.
+    void enter(Frame& frame)
+    {
+        FileSystem::Folder::Listing listing;
+        try {
+            listing = frame.folder.list();
+        } catch (const IOError& error) {
+            incomplete(error);
+            return;
+        }
+        QByteArray path = frame.path + '/';
+        const qsizetype prefix = path.size();
+        for (int i = 0; i < listing.count(); ++i) {
+            const QByteArrayView name = listing.name(i);
+            path.truncate(prefix);
+            path.append(name);
+            FileSystem::Status status;
+            try {
+                if (!frame.folder.statChild(name, path, status))
+                    continue;
+            } catch (const IOError& error) {
+                incomplete(error);
+                continue;
+            }
             if (status.type == FileSystem::Type::Folder)
-                total += sumFolder(FileSystem::Folder::openChild(folder, name, path), strict);
+                frame.subfolders.push_back(name.toByteArray());
             else
-                total += status.size;
-        } catch (const IOError&) {
-            if (strict)
-                throw;
+                m_total.bytes += status.size;
         }
     }
-    return total;
-}
+
+    // Opens the closed frame at `index` again, and the closed ones between
+    // it and its nearest open ancestor. false when one cannot be opened.
+    bool reopen(size_t index)
+    {
+        size_t from = m_open.empty() ? 0 : m_open.back(); // the deepest open frame above
+        for (size_t i = from + 1; i <= index; ++i) {
+            Frame& frame = m_frames[i];
+            try {
+                frame.folder = FileSystem::Folder::openChild(m_frames[i - 1].folder, frame.name, frame.path);
+            } catch (const IOError&) {
+                return false;
+            }
+            opened(i);
+        }
+        return true;
+    }
+
+    // Frames open besides the package's own are opened deepest last: the
+    // shallowest one goes first when there are too many.
+    void opened(size_t index)
+    {
+        m_open.push_back(index);
+        while (m_open.size() + 1 > size_t(MaxOpenFolders)) {
+            m_frames[m_open.front()].folder = FileSystem::Folder();
+            m_open.pop_front();
+        }
+    }
+
+    std::vector<Frame> m_frames;
+    std::deque<size_t> m_open; // indexes of open frames other than the first, shallowest first
+    ContentSize m_total;
+};
 
 bool isApplicationName(QByteArrayView name)
 {
@@ -66,9 +178,9 @@ bool isApplicationName(QByteArrayView name)
 
 } // namespace
 
-quint64 contentSize(const FileItem& folder, bool strict)
+ContentSize contentSize(const FileItem& folder)
 {
-    return sumFolder(openItemFolder(folder), strict);
+    return ContentSummer().sum(folder);
 }
 
 QString bundleVersion(const FileItem& bundle)
@@ -95,7 +207,17 @@ Answer<QString> LocalSource::kind(const FileItem& item)
     switch (item.status.type) {
     case Type::File: {
         const QString text = m_kinds.forName(item.name());
-        return text.isEmpty() ? Answer<QString>::notFound() : Answer<QString>::of(text);
+        if (!text.isEmpty())
+            return Answer<QString>::of(text);
+        // Content is read only where it can tell something and reading it
+        // does nothing: an empty file has the kind its empty content gives,
+        // unread; a file that the kernel makes up (/proc/kmsg) is never
+        // read, and is of no kind that its name does not give.
+        if (item.pseudoFileSystem)
+            return Answer<QString>::of(m_kinds.forMimeType(QStringLiteral("application/octet-stream")));
+        if (item.status.size == 0)
+            return Answer<QString>::of(m_kinds.forMimeType(QStringLiteral("application/x-zerosize")));
+        return Answer<QString>::notFound();
     }
     case Type::Folder:
         if (!Main::FolderCheck(QString::fromUtf8(item.name())))
@@ -121,16 +243,13 @@ Answer<quint64> LocalSource::size(const FileItem& item)
 {
     if (!item.isFolder())
         return Answer<quint64>::of(item.status.size);
-    try {
-        return Answer<quint64>::of(contentSize(item, true));
-    } catch (const IOError&) {
-        return Answer<quint64>::notFound();
-    }
+    const ContentSize total = contentSize(item);
+    return total.complete ? Answer<quint64>::of(total.bytes) : Answer<quint64>::partOf(total.bytes, total.failure);
 }
 
 Answer<QString> LocalSource::version(const FileItem& item)
 {
-    if (!item.isFolder())
+    if (!item.isFolder() || item.pseudoFileSystem)
         return Answer<QString>::none();
     try {
         const QString version = bundleVersion(item);
@@ -143,15 +262,22 @@ Answer<QString> LocalSource::version(const FileItem& item)
 std::optional<FileInfo> LocalSource::fileInfo(const FileItem& item)
 {
     FileInfo info;
-    if (item.status.type == FileSystem::Type::File) {
+    if (item.status.type == FileSystem::Type::File && !item.pseudoFileSystem && item.status.size > 0) {
         bool regular = false;
         const QByteArray head = readHead(item, &regular);
         info.kind = regular ? m_kinds.forContent(head) : kind(item).value;
     } else {
         info.kind = kind(item).value;
     }
-    info.size = item.isFolder() ? contentSize(item, false) : item.status.size;
-    if (item.isFolder() && isApplicationName(item.name())) {
+    if (item.isFolder()) {
+        const ContentSize total = contentSize(item);
+        info.size = total.bytes;
+        info.sizePartial = !total.complete;
+        info.sizeFailure = total.failure;
+    } else {
+        info.size = item.status.size;
+    }
+    if (item.isFolder() && isApplicationName(item.name()) && !item.pseudoFileSystem) {
         // A bundle whose list cannot be read still has a kind and a size.
         try {
             info.version = bundleVersion(item);
@@ -164,7 +290,8 @@ std::optional<FileInfo> LocalSource::fileInfo(const FileItem& item)
 
 } // namespace Probes
 
-ItemProbes::ItemProbes(Probes::MetadataSource& source, Reporter report) : m_source(source), m_report(std::move(report))
+ItemProbes::ItemProbes(Probes::MetadataSource& source, Reporter report, ReadFailure unreadable)
+    : m_source(source), m_report(std::move(report)), m_unreadable(std::move(unreadable))
 {
 }
 
@@ -190,7 +317,7 @@ auto reporterFor(const Reporter& report)
 
 template <class T, class Substitute>
 T ItemProbes::probe(const FileItem& item, const char* location, Ask<T> ask, T Probes::FileInfo::*field,
-                    Substitute substitute)
+                    Substitute substitute, Partial* partial)
 {
     return App::Guard(
         QString::fromLatin1(location),
@@ -198,6 +325,10 @@ T ItemProbes::probe(const FileItem& item, const char* location, Ask<T> ask, T Pr
             const Probes::Answer<T> answer = (m_source.*ask)(item);
             switch (answer.status) {
             case Probes::Answer<T>::Value:
+                if (partial) {
+                    partial->happened = answer.partial;
+                    partial->failure = answer.failure;
+                }
                 return answer.value;
             case Probes::Answer<T>::NoAttribute:
                 return T{};
@@ -205,6 +336,10 @@ T ItemProbes::probe(const FileItem& item, const char* location, Ask<T> ask, T Pr
                 break;
             }
             const Probes::FileInfo* info = FileInfoScript(item);
+            if (info && partial && partial->fallbackHappened) {
+                partial->happened = info->*partial->fallbackHappened;
+                partial->failure = info->*partial->fallbackFailure;
+            }
             return info ? info->*field : T{};
         },
         substitute, reporterFor(m_report));
@@ -219,8 +354,13 @@ qint64 ItemProbes::FolderLength(const FileItem& item)
 {
     if (!item.isFolder())
         return 0;
+    Partial partial{&Probes::FileInfo::sizePartial, &Probes::FileInfo::sizeFailure, false, QString()};
+    // A size is never an error's number: a source that fails gives 0, and
+    // the failure has gone to the reporter.
     const quint64 size = probe(item, "Main.FolderLength", &Probes::MetadataSource::size, &Probes::FileInfo::size,
-                               [](const std::exception& error) { return quint64(errorNumber(error)); });
+                               [](const std::exception&) { return quint64(0); }, &partial);
+    if (partial.happened && m_unreadable)
+        m_unreadable(item.path, partial.failure);
     return qint64(std::min<quint64>(size, quint64(std::numeric_limits<qint64>::max())));
 }
 

@@ -22,16 +22,24 @@ struct Answer {
     };
     Status status = NoAttribute;
     T value{};
+    // With Value: part of the item could not be read, and `value` is what
+    // could (the size of a package whose contents are partly unreadable);
+    // `failure` says why, as the system did.
+    bool partial = false;
+    QString failure;
 
-    static Answer of(T v) { return {Value, std::move(v)}; }
-    static Answer none() { return {NoAttribute, T{}}; }
-    static Answer notFound() { return {NotFound, T{}}; }
+    static Answer of(T v) { return {Value, std::move(v), false, QString()}; }
+    static Answer partOf(T v, QString why) { return {Value, std::move(v), true, std::move(why)}; }
+    static Answer none() { return {NoAttribute, T{}, false, QString()}; }
+    static Answer notFound() { return {NotFound, T{}, false, QString()}; }
 };
 
 // What the fallback knows of an item, fetched at most once per item.
 struct FileInfo {
     QString kind;
     quint64 size = 0;    // a folder's contents, a file's length
+    bool sizePartial = false; // part of the folder could not be read
+    QString sizeFailure;      // why, as the system said
     QString version;     // an application bundle's; empty for others
     bool package = false;
 };
@@ -52,20 +60,24 @@ public:
 // The built-in source. Kind texts speak the language it was made with.
 class LocalSource : public MetadataSource {
 public:
-    explicit LocalSource(const QString& language) : m_kinds(language) {}
+    explicit LocalSource(Kinds::Language language) : m_kinds(std::move(language)) {}
 
     // Kind by name (cached per extension), by type for links, FIFOs, sockets
-    // and devices, by extension for packages; a regular file whose name says
-    // nothing is NotFound, so that the fallback reads its content.
+    // and devices, by extension for packages. A regular file whose name
+    // says nothing is the empty-document kind when its size is 0, the
+    // unknown kind (application/octet-stream) on a pseudo file system, and
+    // otherwise NotFound, so that the fallback reads its content.
     Answer<QString> kind(const FileItem& item) override;
-    // Sum of the sizes of everything inside, links not followed; NotFound
+    // Sum of the sizes of everything inside, links not followed; partial
     // when part of it cannot be read.
     Answer<quint64> size(const FileItem& item) override;
     // CFBundleShortVersionString, else CFBundleVersion, of
-    // Contents/Info.plist; NoAttribute without a readable list or key.
+    // Contents/Info.plist; NoAttribute without a readable list or key, and
+    // on a pseudo file system.
     Answer<QString> version(const FileItem& item) override;
-    // Kind (by content for regular files), size (what can be read of a
-    // folder) and, for ".app" folders, the version.
+    // Kind (by content for regular files that are not empty and not on a
+    // pseudo file system), size (what can be read of a folder) and, for
+    // ".app" folders, the version.
     std::optional<FileInfo> fileInfo(const FileItem& item) override;
 
     Kinds::KindTexts& kinds() { return m_kinds; }
@@ -76,8 +88,17 @@ private:
 
 // Size of a folder's contents: every item inside, at any depth, counted
 // with its own length; folders themselves and link targets count nothing.
-// With `strict`, an unreadable part raises IOError; otherwise it is skipped.
-quint64 contentSize(const FileItem& folder, bool strict);
+// A part that cannot be read (the folder itself included) is skipped and
+// leaves the total incomplete; the total is never an error's number.
+// However deep the folder nests, at most MaxOpenFolders descriptors are
+// open at once for it.
+struct ContentSize {
+    quint64 bytes = 0;
+    bool complete = true;
+    QString failure; // the first part that could not be read: why
+};
+constexpr int MaxOpenFolders = 16;
+ContentSize contentSize(const FileItem& folder);
 
 // The version text of an application bundle's Info.plist: a null QString
 // when it has none. Raises IOError when the list exists but cannot be read.
@@ -92,13 +113,16 @@ QString bundleVersion(const FileItem& bundle);
 class ItemProbes {
 public:
     using Reporter = std::function<bool(const std::exception& error, const QString& location)>;
-    ItemProbes(Probes::MetadataSource& source, Reporter report);
+    // Told the path of a package that could be read only in part, and why.
+    using ReadFailure = std::function<void(const QByteArray& path, const QString& cause)>;
+    ItemProbes(Probes::MetadataSource& source, Reporter report, ReadFailure unreadable = nullptr);
 
     // The kind text of a file or package; "Error" when the metadata source
     // cannot be started; the empty text after another handled failure.
     QString FileKind(const FileItem& item);
-    // The total size of a folder (0 for any other item); the error's
-    // number after a failure.
+    // The total size of a folder (0 for any other item). Where part of it
+    // cannot be read, what could be read, and `unreadable` hears of the
+    // folder; 0 after a failure of the source.
     qint64 FolderLength(const FileItem& item);
     // The version of an application bundle (the empty text for any item
     // that is not a folder); "Error" when the source cannot be started.
@@ -117,10 +141,20 @@ private:
     template <class T>
     using Ask = Probes::Answer<T> (Probes::MetadataSource::*)(const FileItem&);
     // One probe: the source's answer, its empty answer, or the fallback's
-    // field; after a failure, `substitute(error)`.
+    // field; after a failure, `substitute(error)`. `partial`, when given,
+    // hears whether the answer covers only part of the item and why (the
+    // fallback's answer tells that in the two fields it names).
+    struct Partial {
+        bool Probes::FileInfo::*fallbackHappened = nullptr;
+        QString Probes::FileInfo::*fallbackFailure = nullptr;
+        bool happened = false;
+        QString failure;
+    };
     template <class T, class Substitute>
-    T probe(const FileItem& item, const char* location, Ask<T> ask, T Probes::FileInfo::*field, Substitute substitute);
+    T probe(const FileItem& item, const char* location, Ask<T> ask, T Probes::FileInfo::*field, Substitute substitute,
+            Partial* partial = nullptr);
 
     Probes::MetadataSource& m_source;
     Reporter m_report;
+    ReadFailure m_unreadable;
 };

@@ -2,6 +2,8 @@
 
 #include "settings/errors.h"
 
+#include <cerrno>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace {
@@ -48,8 +50,17 @@ void Database::backupInto(Database& target)
         fail(target.m_db, sqlite3_errcode(target.m_db));
     const int stepRc = sqlite3_backup_step(backup, -1);
     const int finishRc = sqlite3_backup_finish(backup);
-    if (stepRc != SQLITE_DONE)
-        throw DatabaseError(stepRc, QString::fromUtf8(sqlite3_errstr(stepRc)));
+    if (stepRc != SQLITE_DONE) {
+        // The system's reason says more than SQLite's "disk I/O error" (a
+        // file size limit, a quota). SQLite keeps no errno with SQLITE_FULL,
+        // which it gives for ENOSPC; a fresh file has no page limit, so a
+        // full disk is the only way this copy can meet it.
+        int systemError = sqlite3_system_errno(target.m_db);
+        if (systemError == 0 && (stepRc & 0xff) == SQLITE_FULL)
+            systemError = ENOSPC;
+        throw DatabaseError(stepRc, systemError != 0 ? QString::fromLocal8Bit(std::strerror(systemError))
+                                                     : QString::fromUtf8(sqlite3_errstr(stepRc)));
+    }
     if (finishRc != SQLITE_OK)
         fail(target.m_db, finishRc);
 }
@@ -74,6 +85,13 @@ void Statement::bindText(int index, QByteArrayView text, Bytes bytes)
     const char* data = text.data() ? text.data() : empty;
     const int rc = sqlite3_bind_text(m_stmt, index, data, int(text.size()),
                                      bytes == Bytes::Copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
+    if (rc != SQLITE_OK)
+        fail(m_db.handle(), rc);
+}
+
+void Statement::bindInt64(int index, qint64 value)
+{
+    const int rc = sqlite3_bind_int64(m_stmt, index, value);
     if (rc != SQLITE_OK)
         fail(m_db.handle(), rc);
 }

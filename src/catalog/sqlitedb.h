@@ -41,6 +41,7 @@ public:
     // unchanged until the next step() or reset().
     enum class Bytes { Copy, KeptUntilStep };
     void bindText(int index, QByteArrayView text, Bytes bytes = Bytes::Copy);
+    void bindInt64(int index, qint64 value);
     // true while a row is available; false once done.
     bool step();
     // Ready to run again; the bindings stay until bound anew.

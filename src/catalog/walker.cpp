@@ -92,7 +92,10 @@ FolderWalk::FolderWalk(Choices choices, WalkReports& reports, const std::atomic<
       m_stop(stop),
       m_ownSource(source ? nullptr : std::make_unique<Probes::LocalSource>(m_choices.language)),
       m_probes(source ? *source : *m_ownSource,
-               [this](const std::exception& error, const QString& location) { return reportError(error, location); })
+               [this](const std::exception& error, const QString& location) { return reportError(error, location); },
+               // A package read only in part is reported as a folder that
+               // cannot be read; its size is what could be read.
+               [this](const QByteArray& path, const QString& cause) { reportReadError(path, cause); })
 {
 }
 
@@ -100,17 +103,17 @@ bool FolderWalk::reportError(const std::exception&, const QString& location)
 {
     // The interface thread hands the error to App::HandleException when it
     // shows the walk's reports; the walk goes on as if it was dealt with.
-    m_reports.post({WalkReport::Kind::Error, location, std::current_exception()});
+    m_reports.post({WalkReport::Kind::Error, location, std::current_exception(), {}});
     return true;
 }
 
-void FolderWalk::reportReadError(const QByteArray& folder)
+void FolderWalk::reportReadError(const QByteArray& folder, const QString& cause)
 {
     if (flagException)
         return;
     flagException = true;
-    m_reports.post({WalkReport::Kind::FirstFailure, QString(), nullptr});
-    m_reports.post({WalkReport::Kind::FolderReadError, QString::fromUtf8(folder), nullptr});
+    m_reports.post({WalkReport::Kind::FirstFailure, QString(), nullptr, {}});
+    m_reports.post({WalkReport::Kind::FolderReadError, QString::fromUtf8(folder), nullptr, cause});
 }
 
 void FolderWalk::recordFolder(const QByteArray& folder)
@@ -133,6 +136,8 @@ void FolderWalk::recordFolder(const QByteArray& folder)
     fileArray.setText(row, Record::LocalPath, '/' + LocalizePath(folder, false).toUtf8());
     fileArray.setText(row, Record::LocalName, localeFolderName.toUtf8());
     folderRecords.push_back(true);
+    if (onRecorded)
+        onRecorded(fileArray, row);
 }
 
 qint64 FolderWalk::walk(Target& target)
@@ -143,13 +148,13 @@ qint64 FolderWalk::walk(Target& target)
     // a folder that cannot be read, anything else goes to the reporter;
     // either way only the walk's first failure is shown.
     const auto report = [&](const std::exception& error, const QString& location) {
-        if (dynamic_cast<const IOError*>(&error)) {
-            reportReadError(target.path);
+        if (const auto* ioError = dynamic_cast<const IOError*>(&error)) {
+            reportReadError(target.path, ioError->message());
         } else if (!flagException) {
             flagException = true;
-            m_reports.post({WalkReport::Kind::FirstFailure, QString(), nullptr});
+            m_reports.post({WalkReport::Kind::FirstFailure, QString(), nullptr, {}});
             reportError(error, location);
-            m_reports.post({WalkReport::Kind::FolderReadException, QString::fromUtf8(current), nullptr});
+            m_reports.post({WalkReport::Kind::FolderReadException, QString::fromUtf8(current), nullptr, {}});
         }
         return true;
     };
@@ -162,10 +167,13 @@ qint64 FolderWalk::walk(Target& target)
             target.localPath = LocalizePath(target.path, false).toUtf8();
         }
         const quint64 device = folder.status().device;
+        // Once per folder: on a pseudo file system nothing is read, not
+        // even a .hidden list.
+        const bool pseudo = folder.onPseudoFileSystem();
         const Folder::Listing listing = folder.list();
 
         HiddenNames hidden;
-        for (int i = 0; i < listing.count(); ++i) {
+        for (int i = 0; i < listing.count() && !pseudo; ++i) {
             if (listing.name(i) == ".hidden") {
                 hidden.read(folder);
                 break;
@@ -180,6 +188,7 @@ qint64 FolderWalk::walk(Target& target)
 
         FileItem item;
         item.folder = &folder;
+        item.pseudoFileSystem = pseudo;
         item.nameOffset = int(prefix.size());
         // Every item of this folder has the same Path and LocalPath: the
         // first row stores them, the others point at the same text.
@@ -252,6 +261,8 @@ qint64 FolderWalk::walk(Target& target)
                 fileArray.setText(row, Record::LocalName, NameText::fromBytes(name));
             m_probes.nextItem();
             itemsRecorded.store(itemsRecorded.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+            if (onRecorded)
+                onRecorded(fileArray, row);
 
             if (ordinary && level < m_choices.depth) {
                 Target child;
@@ -339,7 +350,7 @@ void ShowWalkReport(const WalkReport& report)
         }
         return;
     case WalkReport::Kind::FolderReadError:
-        ShowMessage(Locales::Folder_read_error(), report.text);
+        ShowFailure(Locales::Folder_read_error(), report.text, report.cause);
         return;
     case WalkReport::Kind::FolderReadException:
         ShowMessage(Locales::Folder_read_exception(), report.text);

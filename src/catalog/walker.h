@@ -7,6 +7,7 @@
 #include <QString>
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct WalkReport {
     Kind kind;
     QString text;
     std::exception_ptr error; // Error only
+    QString cause;            // FolderReadError: the system's reason
 };
 
 // Where a walk posts its reports; called on the walk's thread.
@@ -41,7 +43,7 @@ public:
     struct Choices {
         qint64 depth = 0;
         QString folderText; // the "Folder" kind text of the interface language
-        QString language;   // the interface language, for the kind texts
+        Kinds::Language language; // the interface language, for the kind texts
     };
     // `source`: the probes' metadata source; the built-in one when null.
     FolderWalk(Choices choices, WalkReports& reports, const std::atomic<bool>& stop,
@@ -81,11 +83,13 @@ public:
     QString localeFolderPath;
     // Items recorded so far, for the progress shown on another thread.
     std::atomic<qint64> itemsRecorded{0};
+    // Called on the walk's thread with each record once it is complete.
+    std::function<void(const FileArray& records, int row)> onRecorded;
 
 private:
     struct Target;
     qint64 walk(Target& target);
-    void reportReadError(const QByteArray& folder);
+    void reportReadError(const QByteArray& folder, const QString& cause);
     bool reportError(const std::exception& error, const QString& location);
     bool stopRequested() const { return m_stop.load(std::memory_order_relaxed); }
 

@@ -39,6 +39,11 @@ int WalkJob::running()
 
 void WalkJob::run()
 {
+    std::unique_ptr<CatalogTable::TablePreload> preload;
+    if (m_request.preloadTable) {
+        preload = std::make_unique<CatalogTable::TablePreload>(m_stop);
+        m_walk.onRecorded = [&preload](const FileArray& records, int row) { preload->recorded(records, row); };
+    }
     try {
         const QByteArray& folder = m_request.folder;
         if (!FileSystem::isFolder(folder)) {
@@ -49,8 +54,9 @@ void WalkJob::run()
             try {
                 m_walk.recordFolder(folder);
                 recorded = true;
-            } catch (const IOError&) {
+            } catch (const IOError& failure) {
                 outcome = Outcome::RecordFailed;
+                recordFailure = failure.message();
             }
             if (recorded) {
                 walking = folder;
@@ -68,6 +74,10 @@ void WalkJob::run()
         outcome = Outcome::Escaped;
         error = std::current_exception();
     }
+    m_walk.onRecorded = nullptr;
+    if (preload && outcome == Outcome::Walked && result == 0)
+        preloadedTable = preload->finish();
+    preload.reset(); // a stopped or failed walk's table is dropped
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_finished = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalog/catalogtable.h"
+#include "catalog/sqlitedb.h"
 #include "catalog/walker.h"
 
 #include <QByteArray>
@@ -27,6 +29,8 @@ public:
         // The probes' metadata source; the built-in one when null. Tests
         // script the probes with their own.
         std::shared_ptr<Probes::MetadataSource> source;
+        // Load the Files table while walking (see CatalogTable::TablePreload).
+        bool preloadTable = false;
     };
 
     enum class Outcome {
@@ -63,7 +67,11 @@ public:
     qint64 result = 0;
     QByteArray walking; // the folder whose walk ran last, for messages
     std::exception_ptr error;
+    QString recordFailure; // RecordFailed: the system's reason
     FolderWalk& walk() { return m_walk; }
+    // The Files table of a complete walk, loaded as it went; null when it
+    // was not asked for or could not be made.
+    std::unique_ptr<Database> preloadedTable;
 
     // Jobs whose threads are still running, given up on or not.
     static int running();

@@ -10,62 +10,79 @@
 
 #include <QFile>
 
+#include <string>
+
 namespace {
 
-bool needsQuotes(char c)
-{
-    return c == ',' || c == '\n' || c == '\r' || c == '"';
-}
+// A field goes in quotes when it holds one of these.
+struct QuoteTable {
+    bool needs[256] = {};
+    QuoteTable() { needs[unsigned(',')] = needs[unsigned('\n')] = needs[unsigned('\r')] = needs[unsigned('"')] = true; }
+};
+const QuoteTable Quotes;
 
-void appendField(QByteArray& out, QByteArrayView field)
+// The export writes one line per item: appended to one reused buffer,
+// without a QByteArray per field or per number.
+template <class Out>
+void appendField(Out& out, QByteArrayView field)
 {
     bool quoted = false;
     bool hasQuote = false;
     for (const char c : field) {
-        if (needsQuotes(c)) {
+        if (Quotes.needs[static_cast<unsigned char>(c)]) {
             quoted = true;
             hasQuote = hasQuote || c == '"';
         }
     }
     if (!quoted) {
-        out.append(field.data(), field.size());
+        out.append(field.data(), size_t(field.size()));
         return;
     }
-    out.append('"');
+    out.push_back('"');
     if (!hasQuote) {
-        out.append(field.data(), field.size());
+        out.append(field.data(), size_t(field.size()));
     } else {
         for (const char c : field) {
-            out.append(c);
+            out.push_back(c);
             if (c == '"')
-                out.append('"');
+                out.push_back('"');
         }
     }
-    out.append('"');
+    out.push_back('"');
 }
 
-void appendCell(QByteArray& out, int row, int column)
+void appendNumber(std::string& out, qint64 value)
 {
     CellTextBuffer buffer;
-    appendField(out, Main::state().results.fileArray.at(row, column).textIn(buffer));
+    const QByteArrayView text = Cell::int64(value).textIn(buffer);
+    out.append(text.data(), size_t(text.size()));
 }
 
 // Report row r as its CSV line, with the line feed.
-void appendDataLine(QByteArray& line, int row)
+void appendDataLine(std::string& line, int row)
 {
     using namespace Main;
-    line.append(QByteArray::number(row + 1));
-    line.append(',');
-    line.append(QByteArray::number(ReportRow::level(row)));
-    line.append(',');
+    const FileArray& rows = state().results.fileArray;
+    appendNumber(line, row + 1);
+    line.push_back(',');
+    appendNumber(line, ReportRow::level(row));
+    line.push_back(',');
     appendField(line, ReportRow::unindentedName(row));
     for (const int column : {Report::Kind, Report::Length, Report::Version, Report::DateCreated,
                              Report::DateModified, Report::LocalPath}) {
-        line.append(',');
-        appendCell(line, row, column);
+        line.push_back(',');
+        CellTextBuffer buffer;
+        appendField(line, rows.at(row, column).textIn(buffer));
     }
-    line.append('\n');
+    line.push_back('\n');
 }
+
+// QByteArray with the two calls the line writer uses.
+struct ByteArrayOut {
+    QByteArray& bytes;
+    void append(const char* data, size_t size) { bytes.append(data, qsizetype(size)); }
+    void push_back(char c) { bytes.append(c); }
+};
 
 } // namespace
 
@@ -89,7 +106,8 @@ QByteArray ConvertToCSV(QByteArrayView field)
 {
     QByteArray out;
     out.reserve(field.size() + 2);
-    appendField(out, field);
+    ByteArrayOut writer{out};
+    appendField(writer, field);
     return out;
 }
 
@@ -138,15 +156,20 @@ qint64 ExportCSV()
                 out.open();
                 out.write(heading);
                 out.write("\n");
-                QByteArray line;
+                std::string lines;
+                lines.reserve(1 << 17);
                 for (int row = 0; row < fileArray.rowCount(); ++row) {
-                    line.clear();
-                    appendDataLine(line, row);
-                    out.write(line);
+                    App::checkInterrupt();
+                    appendDataLine(lines, row);
+                    if (lines.size() >= (1 << 16)) {
+                        out.write(QByteArrayView(lines.data(), qsizetype(lines.size())));
+                        lines.clear();
+                    }
                 }
+                out.write(QByteArrayView(lines.data(), qsizetype(lines.size())));
                 out.commit();
-            } catch (const IOError&) {
-                ShowMessage(Locales::CSV_export_error(), QFile::decodeName(file));
+            } catch (const IOError& error) {
+                ShowFailure(Locales::CSV_export_error(), QFile::decodeName(file), error.message());
                 return qint64(-1);
             }
 

@@ -1,14 +1,18 @@
 #include "outputs/replacingfile.h"
 
 #include "settings/errors.h"
+#include "settings/reporting.h"
 
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,36 +37,116 @@ QByteArray folderOf(const QByteArray& path)
 }
 
 // The renamed file would replace a symbolic link with a plain file; write to
-// the file it points to instead, as writing through the link would.
+// the file it points to instead, as writing through the link would. A link
+// that leads nowhere yet leads to the name that writing through it creates.
 QByteArray resolvedTarget(const QByteArray& target)
 {
     struct stat st;
     if (::lstat(target.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
         return target;
-    char* real = ::realpath(target.constData(), nullptr);
-    if (!real)
-        return target; // a dangling link is replaced like any other name
-    QByteArray resolved(real);
-    std::free(real);
-    return resolved;
+    if (char* real = ::realpath(target.constData(), nullptr)) {
+        QByteArray resolved(real);
+        std::free(real);
+        return resolved;
+    }
+    QByteArray path = target;
+    for (int hops = 0; hops < 40; ++hops) {
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        QByteArray link(PATH_MAX, Qt::Uninitialized);
+        const ssize_t n = ::readlink(path.constData(), link.data(), size_t(link.size()));
+        if (n < 0)
+            failWithErrno(errno);
+        link.truncate(n);
+        if (!link.startsWith('/')) {
+            const QByteArray folder = folderOf(path);
+            link.prepend(folder.endsWith('/') ? folder : folder + '/');
+        }
+        path = link;
+    }
+    failWithErrno(ELOOP);
 }
 
-void writeAll(int fd, const char* data, qsizetype size)
+QByteArray baseNameOf(const QByteArray& path)
 {
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// Writing to a pipe whose reader has gone raises SIGPIPE, which ends the
+// process unless someone ignores it (the window does not): blocked for the
+// write, and the one the write raised taken back, the write fails with
+// EPIPE instead.
+class PipeSignalBlocked {
+public:
+    PipeSignalBlocked()
+    {
+        sigemptyset(&m_pipe);
+        sigaddset(&m_pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &m_pipe, &m_previous);
+        sigset_t pending;
+        sigpending(&pending);
+        m_wasPending = sigismember(&pending, SIGPIPE) == 1;
+    }
+    ~PipeSignalBlocked()
+    {
+        if (m_raised && !m_wasPending) {
+            const timespec none{0, 0};
+            while (sigtimedwait(&m_pipe, nullptr, &none) < 0 && errno == EINTR) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+    }
+    void raised() { m_raised = true; }
+
+private:
+    sigset_t m_pipe;
+    sigset_t m_previous;
+    bool m_wasPending = false;
+    bool m_raised = false;
+};
+
+// false when the reader of a pipe has gone.
+bool writeAll(int fd, const char* data, qsizetype size)
+{
+    PipeSignalBlocked blocked;
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
+        ssize_t n = ::write(fd, data, size_t(size));
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            failWithErrno(errno);
+            if (errno == EPIPE) {
+                blocked.raised();
+                return false;
+            }
+            if (errno != EINTR)
+                failWithErrno(errno);
+            n = 0;
         }
         data += n;
         size -= n;
+        // Ctrl-C on the command line interrupts a write that waits for a
+        // slow reader, with part of the bytes written or none: it ends the
+        // run, unless it was some other signal.
+        if (size > 0)
+            App::checkInterrupt();
     }
+    return true;
+}
+
+// The longest file name most file systems take (NAME_MAX).
+constexpr qsizetype NameLimit = 255;
+const char ProgramSuffix[] = ".zendrik-";
+constexpr int RandomLength = 6;
+
+QByteArray randomPart()
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray part(RandomLength, Qt::Uninitialized);
+    for (char& c : part)
+        c = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+    return part;
 }
 } // namespace
 
-ReplacingFile::ReplacingFile(const QByteArray& target) : m_target(target) {}
+ReplacingFile::ReplacingFile(const QByteArray& target, Streams streams) : m_target(target), m_streams(streams) {}
 
 ReplacingFile::~ReplacingFile()
 {
@@ -77,30 +161,80 @@ void ReplacingFile::setFailureHook(std::function<void(Stage)> hook)
     g_failureHook = std::move(hook);
 }
 
+ReplacingFile::TargetKind ReplacingFile::kindOf(const QByteArray& target)
+{
+    if (target == "-")
+        return TargetKind::Stream;
+    struct stat st;
+    // Nothing there yet, or nothing we can look at: open() will tell.
+    if (::stat(target.constData(), &st) != 0)
+        return TargetKind::Replaceable;
+    if (S_ISREG(st.st_mode))
+        return TargetKind::Replaceable;
+    if (S_ISDIR(st.st_mode))
+        return TargetKind::Folder;
+    if (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))
+        return TargetKind::Stream;
+    return TargetKind::Unwritable;
+}
+
+QByteArray ReplacingFile::temporaryPrefix(const QByteArray& target)
+{
+    const QByteArray folder = folderOf(target);
+    QByteArray name = baseNameOf(target);
+    const qsizetype room = NameLimit - 1 - qsizetype(sizeof ProgramSuffix - 1) - RandomLength;
+    if (name.size() > room) {
+        // Cut before a character, not inside one, so that the name still
+        // reads as text.
+        qsizetype cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name.truncate(cut);
+    }
+    return folder + (folder.endsWith('/') ? "." : "/.") + name + ProgramSuffix;
+}
+
+void ReplacingFile::checkKind(const QByteArray& target, Streams streams)
+{
+    switch (kindOf(target)) {
+    case TargetKind::Folder:
+        failWithErrno(EISDIR);
+    case TargetKind::Unwritable:
+        throw IOError(EINVAL, QStringLiteral("Not a regular file, a FIFO or a character device"));
+    case TargetKind::Stream:
+        if (streams == Streams::Refused)
+            throw IOError(ESPIPE, QStringLiteral("Not a regular file: this file type cannot be written to a pipe, "
+                                                 "a terminal or a device"));
+        return;
+    case TargetKind::Replaceable:
+        return;
+    }
+}
+
 void ReplacingFile::open()
 {
     if (g_failureHook)
         g_failureHook(Stage::Create);
-    m_target = resolvedTarget(m_target);
 
+    checkKind(m_target, m_streams);
+    if (kindOf(m_target) == TargetKind::Stream) {
+        openStream();
+        return;
+    }
+
+    m_target = resolvedTarget(m_target);
     struct stat existing;
     const bool exists = ::stat(m_target.constData(), &existing) == 0;
     if (exists) {
-        if (S_ISDIR(existing.st_mode))
-            failWithErrno(EISDIR);
         // Opening the target for writing would fail on a read-only file; a
         // rename would replace it silently.
         if (::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0)
             failWithErrno(errno);
     }
 
-    // A short name of our own: the target's name plus a suffix could pass
-    // the 255-byte limit of a file name.
-    const QByteArray folder = folderOf(m_target);
-    const QByteArray prefix = folder + (folder.endsWith('/') ? ".zendrik-" : "/.zendrik-");
+    const QByteArray prefix = temporaryPrefix(m_target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray candidate =
-            prefix + QByteArray::number(QRandomGenerator::global()->generate64() & 0xffffffffffULL, 36);
+        const QByteArray candidate = prefix + randomPart();
         // 0666 lets the umask decide, as for any new file; mkstemp's 0600
         // would hide the export from everyone else.
         const int fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -120,8 +254,31 @@ void ReplacingFile::open()
         ::fchmod(m_fd, existing.st_mode & 07777);
 }
 
+void ReplacingFile::openStream()
+{
+    m_stream = true;
+    if (m_target == "-") {
+        m_fd = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (m_fd < 0)
+            failWithErrno(errno);
+        return;
+    }
+    // No O_CREAT, no O_TRUNC: the stream is there and is written as it is.
+    // Opening a FIFO waits for its reader; Ctrl-C ends the wait.
+    for (;;) {
+        m_fd = ::open(m_target.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (m_fd >= 0)
+            return;
+        if (errno != EINTR)
+            failWithErrno(errno);
+        App::checkInterrupt();
+    }
+}
+
 void ReplacingFile::write(QByteArrayView bytes)
 {
+    if (m_readerGone)
+        return;
     m_buffer.append(bytes.data(), bytes.size());
     if (m_buffer.size() >= BufferLimit)
         flushBuffer();
@@ -131,7 +288,8 @@ void ReplacingFile::flushBuffer()
 {
     if (m_fd < 0)
         failWithErrno(EBADF);
-    writeAll(m_fd, m_buffer.constData(), m_buffer.size());
+    if (!m_readerGone && !writeAll(m_fd, m_buffer.constData(), m_buffer.size()))
+        m_readerGone = true;
     m_buffer.clear();
 }
 
@@ -142,7 +300,8 @@ void ReplacingFile::closeHandle()
     flushBuffer();
     const int fd = m_fd;
     m_fd = -1;
-    if (::close(fd) != 0)
+    // Linux closes the descriptor even when close() is interrupted.
+    if (::close(fd) != 0 && errno != EINTR)
         failWithErrno(errno);
 }
 
@@ -150,6 +309,12 @@ void ReplacingFile::commit()
 {
     if (g_failureHook)
         g_failureHook(Stage::Commit);
+    if (m_stream) {
+        // Nothing to sync or rename: what was written has gone out.
+        closeHandle();
+        m_committed = true;
+        return;
+    }
     if (m_temp.isEmpty())
         failWithErrno(EBADF);
     if (m_fd >= 0) {
@@ -158,6 +323,8 @@ void ReplacingFile::commit()
             failWithErrno(errno);
         closeHandle();
     }
+    // The last point at which the user can still keep the old file.
+    App::checkInterrupt();
     if (::rename(m_temp.constData(), m_target.constData()) != 0)
         failWithErrno(errno);
     m_committed = true;

@@ -19,9 +19,13 @@ QByteArray unindentedName(int row)
     QByteArray name = cell.kind() == Cell::Kind::Text ? QByteArray::fromRawData(view.data(), view.size())
                                                       : view.toByteArray();
     const qint64 l = level(row);
-    if (l > 0)
-        name = name.sliced(qMin<qint64>(4 * l, name.size()));
-    return name;
+    if (l <= 0)
+        return name;
+    const qsizetype cut = qsizetype(qMin<qint64>(4 * l, name.size()));
+    // Still no copy for a text cell: the rest of the same bytes.
+    if (cell.kind() == Cell::Kind::Text)
+        return QByteArray::fromRawData(name.constData() + cut, name.size() - cut);
+    return name.sliced(cut);
 }
 
 } // namespace ReportRow

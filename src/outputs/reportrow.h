@@ -11,7 +11,8 @@ qint64 level(int row);
 // The display name (cell 10) without its indentation: for level L > 0 the
 // first 4 * L characters, which the listing made blanks, are removed. It is
 // the name's text (catalog/nametext.h): valid UTF-8, and NameText::toBytes
-// gives the name's own bytes. The bytes are valid while the row is.
+// gives the name's own bytes. The bytes are the row's own, not a copy (a
+// QByteArray over raw data), valid while the row is.
 QByteArray unindentedName(int row);
 
 } // namespace ReportRow

@@ -82,6 +82,9 @@ ExportTarget chooseExportFile(QByteArray& token, QString& path, const QString& f
     }
     if (!chosen)
         return {ExportTarget::Outcome::Cancelled, QByteArray()};
+    // Standard output is in no folder: the next dialog opens where it did.
+    if (*chosen == "-")
+        return {ExportTarget::Outcome::Chosen, *chosen};
     const QByteArray parent = parentFolder(*chosen);
     token = tokenFor(parent);
     path = QFile::decodeName(parent);

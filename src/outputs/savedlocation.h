@@ -23,6 +23,8 @@ QByteArray parentFolder(const QByteArray& file);
 // The save dialog of an export. It opens where `token` leads (else in
 // Documents); a chosen file's folder goes into `token` and `path` at once,
 // before anything is written, so it is remembered even when writing fails.
+// "-" (standard output, from the command line) leaves both as they were.
+// What the chosen name may be (a FIFO, a device) is ReplacingFile's rule.
 // When the dialog itself fails, `dialogError` is shown with the folder the
 // dialog opened in.
 struct ExportTarget {

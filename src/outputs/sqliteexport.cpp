@@ -10,31 +10,51 @@
 
 #include <QFile>
 
-namespace {
+#include <vector>
 
-const char* const RefillStatement =
-    "INSERT INTO Files(Level,Name,Kind,Length,Version,\"Date Created\",\"Date Modified\",Path) "
-    "VALUES(?,?,?,?,?,?,?,?);";
+namespace {
 
 QByteArray cellText(int row, int column)
 {
     return Main::state().results.fileArray.text(row, column);
 }
 
-// Binds one report row's values, all as text; the column affinity decides
-// how each is stored (Level and Length become integers, dates stay text).
-void bindRow(Statement& insert, int row)
+// Rows per refill statement: one statement per row costs as much again
+// as the rows themselves.
+constexpr int RefillBatchRows = 64;
+constexpr int RefillColumns = 8;
+
+QByteArray refillStatement(int rows)
+{
+    QByteArray sql = "INSERT INTO Files(Level,Name,Kind,Length,Version,\"Date Created\",\"Date Modified\",Path) VALUES";
+    for (int r = 0; r < rows; ++r)
+        sql += r == 0 ? "(?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?)";
+    return sql + ';';
+}
+
+// Binds report rows first..first+count-1 and runs the statement. Every
+// value as the column would store its text: the level as the integer the
+// INTEGER affinity makes of it, the rest as text, kept in `buffers` (one
+// per value) until the statement has run.
+void insertRows(Statement& insert, int first, int count, std::vector<CellTextBuffer>& buffers)
 {
     using namespace Main;
-    insert.bindText(1, QByteArray::number(ReportRow::level(row)));
-    insert.bindText(2, ReportRow::unindentedName(row));
+    const FileArray& rows = state().results.fileArray;
     const int columns[] = {Report::Kind, Report::Length, Report::Version, Report::DateCreated,
                            Report::DateModified, Report::LocalPath};
-    int index = 3;
-    for (const int column : columns) {
-        CellTextBuffer buffer;
-        insert.bindText(index++, state().results.fileArray.at(row, column).textIn(buffer));
+    int index = 0;
+    for (int row = first; row < first + count; ++row) {
+        insert.bindInt64(++index, ReportRow::level(row));
+        // The row's own bytes, which outlive the statement's run.
+        insert.bindText(++index, ReportRow::unindentedName(row), Statement::Bytes::KeptUntilStep);
+        for (const int column : columns) {
+            const Cell cell = rows.at(row, column);
+            insert.bindText(index + 1, cell.textIn(buffers[size_t(index)]), Statement::Bytes::KeptUntilStep);
+            ++index;
+        }
     }
+    insert.step();
+    insert.reset();
 }
 
 QString rowExplanation(int row)
@@ -73,13 +93,27 @@ std::unique_ptr<Database> refilledCopy(int& row)
         copy->execute("DROP INDEX " + quoteIdentifier(QString::fromUtf8(index)) + ';');
     copy->execute("DELETE FROM Files;");
     copy->execute("UPDATE SQLITE_SEQUENCE SET SEQ=0 WHERE NAME='Files';");
-    Statement insert(*copy, RefillStatement);
+    Statement single(*copy, refillStatement(1));
+    Statement batch(*copy, refillStatement(RefillBatchRows));
+    std::vector<CellTextBuffer> buffers(size_t(RefillBatchRows) * RefillColumns);
     // One transaction: a commit per row costs six times as much.
     copy->execute("BEGIN;");
-    for (row = 0; row < fileArray.rowCount(); ++row) {
-        bindRow(insert, row);
-        insert.step();
-        insert.reset();
+    for (row = 0; row < fileArray.rowCount();) {
+        if (fileArray.rowCount() - row >= RefillBatchRows) {
+            try {
+                insertRows(batch, row, RefillBatchRows, buffers);
+                row += RefillBatchRows;
+                continue;
+            } catch (const DatabaseError&) {
+                // Row by row, to find the one the database refuses.
+                batch.reset();
+            }
+            for (const int end = row + RefillBatchRows; row < end; ++row)
+                insertRows(single, row, 1, buffers);
+            continue;
+        }
+        insertRows(single, row, 1, buffers);
+        ++row;
     }
     copy->execute("COMMIT;");
     row = 0;
@@ -155,9 +189,11 @@ qint64 ExportSQLite()
             const QByteArray& file = target.file;
 
             // The backup goes into a new file beside the target, which
-            // replaces the target only once the backup is complete.
+            // replaces the target only once the backup is complete. SQLite
+            // reads back and rewrites its pages, so a stream cannot take a
+            // database.
             try {
-                ReplacingFile out(file);
+                ReplacingFile out(file, ReplacingFile::Streams::Refused);
                 out.open();
                 // SQLite opens the file by its name; POSIX drops a process's
                 // locks on a file when any descriptor of it is closed, so
@@ -165,14 +201,21 @@ qint64 ExportSQLite()
                 out.closeHandle();
                 {
                     Database copy(out.temporaryPath());
+                    // The file is ours until it is renamed, and a failed
+                    // backup leaves it to be removed: a rollback journal
+                    // would only be one more file to leave behind when the
+                    // disk is full ("NAME-journal", which ReplacingFile does
+                    // not know of).
+                    copy.execute("PRAGMA journal_mode=OFF;");
                     work->backupInto(copy);
                 }
+                App::checkInterrupt();
                 out.commit();
-            } catch (const DatabaseError&) {
-                ShowMessage(Locales::Database_export_error(), QFile::decodeName(file));
+            } catch (const DatabaseError& error) {
+                ShowFailure(Locales::Database_export_error(), QFile::decodeName(file), error.message());
                 return qint64(-1);
-            } catch (const IOError&) {
-                ShowMessage(Locales::Database_export_error(), QFile::decodeName(file));
+            } catch (const IOError& error) {
+                ShowFailure(Locales::Database_export_error(), QFile::decodeName(file), error.message());
                 return qint64(-1);
             }
 

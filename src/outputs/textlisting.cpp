@@ -1,7 +1,10 @@
 #include "outputs/textlisting.h"
 
 #include "catalog/mainstate.h"
+#include "outputs/replacingfile.h"
+#include "outputs/terminaltext.h"
 #include "settings/locales.h"
+#include "settings/reporting.h"
 
 #include <QString>
 #include <vector>
@@ -43,9 +46,9 @@ void appendPadded(QByteArray& line, QByteArrayView text, int width, bool alignRi
         line.append(pad, ' ');
 }
 
-} // namespace
-
-QByteArray render()
+// Lays the listing out and hands it to `deliver` a line at a time.
+template <class Deliver>
+void produce(Texts texts, Deliver&& deliver)
 {
     const FileArray& rows = Main::state().results.fileArray;
     const QByteArray headings[ColumnCount] = {
@@ -54,43 +57,61 @@ QByteArray render()
         Locales::PopupMenu1_Date_Modified().toUtf8(), Locales::PopupMenu1_Date_Created().toUtf8(),
     };
     const bool hasRows = rows.columnCount() == Main::Report::Columns;
+    const bool escape = texts == Texts::Escaped;
+    CellTextBuffer buffer;
+    QByteArray escapedText;
+    // A cell as the reader gets it.
+    const auto cellText = [&](int r, int c) -> QByteArrayView {
+        const QByteArrayView text = rows.at(r, columns[c].cell).textIn(buffer);
+        if (!escape)
+            return text;
+        escapedText = TerminalText::escaped(text);
+        return escapedText;
+    };
 
     int widths[ColumnCount];
     for (int c = 0; c < ColumnCount; ++c)
         widths[c] = displayWidth(headings[c]);
-    CellTextBuffer buffer;
     for (int r = 1; hasRows && r < rows.rowCount(); ++r) {
         for (int c = 0; c < ColumnCount; ++c)
-            widths[c] = qMax(widths[c], displayWidth(rows.at(r, columns[c].cell).textIn(buffer)));
+            widths[c] = qMax(widths[c], displayWidth(cellText(r, c)));
     }
     widths[0] = qMin(widths[0], MaxNameWidth);
 
-    QByteArray out;
     QByteArray line;
-    auto emitLine = [&](auto cellText) {
+    auto emitLine = [&](auto text) {
         line.clear();
         for (int c = 0; c < ColumnCount; ++c) {
             if (c > 0)
                 line += "  ";
             const bool last = c == ColumnCount - 1;
-            appendPadded(line, cellText(c), last ? 0 : widths[c], columns[c].alignRight);
+            appendPadded(line, text(c), last ? 0 : widths[c], columns[c].alignRight);
         }
         while (line.endsWith(' '))
             line.chop(1);
-        out += line;
-        out += '\n';
+        line += '\n';
+        deliver(line);
     };
     emitLine([&](int c) { return QByteArrayView(headings[c]); });
     for (int r = 1; hasRows && r < rows.rowCount(); ++r)
-        emitLine([&](int c) { return rows.at(r, columns[c].cell).textIn(buffer); });
+        emitLine([&](int c) { return cellText(r, c); });
+}
+
+} // namespace
+
+QByteArray render(Texts texts)
+{
+    QByteArray out;
+    produce(texts, [&](const QByteArray& line) { out += line; });
     return out;
 }
 
-void write(std::FILE* out)
+void write(ReplacingFile& out, Texts texts)
 {
-    const QByteArray text = render();
-    std::fwrite(text.constData(), 1, size_t(text.size()), out);
-    std::fflush(out);
+    produce(texts, [&](const QByteArray& line) {
+        App::checkInterrupt();
+        out.write(line);
+    });
 }
 
 } // namespace TextListing

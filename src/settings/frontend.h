@@ -19,6 +19,14 @@ public:
 
     // One modal message with a single Close button.
     virtual void showMessage(const QString& message, const QString& explanation) = 0;
+    // The same for a failure whose cause is known: the system's reason
+    // ("No space left on device"), or the reason and the path it concerns.
+    // A face that has no room for it shows the message alone.
+    virtual void showFailure(const QString& message, const QString& explanation, const QString& cause)
+    {
+        Q_UNUSED(cause);
+        showMessage(message, explanation);
+    }
 
     // Folder-selection dialog. The chosen folder's native path, or nothing
     // when cancelled. May raise IOError or QuitSignal.
@@ -60,6 +68,13 @@ public:
     }
     // The main window's title.
     virtual void titleChanged(const QString& title) { Q_UNUSED(title); }
+
+    // Asked between the steps of a run and now and then inside the long
+    // ones (the table, the listing, the report's pages, the export rows,
+    // before a file is renamed into place): true when the user wants the
+    // whole run to end now (App::checkInterrupt). The window's Stop ends a
+    // walk only, through Main::requestStop, and never answers true here.
+    virtual bool interruptRequested() { return false; }
 };
 
 namespace App {

@@ -21,7 +21,14 @@ const Entry entries[] = {
 #undef ZENDRIK_ENTRY
 };
 
+const Entry kindEntries[] = {
+#define ZENDRIK_ENTRY(name, english) {#name, english},
+    ZENDRIK_KINDS(ZENDRIK_ENTRY)
+#undef ZENDRIK_ENTRY
+};
+
 const char* const Context = "Locales";
+const char* const KindContext = "Kinds";
 
 QString g_interfaceLanguage;
 
@@ -45,12 +52,12 @@ QString bareKey(const QString& key)
     return key.startsWith(QLatin1String("Locales.")) ? key.mid(8) : key;
 }
 
-QString lookup(const char* key, const char* english, const QString& languageCode)
+QString lookup(const char* key, const char* english, const QString& languageCode, const char* context = Context)
 {
     const QString code = languageCode.isEmpty() ? interfaceLanguage() : languageCode;
     if (code != QLatin1String("en")) {
         if (QTranslator* translator = translatorFor(code)) {
-            const QString translated = translator->translate(Context, key);
+            const QString translated = translator->translate(context, key);
             if (!translated.isEmpty())
                 return translated;
         }
@@ -68,12 +75,25 @@ const Entry* find(const QString& key)
     return nullptr;
 }
 
+const Entry* findKind(const QString& key)
+{
+    for (const Entry& e : kindEntries) {
+        if (key == QLatin1String(e.key))
+            return &e;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 #define ZENDRIK_DEFINE_TEXT(name, english) \
     QString name(const QString& languageCode) { return lookup(#name, english, languageCode); }
 ZENDRIK_LOCALES(ZENDRIK_DEFINE_TEXT)
 #undef ZENDRIK_DEFINE_TEXT
+#define ZENDRIK_DEFINE_KIND(name, english) \
+    QString name(const QString& languageCode) { return lookup(#name, english, languageCode, KindContext); }
+ZENDRIK_KINDS(ZENDRIK_DEFINE_KIND)
+#undef ZENDRIK_DEFINE_KIND
 
 const QStringList& supportedLanguages()
 {
@@ -105,6 +125,31 @@ bool hasTranslation(const QString& key, const QString& languageCode)
         return true;
     QTranslator* translator = translatorFor(languageCode);
     return translator && !translator->translate(Context, e->key).isEmpty();
+}
+
+QStringList kindKeys()
+{
+    QStringList result;
+    for (const Entry& e : kindEntries)
+        result << QString::fromLatin1(e.key);
+    return result;
+}
+
+QString kindText(const QString& key, const QString& languageCode)
+{
+    const Entry* e = findKind(key);
+    return e ? lookup(e->key, e->english, languageCode, KindContext) : QString();
+}
+
+bool hasKindTranslation(const QString& key, const QString& languageCode)
+{
+    const Entry* e = findKind(key);
+    if (!e)
+        return false;
+    if (languageCode == QLatin1String("en"))
+        return true;
+    QTranslator* translator = translatorFor(languageCode);
+    return translator && !translator->translate(KindContext, e->key).isEmpty();
 }
 
 QString supportedCodeFor(const QString& uiLanguage)

@@ -6,6 +6,9 @@
 // Every text the user sees, by key, with its English text. Translations
 // live in resources/translations/zendrik_<code>.ts (context "Locales",
 // source = key); a key without a translation gives the English text.
+// The lookups share one translator per language, loaded on first use:
+// the interface thread's alone (a walk gets the texts it needs with its
+// choices).
 #define ZENDRIK_LOCALES(X)                                                                  \
     X(Text_Error, "Error")                                                                  \
     X(Exception_in_App_HandleException, "Exception in App.HandleException")                 \
@@ -83,12 +86,27 @@
     X(Button_Close, "Close")                                                                \
     X(Button_Download, "Download")
 
+// zendrik's own kind texts, for the packages that the mime database does
+// not describe; context "Kinds" of the same translations.
+#define ZENDRIK_KINDS(X)                                                  \
+    X(Kind_Application, "Application")                                    \
+    X(Kind_GarageBand_project, "GarageBand project")                      \
+    X(Kind_iBooks_Author_book, "iBooks Author book")                      \
+    X(Kind_Installer_package, "Installer package")                        \
+    X(Kind_Interface_Builder_document, "Interface Builder document")      \
+    X(Kind_Xcode_playground, "Xcode playground")                          \
+    X(Kind_Settings_pane, "Settings pane")                                \
+    X(Kind_Timestamp_package, "Timestamp package")                        \
+    X(Kind_Xcode_project, "Xcode project")                                \
+    X(Kind_Package, "Package")
+
 namespace Locales {
 
 // One lookup per key: Locales::Folder_Literal(), Locales::Folder_Literal("de").
 // An empty code asks for the interface language.
 #define ZENDRIK_DECLARE_TEXT(name, english) QString name(const QString& languageCode = QString());
 ZENDRIK_LOCALES(ZENDRIK_DECLARE_TEXT)
+ZENDRIK_KINDS(ZENDRIK_DECLARE_TEXT)
 #undef ZENDRIK_DECLARE_TEXT
 
 // The twelve codes, English first.
@@ -99,6 +117,10 @@ QStringList keys();
 QString text(const QString& key, const QString& languageCode = QString());
 // true when the language has its own text for the key.
 bool hasTranslation(const QString& key, const QString& languageCode);
+// The same three for the kind texts ("Kind_Package").
+QStringList kindKeys();
+QString kindText(const QString& key, const QString& languageCode = QString());
+bool hasKindTranslation(const QString& key, const QString& languageCode);
 
 // The language the interface speaks: the first of the user's preferred
 // UI languages that zendrik provides, else English. Fixed at first use.

@@ -14,6 +14,11 @@ void ShowMessage(const QString& message, const QString& explanation)
     App::frontend().showMessage(message, explanation);
 }
 
+void ShowFailure(const QString& message, const QString& explanation, const QString& cause)
+{
+    App::frontend().showFailure(message, explanation, cause);
+}
+
 QString languageCodeFor(const QString& localeIdentifier)
 {
     if (localeIdentifier.isEmpty())
@@ -65,6 +70,12 @@ void Quit()
 void setQuitHandler(std::function<void()> handler)
 {
     g_quitHandler = std::move(handler);
+}
+
+void checkInterrupt()
+{
+    if (frontend().interruptRequested())
+        throw QuitSignal();
 }
 
 } // namespace App

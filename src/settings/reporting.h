@@ -10,6 +10,8 @@
 namespace Main {
 // The one message dialog: a warning with a single Close button.
 void ShowMessage(const QString& message, const QString& explanation);
+// The same for a failure whose cause is known (Frontend::showFailure).
+void ShowFailure(const QString& message, const QString& explanation, const QString& cause);
 
 // The supported language code for a locale identifier such as pt_BR or
 // zh-Hant_HK: its first two letters where zendrik speaks that language,
@@ -48,4 +50,9 @@ auto Guard(const QString& location, Body&& body, Handled&& handled, Report&& rep
 // handler unwinds with QuitSignal.
 [[noreturn]] void Quit();
 void setQuitHandler(std::function<void()> handler);
+
+// A point where a run may be ended by the user: raises QuitSignal when the
+// face asks for that (Frontend::interruptRequested). Whatever unwinds drops
+// what it has not finished: a file being written is never renamed into place.
+void checkInterrupt();
 } // namespace App

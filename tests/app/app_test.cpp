@@ -6,6 +6,7 @@
 #include "settings/nsuserdefaults.h"
 #include "settings/windows/windowhelp.h"
 #include "support/recordingfrontend.h"
+#include "support/temphome.h"
 
 #include <gtest/gtest.h>
 
@@ -25,18 +26,10 @@ namespace {
 // Start-up and shut-down in a home folder of the test's own.
 class Lifecycle : public ::testing::Test {
 public:
-    void SetUp() override
-    {
-        Main::resetState();
-        m_oldHome = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home.path()));
-        NSUserDefaults::Close();
-    }
+    void SetUp() override { Main::resetState(); }
     void TearDown() override
     {
         App::CloseShell();
-        NSUserDefaults::Close();
-        qputenv("HOME", m_oldHome);
         Main::resetState();
     }
     QString support() const { return App::supportFolder(); }
@@ -56,11 +49,8 @@ public:
     // A folder where a file should be: reading or writing it fails.
     static void block(const QString& path) { QDir().mkpath(path); }
 
-    QTemporaryDir home;
+    TempHome home;
     RecordingFrontend ui;
-
-private:
-    QByteArray m_oldHome;
 };
 
 const QByteArray OddToken("/mnt/\xff\xfe odd\nname\0with nul", 26);
@@ -132,6 +122,7 @@ TEST_F(Lifecycle, StartUpFailuresAreSaidAndOpenNoWindow)
         SCOPED_TRACE(c.name);
         QDir(home.path()).removeRecursively();
         QDir().mkpath(home.path());
+        NSUserDefaults::Close();
         ui.messages.clear();
         Main::resetState();
         NSUserDefaults::Close();

@@ -2,10 +2,29 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <sqlite3.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 struct Result {
@@ -14,22 +33,43 @@ struct Result {
     QByteArray err;
 };
 
-Result zendrik(const QStringList& arguments, const QString& workingDir = QString())
+struct Launch {
+    QString workingDir;
+    // Set as for a desktop session without a display server: the window
+    // would open, invisibly, if the arguments let it.
+    bool offscreen = false;
+    QString stdoutFile = {}; // else a pipe
+};
+
+Result zendrik(const QStringList& arguments, const Launch& run)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
+    if (run.offscreen)
+        env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("LANG", "C.UTF-8");
-    env.insert("HOME", workingDir.isEmpty() ? QDir::tempPath() : workingDir);
+    env.insert("HOME", run.workingDir.isEmpty() ? QDir::tempPath() : run.workingDir);
     p.setProcessEnvironment(env);
-    if (!workingDir.isEmpty())
-        p.setWorkingDirectory(workingDir);
+    if (!run.workingDir.isEmpty())
+        p.setWorkingDirectory(run.workingDir);
+    if (!run.stdoutFile.isEmpty())
+        p.setStandardOutputFile(run.stdoutFile);
     p.start(QStringLiteral(ZENDRIK_BINARY), arguments);
-    p.waitForFinished(60000);
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return {-1, p.readAllStandardOutput(), p.readAllStandardError() + "\n<killed: did not end>"};
+    }
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
             p.readAllStandardError()};
+}
+
+Result zendrik(const QStringList& arguments, const QString& workingDir = QString())
+{
+    return zendrik(arguments, Launch{workingDir});
 }
 
 class CommandLineTest : public ::testing::Test {
@@ -119,20 +159,27 @@ TEST_F(CommandLineTest, ExitStatusAndMessages)
         QStringList arguments;
         int status;
         const char* stdoutStart;
-        const char* stderrHas;
+        QByteArray stderrHas;
     } cases[] = {
         {{"--version"}, 0, "zendrik 1.2.4", ""},
+        {{"-V"}, 0, "zendrik 1.2.4", ""},
         {{"--help"}, 0, "Usage: zendrik --catalog FOLDER", ""},
+        {{"-h"}, 0, "Usage: zendrik --catalog FOLDER", ""},
+        {{"-x"}, 2, "", "unknown argument: -x"},
+        {{"folder"}, 2, "", "unknown argument: folder"},
         {{"--depth", "2"}, 2, "", "--catalog FOLDER is missing"},
         {{"--catalog", tree(), "--depth", "9"}, 2, "", "--depth takes a whole number from 0 to 8"},
         {{"--catalog", tree(), "--sort", "colour"}, 2, "", "--sort takes"},
         {{"--catalog", tree(), "--bogus"}, 2, "", "unknown argument: --bogus"},
         {{"--catalog", tree() + "/missing"}, 1, "", "Folder not found: "},
-        {{"--catalog", tree(), "--csv", dir.filePath("no/such/folder/out.csv")}, 1, "", "CSV export error: "},
+        {{"--catalog", tree(), "--csv", dir.filePath("no/such/folder/out.csv")}, 1, "",
+         "CSV export error: " + dir.filePath("no/such/folder/out.csv").toUtf8() + "\nzendrik: No such file or directory\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const Result r = zendrik(c.arguments);
+        // Any argument at all asks for the command line, even where a window
+        // could open (and would be invisible).
+        const Result r = zendrik(c.arguments, Launch{QString(), true});
         EXPECT_EQ(r.status, c.status) << r.err.constData();
         EXPECT_TRUE(r.out.startsWith(c.stdoutStart)) << r.out.constData();
         EXPECT_TRUE(r.err.contains(c.stderrHas)) << r.err.constData();
@@ -174,4 +221,386 @@ TEST_F(CommandLineTest, AReaderThatStopsEarlyDoesNotCostTheFiles)
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().count('\n'), 1 + 1 + 4 + 1500); // heading, the folder, its items, the files
+}
+
+namespace {
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+mode_t typeOf(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+}
+
+// A character device to write to that no test may destroy: as root, a
+// device node of our own in `folder` (null, or full: every write fails with
+// ENOSPC); otherwise the one in /dev, which only root could replace. Empty
+// when neither can be had.
+QString device(const QString& folder, const char* name, unsigned minor)
+{
+    if (::geteuid() != 0)
+        return QStringLiteral("/dev/") + name;
+    const QString node = folder + '/' + name;
+    const QByteArray path = QFile::encodeName(node);
+    if (::mknod(path.constData(), S_IFCHR | 0666, makedev(1, minor)) != 0)
+        return QString();
+    const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) { // a file system mounted nodev
+        ::unlink(path.constData());
+        return QString();
+    }
+    ::close(fd);
+    return node;
+}
+
+// zendrik with one or both of its standard output and error on a new
+// pseudo-terminal (the other to /dev/null), as when run from a terminal.
+class OnTerminal {
+public:
+    enum Streams { Output = 1, Error = 2 };
+    OnTerminal(const QStringList& arguments, int streams, const QString& home)
+    {
+        int slave = -1;
+        if (::openpty(&m_master, &slave, nullptr, nullptr, nullptr) != 0)
+            return;
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, (streams & Output) ? slave : null, STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, (streams & Error) ? slave : null, STDERR_FILENO);
+        std::vector<QByteArray> argv = {ZENDRIK_BINARY};
+        for (const QString& a : arguments)
+            argv.push_back(QFile::encodeName(a));
+        std::vector<char*> argp;
+        for (QByteArray& a : argv)
+            argp.push_back(a.data());
+        argp.push_back(nullptr);
+        std::vector<QByteArray> env = {"LANG=C.UTF-8", "HOME=" + QFile::encodeName(home)};
+        if (const char* path = std::getenv("PATH"))
+            env.push_back(QByteArray("PATH=") + path);
+        std::vector<char*> envp;
+        for (QByteArray& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        if (posix_spawn(&m_pid, ZENDRIK_BINARY, &actions, nullptr, argp.data(), envp.data()) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(slave);
+        ::close(null);
+    }
+    ~OnTerminal()
+    {
+        if (m_pid > 0 && !m_ended) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        if (m_master >= 0)
+            ::close(m_master);
+    }
+    bool started() const { return m_pid > 0; }
+    pid_t pid() const { return m_pid; }
+
+    // Reads what the terminal shows until `text` appears; false when the
+    // program ends or `timeoutMs` passes first.
+    bool waitFor(const QByteArray& text, int timeoutMs = 30000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_shown.contains(text)) {
+            const int left = timeoutMs - int(clock.elapsed());
+            if (left <= 0 || !readSome(left))
+                return false;
+        }
+        return true;
+    }
+    // Waits for the end; the exit status, or -1 when it did not exit.
+    int finish()
+    {
+        while (readSome(60000)) {
+        }
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_ended = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    const QByteArray& shown() const { return m_shown; }
+
+private:
+    bool readSome(int timeoutMs)
+    {
+        pollfd p{m_master, POLLIN, 0};
+        if (::poll(&p, 1, timeoutMs) <= 0)
+            return false;
+        char buffer[4096];
+        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+        if (n <= 0)
+            return false; // EIO: every writer has gone
+        m_shown.append(buffer, n);
+        return true;
+    }
+
+    int m_master = -1;
+    pid_t m_pid = -1;
+    bool m_ended = false;
+    QByteArray m_shown;
+};
+
+// Where the process waits in the kernel ("wait_for_partner": opening a
+// FIFO that has no reader yet).
+QByteArray waitChannel(pid_t pid)
+{
+    return contentOf(QStringLiteral("/proc/%1/wchan").arg(pid));
+}
+} // namespace
+
+TEST_F(CommandLineTest, ArgumentMistakesAreUsageErrorsThatWriteNothing)
+{
+    write("o", "old");
+    struct Case {
+        QStringList arguments;
+        QByteArray stderrHas;
+    } cases[] = {
+        {{"--catalog", "tree", "--csv", "--list"}, "--csv needs a file name (or - for standard output), not the option: --list"},
+        {{"--catalog", "--depth", "1"}, "--catalog needs a folder, not the option: --depth"},
+        {{"--catalog", "missing", "--catalog", "tree"}, "--catalog is given more than once"},
+        {{"--catalog", "tree", "--list", "--list"}, "--list is given more than once"},
+        {{"--catalog", "tree", "--pdf", "a.pdf", "--pdf", "b.pdf"}, "--pdf is given more than once"},
+        {{"--catalog", "tree", "--list=yes"}, "unknown argument: --list=yes"},
+        {{"--catalog", "tree/b.txt"}, "--catalog needs a folder, and this is not one: tree/b.txt"},
+        {{"--catalog", "tree", "--csv", "n", "--sqlite", "n", "--pdf", "n"}, "--pdf and --csv name the same file: n"},
+        {{"--catalog", "tree", "--csv", "o", "--sqlite", "./o"}, "--csv and --sqlite name the same file: ./o"},
+        {{"--catalog", "tree", "--pdf", "tree/sub/../n", "--csv", "tree/n"}, "--pdf and --csv name the same file"},
+        {{"--catalog", "tree", "--csv", "-", "--list"},
+         "only one output can go to standard output, not both --csv and --list"},
+        {{"--catalog", "tree", "--pdf", "-", "--csv", "/proc/self/fd/1"},
+         "only one output can go to standard output, not both --pdf and --csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Result r = zendrik(c.arguments, Launch{dir.path(), true});
+        EXPECT_EQ(r.status, 2) << r.err.constData();
+        EXPECT_TRUE(r.err.startsWith("zendrik: " + c.stderrHas)) << r.err.constData();
+        EXPECT_TRUE(r.err.contains("Usage: zendrik"));
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_EQ(entries(dir.path()), QStringList({"o", "tree"}));
+        EXPECT_EQ(contentOf(dir.filePath("o")), "old");
+    }
+    // "--csv=--list" and "./--list" name a file so called.
+    const Result r = zendrik({"--catalog", "tree", "--csv=--list"}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.err.constData();
+    EXPECT_TRUE(contentOf(dir.filePath("--list")).startsWith("ID,Level"));
+}
+
+TEST_F(CommandLineTest, StreamsTakeWhatCanBeStreamedAndStayWhatTheyAre)
+{
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString null = device(dir.path(), "null", 3);
+    const QByteArray csv = zendrik({"--catalog", tree(), "--csv", dir.filePath("regular.csv")}).status == 0
+        ? contentOf(dir.filePath("regular.csv"))
+        : QByteArray();
+    ASSERT_TRUE(csv.startsWith("ID,Level,")) << csv.constData();
+
+    // Standard output, by "-" and by name.
+    for (const QString& name : {QStringLiteral("-"), QStringLiteral("/proc/self/fd/1")}) {
+        SCOPED_TRACE(name.toStdString());
+        const Result r = zendrik({"--catalog", tree(), "--csv", name});
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_EQ(r.out, csv);
+    }
+    {
+        const Result r = zendrik({"--catalog", tree(), "--pdf", "-"});
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_TRUE(r.out.startsWith("%PDF-"));
+        EXPECT_TRUE(r.out.trimmed().endsWith("%%EOF"));
+    }
+    // A FIFO: its reader gets the file. The reader is a process, which can
+    // be ended should the FIFO never be opened for writing.
+    {
+        QProcess reader;
+        reader.start("cat", {fifo});
+        ASSERT_TRUE(reader.waitForStarted());
+        const Result r = zendrik({"--catalog", tree(), "--csv", fifo});
+        if (!reader.waitForFinished(10000))
+            reader.kill();
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_EQ(reader.readAllStandardOutput(), csv);
+        EXPECT_EQ(typeOf(fifo), mode_t(S_IFIFO));
+    }
+    // A character device.
+    if (null.isEmpty()) {
+        std::printf("[ skipped  ] character device: no null device node can be made here\n");
+    } else {
+        const Result r = zendrik({"--catalog", tree(), "--csv", null, "--pdf", dir.filePath("x.pdf")});
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_EQ(typeOf(null), mode_t(S_IFCHR));
+    }
+    // Nothing left beside any of them.
+    QStringList expected = {"pipe", "regular.csv", "tree", "x.pdf"};
+    if (null.startsWith(dir.path()))
+        expected.insert(0, "null");
+    if (null.isEmpty())
+        expected.removeAll("x.pdf");
+    EXPECT_EQ(entries(dir.path()), expected);
+}
+
+TEST_F(CommandLineTest, ADatabaseIsRefusedAStreamBeforeAnythingIsWritten)
+{
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& target : {QStringLiteral("-"), fifo}) {
+        SCOPED_TRACE(target.toStdString());
+        // Nobody reads the FIFO: opening it would wait for ever.
+        const Result r = zendrik({"--catalog", tree(), "--csv", dir.filePath("out.csv"), "--sqlite", target});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "Database export error: " + target.toUtf8()
+                      + "\nzendrik: Not a regular file: this file type cannot be written to a pipe, a terminal or a "
+                        "device\n");
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_EQ(entries(dir.path()), QStringList({"pipe", "tree"}));
+        EXPECT_EQ(typeOf(fifo), mode_t(S_IFIFO));
+    }
+}
+
+TEST_F(CommandLineTest, WriteFailuresNameTheirCause)
+{
+    const QByteArray full = ::strerror(ENOSPC);
+    // Standard output on a full device: the shell opened it, nothing of
+    // ours can replace it.
+    struct Case {
+        QStringList arguments;
+        QByteArray stderrIs;
+    } toFull[] = {
+        {{"--catalog", tree(), "--list"}, "zendrik: standard output: " + full + "\n"},
+        {{"--catalog", tree()}, "zendrik: standard output: " + full + "\n"},
+        {{"--catalog", tree(), "--csv", "-"}, "CSV export error: -\nzendrik: " + full + "\n"},
+        {{"--help"}, "zendrik: standard output: " + full + "\n"},
+    };
+    for (const Case& c : toFull) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        Launch run;
+        run.stdoutFile = QStringLiteral("/dev/full");
+        const Result r = zendrik(c.arguments, run);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, c.stderrIs);
+    }
+
+    // An output file on a full device.
+    const QString device = ::device(dir.path(), "full", 7);
+    if (device.isEmpty())
+        GTEST_SKIP() << "no full device node can be made here";
+    const QString folder = QDir::cleanPath(tree());
+    Case toDevice[] = {
+        {{"--catalog", tree(), "--csv", device}, "CSV export error: " + device.toUtf8() + "\nzendrik: " + full + "\n"},
+        {{"--catalog", tree(), "--pdf", device},
+         "Print error: \\S+" + folder.toUtf8() + "\nzendrik: " + device.toUtf8() + ": " + full + "\n"},
+    };
+    for (const Case& c : toDevice) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Result r = zendrik(c.arguments);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(QRegularExpression("^" + QString::fromUtf8(c.stderrIs) + "$").match(QString::fromUtf8(r.err)).hasMatch())
+            << r.err.constData();
+        EXPECT_EQ(typeOf(device), mode_t(S_IFCHR));
+    }
+}
+
+namespace {
+// A folder with enough files that a run is still busy a tenth of a second
+// in (the first progress report) and after its walk (sorting and the PDF).
+void manyFiles(const QString& folder, int count)
+{
+    QDir().mkpath(folder);
+    const QByteArray base = QFile::encodeName(folder) + "/item-";
+    for (int i = 0; i < count; ++i) {
+        // No extension and not empty: the kind is read from the contents,
+        // a little work per file.
+        const int fd = ::open((base + QByteArray::number(i)).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        [[maybe_unused]] const ssize_t written = ::write(fd, "x", 1);
+        ::close(fd);
+    }
+}
+} // namespace
+
+TEST_F(CommandLineTest, CtrlCEndsTheRunAndLeavesTheOldFiles)
+{
+    manyFiles(dir.filePath("big"), 30000);
+    const QString out = dir.filePath("out");
+    QDir().mkpath(out);
+    const QStringList files = {out + "/c.pdf", out + "/c.csv", out + "/c.sqlite"};
+    struct Case {
+        const char* when;
+        QByteArray shown; // what stderr shows when Ctrl-C is pressed
+    } cases[] = {
+        {"during the walk", "items"},
+        {"after the walk: table, listing, report", "sorting"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        for (const QString& file : files)
+            write(file.mid(dir.path().size() + 1), "old " + file.toUtf8());
+        OnTerminal run({"--catalog", dir.filePath("big"), "--pdf", files[0], "--csv", files[1], "--sqlite", files[2]},
+                       OnTerminal::Error, dir.path());
+        ASSERT_TRUE(run.started());
+        ASSERT_TRUE(run.waitFor(c.shown)) << run.shown().constData();
+        ::kill(run.pid(), SIGINT);
+        EXPECT_EQ(run.finish(), 1) << run.shown().constData();
+        EXPECT_TRUE(run.shown().contains("zendrik: stopped")) << run.shown().constData();
+        for (const QString& file : files)
+            EXPECT_EQ(contentOf(file), "old " + file.toUtf8());
+        EXPECT_EQ(entries(out), QStringList({"c.csv", "c.pdf", "c.sqlite"}));
+    }
+}
+
+TEST_F(CommandLineTest, CtrlCEndsAWaitForTheReaderOfAFifo)
+{
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    OnTerminal run({"--catalog", tree(), "--csv", fifo}, OnTerminal::Error, dir.path());
+    ASSERT_TRUE(run.started());
+    QElapsedTimer clock;
+    clock.start();
+    while (!waitChannel(run.pid()).contains("wait_for_partner") && clock.elapsed() < 30000)
+        QThread::msleep(10);
+    ::kill(run.pid(), SIGINT);
+    EXPECT_EQ(run.finish(), 1);
+    EXPECT_TRUE(run.shown().contains("zendrik: stopped")) << run.shown().constData();
+    EXPECT_EQ(typeOf(fifo), mode_t(S_IFIFO));
+}
+
+TEST_F(CommandLineTest, OnATerminalNamesAreEscaped)
+{
+    write("tree/red\x1b[31mname", "x");
+    write("tree/two\nlines", "x");
+    // To a pipe, the bytes as they are.
+    const Result piped = zendrik({"--catalog", tree()});
+    EXPECT_TRUE(piped.out.contains("red\x1b[31mname"));
+    EXPECT_TRUE(piped.out.contains("two\nlines"));
+
+    OnTerminal listing({"--catalog", tree()}, OnTerminal::Output, dir.path());
+    ASSERT_TRUE(listing.started());
+    EXPECT_EQ(listing.finish(), 0);
+    EXPECT_TRUE(listing.shown().contains("red\\033[31mname")) << listing.shown().constData();
+    EXPECT_TRUE(listing.shown().contains("two\\nlines")) << listing.shown().constData();
+    EXPECT_FALSE(listing.shown().contains('\x1b')) << listing.shown().constData();
+
+    // Messages name the folder; on a terminal that is escaped too.
+    const QString missing = dir.filePath("gone\x1b]0;title\x07");
+    OnTerminal message({"--catalog", missing}, OnTerminal::Error, dir.path());
+    ASSERT_TRUE(message.started());
+    EXPECT_EQ(message.finish(), 1);
+    EXPECT_TRUE(message.shown().contains("Folder not found: " + QFile::encodeName(dir.path()) + "/gone\\033]0;title\\a"))
+        << message.shown().constData();
+    EXPECT_FALSE(message.shown().contains('\x07'));
+    const Result toPipe = zendrik({"--catalog", missing});
+    EXPECT_TRUE(toPipe.err.contains("/gone\x1b]0;title\x07")) << toPipe.err.constData();
 }

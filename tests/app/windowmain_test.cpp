@@ -29,12 +29,11 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QUrl>
-#include <cstring>
-#include <sqlite3.h>
 #include <QMessageBox>
 #include <QAbstractButton>
 
 #include "settings/locales.h"
+#include "support/temphome.h"
 #include "support/temptree.h"
 
 namespace {
@@ -284,19 +283,6 @@ QRect placeOf(QWidget* widget)
     return widget->geometry();
 }
 
-// Interrupts every query that sorts while it runs: the listing fails, the
-// table load does not.
-int interruptSortedQueries(void* handle)
-{
-    sqlite3* db = static_cast<sqlite3*>(handle);
-    for (sqlite3_stmt* st = sqlite3_next_stmt(db, nullptr); st; st = sqlite3_next_stmt(db, st)) {
-        const char* sql = sqlite3_sql(st);
-        if (sqlite3_stmt_busy(st) && sql && std::strstr(sql, "ORDER BY"))
-            return 1;
-    }
-    return 0;
-}
-
 } // namespace
 
 TEST(WindowLayout, ControlsAtTheirPlacesWithTheirTextsAndStates)
@@ -322,10 +308,12 @@ TEST(WindowLayout, ControlsAtTheirPlacesWithTheirTextsAndStates)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(placeOf(c.control), c.place);
-        if (auto* label = qobject_cast<QLabel*>(c.control))
+        if (auto* label = qobject_cast<QLabel*>(c.control)) {
             EXPECT_EQ(label->text(), c.text);
-        if (auto* button = qobject_cast<QPushButton*>(c.control))
+        }
+        if (auto* button = qobject_cast<QPushButton*>(c.control)) {
             EXPECT_EQ(button->text(), c.text);
+        }
         EXPECT_EQ(c.control->toolTip(), c.tooltip);
     }
     EXPECT_EQ(window.centralWidget()->size(), QSize(480, 182));
@@ -567,9 +555,7 @@ TEST_F(WindowRun, TheExportsFollowHowTheRunEnded)
         bool csv, sqlite;
     } cases[] = {
         {"complete", nullptr, true, true},
-        {"the listing fails",
-         [](Database& db) { sqlite3_progress_handler(db.handle(), 1, interruptSortedQueries, db.handle()); }, false,
-         true},
+        {"the listing fails", interruptSortedQueries, false, true},
         {"the table load fails", [](Database& db) { db.execute("CREATE INDEX FilesByPath ON Files(Kind);"); }, false,
          false},
     };
@@ -598,23 +584,9 @@ namespace {
 // The settings the window reads and writes, in a home folder of the test's.
 class WindowPlace : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Main::resetState();
-        m_oldHome = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home.path()));
-        NSUserDefaults::Close();
-    }
-    void TearDown() override
-    {
-        NSUserDefaults::Close();
-        qputenv("HOME", m_oldHome);
-        Main::resetState();
-    }
-    QTemporaryDir home;
-
-private:
-    QByteArray m_oldHome;
+    void SetUp() override { Main::resetState(); }
+    void TearDown() override { Main::resetState(); }
+    TempHome home;
 };
 
 } // namespace

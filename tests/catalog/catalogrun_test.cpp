@@ -14,8 +14,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <set>
+#include <cstring>
 #include <fcntl.h>
+#include <map>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -245,6 +247,38 @@ TEST_F(CatalogRun, ACompleteRun)
     EXPECT_EQ(frontend.prints, 2);
 }
 
+TEST_F(CatalogRun, KindsSpeakTheInterfaceLanguage)
+{
+    tree.folder("Setup.mpkg/Contents");
+    tree.folder("Tool.app/Contents");
+    tree.folder("Pane.prefPane/Contents");
+    Main::state().choices.depth = 0;
+    const struct {
+        const char* code;
+        const char* installer;
+        const char* application;
+        const char* pane;
+    } languages[] = {
+        {"de", "Installationspaket", "Programm", "Einstellungsbereich"},
+        {"ru", "Установочный пакет", "Программа", "Панель настроек"},
+        {"en", "Installer package", "Application", "Settings pane"},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.code);
+        Locales::setInterfaceLanguage(l.code);
+        std::map<QByteArray, QString> kinds;
+        frontend.onWalkEnded = [&] {
+            for (int row = 1; row < fileArray.rowCount(); ++row)
+                kinds[fileArray.text(row, Record::Name)] = fileArray.string(row, Record::Kind);
+        };
+        Main::Main(tree.root());
+        EXPECT_EQ(kinds["Setup.mpkg"], QString::fromUtf8(l.installer));
+        EXPECT_EQ(kinds["Tool.app"], QString::fromUtf8(l.application));
+        EXPECT_EQ(kinds["Pane.prefPane"], QString::fromUtf8(l.pane));
+        EXPECT_EQ(kinds["Sub"], Locales::Folder_Literal(l.code));
+    }
+}
+
 TEST_F(CatalogRun, CataloguingTheVolumeRoot)
 {
     // The items of "/" have the empty Path (their path minus "/" and their
@@ -298,26 +332,55 @@ TEST_F(CatalogRun, StopEndsTheRunQuietlyWithTheRecordsSoFar)
     expectIdle();
 }
 
+TEST_F(CatalogRun, AStopTheWalkHearsOnlyAfterItsLastItemStillEndsTheRun)
+{
+    // The walk is held at its last item (the third: a.txt, Sub, Sub/b.txt)
+    // until Stop has been pressed, then finishes that item and ends as if
+    // complete, the way it does when the stop comes while the last item's
+    // contents are being sized.
+    Gate gate;
+    int looks = 0;
+    FaultInjection faults;
+    faults.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
+        if (operation == FileSystem::Operation::StatItem && path.startsWith(tree.root() + '/') && ++looks == 3)
+            gate.hold();
+        return 0;
+    };
+    stopWhenHeld(gate);
+    Main::Main(tree.root());
+    EXPECT_EQ(looks, 3);
+    EXPECT_EQ(frontend.walkEnds, std::vector<Frontend::WalkEnd>{Frontend::WalkEnd::Stopped});
+    EXPECT_EQ(frontend.prints, 0);
+    EXPECT_TRUE(frontend.messages.empty());
+    expectNoExports();
+    expectIdle();
+}
+
 TEST_F(CatalogRun, FailuresEndTheRunWithOneMessage)
 {
     tree.file("Bad1/x.txt");
     tree.file("Bad2/y.txt");
+    tree.file("Pkg.app/Contents/z.txt");
     const QByteArray root = tree.root();
     const struct {
         const char* name;
         std::function<void(FaultInjection&)> arrange;
         const char* explanation; // relative to the tree; empty: no message
+        int cause;               // the system's reason the message names
         int prints;
         bool complete; // the walk went on past the failure
     } cases[] = {
         {"the chosen folder cannot be listed",
-         [&](FaultInjection& f) { f.fail(FileSystem::Operation::ReadFolder, root, EIO); }, "", 0, false},
+         [&](FaultInjection& f) { f.fail(FileSystem::Operation::ReadFolder, root, EIO); }, "", EIO, 0, false},
         {"two subfolders cannot be listed",
          [&](FaultInjection& f) {
              f.fail(FileSystem::Operation::ReadFolder, tree.path("Bad1"), EACCES);
              f.fail(FileSystem::Operation::ReadFolder, tree.path("Bad2"), EACCES);
          },
-         "Bad", 1, true},
+         "Bad", EACCES, 1, true},
+        {"a package cannot be read",
+         [&](FaultInjection& f) { f.fail(FileSystem::Operation::ReadFolder, tree.path("Pkg.app"), EACCES); },
+         "Pkg.app", EACCES, 1, true},
         {"the folder's own record cannot be read",
          [&](FaultInjection& f) {
              int looks = 0;
@@ -325,7 +388,7 @@ TEST_F(CatalogRun, FailuresEndTheRunWithOneMessage)
                  return operation == FileSystem::Operation::StatItem && path == root && ++looks > 1 ? EIO : 0;
              };
          },
-         "", 0, false},
+         "", EIO, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -337,6 +400,8 @@ TEST_F(CatalogRun, FailuresEndTheRunWithOneMessage)
         ASSERT_EQ(frontend.messages.size(), 1u) << frontend.messageTexts().join('\n').toStdString();
         EXPECT_EQ(frontend.messages[0].message, "Folder read error");
         EXPECT_TRUE(frontend.messages[0].explanation.startsWith(QString::fromUtf8(tree.path(c.explanation))));
+        EXPECT_TRUE(frontend.messages[0].cause.startsWith(QString::fromLocal8Bit(std::strerror(c.cause))))
+            << frontend.messages[0].cause.toStdString();
         EXPECT_EQ(frontend.prints, c.prints);
         expectIdle();
         EXPECT_EQ(frontend.walkEnds.back(), c.complete ? Frontend::WalkEnd::Complete : Frontend::WalkEnd::Failed);

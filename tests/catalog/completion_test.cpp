@@ -4,25 +4,12 @@
 #include "settings/errors.h"
 #include "support/recordingfrontend.h"
 #include "support/records.h"
+#include "support/temphome.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <sqlite3.h>
 
 namespace {
-// A progress handler that interrupts every query that sorts while it runs.
-int interruptSortedQueries(void* handle)
-{
-    sqlite3* db = static_cast<sqlite3*>(handle);
-    for (sqlite3_stmt* st = sqlite3_next_stmt(db, nullptr); st; st = sqlite3_next_stmt(db, st)) {
-        const char* sql = sqlite3_sql(st);
-        if (sqlite3_stmt_busy(st) && sql && std::strstr(sql, "ORDER BY"))
-            return 1;
-    }
-    return 0;
-}
-
 class CompletionTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -68,6 +55,7 @@ TEST_F(CompletionTest, PrintErrorKeepsTheRowsForTheExports)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].message, "Print error");
     EXPECT_TRUE(ui.messages[0].explanation.endsWith("/c"));
+    EXPECT_EQ(ui.messages[0].cause, "printer gone");
     // The rows stay: an export of this run must not write an empty catalog.
     EXPECT_EQ(listed(), QStringList({"c", "b.txt", "sub", "    a.txt"}));
     EXPECT_TRUE(Main::state().results.flagSQLite && Main::state().results.flagCSV);
@@ -88,9 +76,7 @@ TEST_F(CompletionTest, FailedListingLeavesOnlyTheSqliteExport)
 {
     // The listing's query is interrupted as it runs; the table load and
     // the folder's own row are not.
-    CatalogTable::setTableCreatedHook([](Database& db) {
-        sqlite3_progress_handler(db.handle(), 1, interruptSortedQueries, db.handle());
-    });
+    CatalogTable::setTableCreatedHook(interruptSortedQueries);
     Main::CompleteCatalog();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].message, "Database read error");
@@ -110,4 +96,38 @@ TEST_F(CompletionTest, VolumeRootListsItsItems)
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(listed().mid(1), QStringList({"etc", "    hosts", "vmlinuz"}));
     EXPECT_EQ(ui.prints, 1);
+}
+
+TEST_F(CompletionTest, AnInterruptEndsTheRunBetweenAndWithinItsSteps)
+{
+    // Enough rows that the table load asks between its batches and the
+    // listing between its rows.
+    const auto records = [] {
+        Main::resetState();
+        Main::state().choices.depth = 1;
+        startRecords("/c");
+        for (int i = 0; i < 300; ++i)
+            addRecord({"/c", "file" + QByteArray::number(i) + ".txt", "Plain Text", "1"});
+    };
+    records();
+    Main::CompleteCatalog();
+    ASSERT_EQ(ui.prints, 1);
+    const int questions = ui.interruptQuestions;
+    EXPECT_GT(questions, 300) << "the listing asks once per row";
+
+    // Interrupted at the first question (in the table load), in the middle
+    // (the listing) and at the last (just before the print step): the run
+    // ends there without a word, and nothing is printed.
+    for (const int at : {1, questions / 2, questions}) {
+        SCOPED_TRACE(at);
+        records();
+        ui.prints = 0;
+        ui.interruptQuestions = 0;
+        ui.interruptAt = at;
+        EXPECT_THROW(Main::CompleteCatalog(), QuitSignal);
+        EXPECT_EQ(ui.interruptQuestions, at);
+        EXPECT_EQ(ui.prints, 0);
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_FALSE(Main::state().results.flagCSV);
+    }
 }

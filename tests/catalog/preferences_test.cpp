@@ -2,6 +2,7 @@
 #include "catalog/preferences.h"
 #include "settings/nsuserdefaults.h"
 #include "support/recordingfrontend.h"
+#include "support/temphome.h"
 
 #include <gtest/gtest.h>
 
@@ -15,30 +16,16 @@ namespace {
 
 class Preferences : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Main::resetState();
-        m_oldHome = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home.path()));
-        NSUserDefaults::Close();
-    }
-    void TearDown() override
-    {
-        NSUserDefaults::Close();
-        qputenv("HOME", m_oldHome);
-        Main::resetState();
-    }
+    void SetUp() override { Main::resetState(); }
+    void TearDown() override { Main::resetState(); }
     // The file as another program (or the next launch) reads it.
     QVariant stored(const QString& key) const
     {
         return QSettings(NSUserDefaults::fileName(), QSettings::IniFormat).value(key);
     }
 
-    QTemporaryDir home;
+    TempHome home;
     RecordingFrontend ui;
-
-private:
-    QByteArray m_oldHome;
 };
 
 } // namespace

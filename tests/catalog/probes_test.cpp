@@ -14,7 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <dirent.h>
 #include <limits>
+#include <thread>
+#include <sys/resource.h>
 
 namespace {
 
@@ -46,7 +49,7 @@ protected:
         Main::resetState();
     }
     RecordingFrontend frontend;
-    Kinds::KindTexts kinds{QStringLiteral("en")};
+    Kinds::KindTexts kinds{Kinds::Language::of(QStringLiteral("en"))};
 };
 
 } // namespace
@@ -153,7 +156,7 @@ TEST_F(EnglishInterface, KindByNameAgreesWithTheMimeDatabase)
         "film.anim5", "film.animj", "123.vdr",     "page.10",     "man.9",          "ls.1x",
     };
     for (int round = 0; round < 2; ++round) {
-        kinds = Kinds::KindTexts(QStringLiteral("en"));
+        kinds = Kinds::KindTexts(Kinds::Language::of(QStringLiteral("en")));
         for (qsizetype i = 0; i < names.size(); ++i) {
             const QByteArray& name = names[round == 0 ? i : names.size() - 1 - i];
             SCOPED_TRACE(name.constData());
@@ -175,7 +178,7 @@ TEST_F(EnglishInterface, OneMimeLookupPerDistinctExtension)
 
 TEST_F(EnglishInterface, KindsSpeakTheirLanguage)
 {
-    Kinds::KindTexts german(QStringLiteral("de"));
+    Kinds::KindTexts german(Kinds::Language::of(QStringLiteral("de")));
     EXPECT_EQ(german.forName("x.pdf"), qtComment("application/pdf", "de"));
     EXPECT_NE(german.forName("x.pdf"), qtComment("application/pdf", "en"));
     EXPECT_EQ(german.forMimeType("inode/symlink"), qtComment("inode/symlink", "de"));
@@ -230,6 +233,36 @@ TEST_F(EnglishInterface, PackageKinds)
     }
 }
 
+TEST(KindLanguages, PackageKindsSpeakEveryLanguage)
+{
+    // Packages the mime database does not describe, and their kind texts.
+    const struct {
+        const char* name;
+        const char* key;
+    } packages[] = {
+        {"Foo.app", "Kind_Application"},           {"Song.band", "Kind_GarageBand_project"},
+        {"Book.ibooks", "Kind_iBooks_Author_book"}, {"Setup.MPKG", "Kind_Installer_package"},
+        {"Main.nib", "Kind_Interface_Builder_document"}, {"Try.playground", "Kind_Xcode_playground"},
+        {"Pane.prefPane", "Kind_Settings_pane"},   {"Backup.timestamp", "Kind_Timestamp_package"},
+        {"Old.xcode", "Kind_Xcode_project"},        {"Tool.xcodeproj", "Kind_Xcode_project"},
+        {"NoExtension", "Kind_Package"},
+    };
+    for (const QString& code : Locales::supportedLanguages()) {
+        Kinds::KindTexts kinds(Kinds::Language::of(code));
+        for (const auto& p : packages) {
+            SCOPED_TRACE((code + " " + p.name).toStdString());
+            EXPECT_EQ(kinds.forPackage(p.name), Locales::kindText(p.key, code));
+        }
+    }
+    // The texts travel with the language, made once on the interface
+    // thread: a walk's copy needs no translation of its own.
+    const Kinds::Language german = Kinds::Language::of("de");
+    QString onAnotherThread;
+    std::thread([&] { onAnotherThread = Kinds::KindTexts(german).forPackage("Setup.mpkg"); }).join();
+    EXPECT_EQ(onAnotherThread, "Installationspaket");
+    EXPECT_EQ(Kinds::KindTexts(Kinds::Language()).forPackage("Setup.mpkg"), "Installer package");
+}
+
 // ---- Probes on real items ----------------------------------------------
 
 // The probes as the walk uses them, but with the interface thread's
@@ -243,8 +276,9 @@ protected:
         return probes.FileKind(item(relative));
     }
     TempTree tree;
-    Probes::LocalSource local{QStringLiteral("en")};
-    ItemProbes probes{local, &App::HandleException};
+    Probes::LocalSource local{Kinds::Language::of(QStringLiteral("en"))};
+    std::vector<QByteArray> unreadable; // packages the probes could read only in part
+    ItemProbes probes{local, &App::HandleException, [this](const QByteArray& path, const QString&) { unreadable.push_back(path); }};
 };
 
 TEST_F(ProbesOnDisk, KindOfEveryItemType)
@@ -296,6 +330,39 @@ TEST_F(ProbesOnDisk, ContentIsReadOnlyWhenTheNameSaysNothing)
     // The fallback could not read "b": the failure is handled, no kind.
     EXPECT_EQ(kindOf("b"), "");
     EXPECT_TRUE(frontend.messages.empty()) << frontend.messageTexts().join('\n').toStdString();
+}
+
+TEST_F(ProbesOnDisk, AnEmptyFileIsNeverOpened)
+{
+    tree.file("empty");
+    tree.file("Empty Too");
+    tree.file("empty.txt");
+    tree.file("one", "%PDF-1.4\n");
+    std::vector<QByteArray> opened;
+    FaultInjection watch;
+    watch.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
+        if (operation == FileSystem::Operation::OpenFile)
+            opened.push_back(path);
+        return 0;
+    };
+    const struct {
+        const char* name;
+        QString kind;
+    } cases[] = {
+        // What its content would give, unread.
+        {"empty", qtComment("application/x-zerosize", "en")},
+        {"Empty Too", qtComment("application/x-zerosize", "en")},
+        // A telling name still decides.
+        {"empty.txt", "plain text document"},
+        {"one", qtComment("application/pdf", "en")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(kindOf(c.name), c.kind);
+        EXPECT_EQ(local.fileInfo(item(c.name))->kind, c.kind);
+    }
+    // Only the file with content was read, once by each of the two asks.
+    EXPECT_EQ(opened, std::vector<QByteArray>(2, tree.path("one")));
 }
 
 TEST_F(ProbesOnDisk, PackageSizeCountsEverythingInsideAndFollowsNoLink)
@@ -352,26 +419,118 @@ TEST_F(ProbesOnDisk, VersionFromInfoPlist)
 
 TEST_F(ProbesOnDisk, UnreadablePartsOfAPackage)
 {
-    tree.file("Foo.app/Contents/Info.plist", xmlPlist({{"CFBundleShortVersionString", "1.0"}}));
-    tree.file("Foo.app/Contents/MacOS/foo", QByteArray(1000, 'x'));
-    tree.file("Foo.app/Contents/Resources/icon", QByteArray(500, 'x'));
-    tree.file("Bar.app/Contents/MacOS/bar", QByteArray(10, 'x'));
-    FaultInjection faults;
-    faults.fail(FileSystem::Operation::ReadFolder, tree.path("Foo.app/Contents/Resources"), EACCES);
-    faults.fail(FileSystem::Operation::OpenFile, tree.path("Foo.app/Contents/Info.plist"), EIO);
-    faults.fail(FileSystem::Operation::ReadFolder, tree.path("Bar.app"), EACCES);
+    const QByteArray plist = xmlPlist({{"CFBundleShortVersionString", "1.0"}});
+    tree.file("Pkg.app/Contents/Info.plist", plist);
+    tree.file("Pkg.app/Contents/MacOS/foo", QByteArray(1000, 'x'));
+    tree.file("Pkg.app/Contents/Resources/icon", QByteArray(500, 'x'));
+    tree.file("Pkg.app/top", QByteArray(10, 'x'));
+    const qint64 all = plist.size() + 1000 + 500 + 10;
+    using Op = FileSystem::Operation;
+    const struct {
+        const char* name;
+        Op operation;
+        const char* failing; // relative to the package; null: nothing fails
+        qint64 length;
+    } cases[] = {
+        {"everything readable", Op::ReadFolder, nullptr, all},
+        {"a subfolder cannot be listed", Op::ReadFolder, "Contents/Resources", all - 500},
+        {"a subfolder cannot be opened", Op::OpenFolder, "Contents/Resources", all - 500},
+        {"a file cannot be looked at", Op::StatItem, "Contents/Resources/icon", all - 500},
+        {"a subfolder cannot be looked at", Op::StatItem, "Contents/MacOS", all - 1000},
+        // Nothing can be read: the size is 0, never the error's number.
+        {"the package cannot be listed", Op::ReadFolder, "", 0},
+        {"the package cannot be opened", Op::OpenFolder, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FaultInjection faults;
+        if (c.failing)
+            faults.fail(c.operation, item("Pkg.app").path + (*c.failing ? "/" : "") + c.failing, EACCES);
+        unreadable.clear();
+        probes.nextItem();
+        EXPECT_EQ(probes.FolderLength(item("Pkg.app")), c.length);
+        // What could not be read is told once, as the package's own path.
+        EXPECT_EQ(unreadable, c.failing ? std::vector<QByteArray>{tree.path("Pkg.app")} : std::vector<QByteArray>{});
+    }
 
-    // The size of what can be read comes from the fallback; the version
-    // cannot be read at all.
+    // An Info.plist that cannot be read: no version, and the size is whole.
+    FaultInjection faults;
+    faults.fail(FileSystem::Operation::OpenFile, tree.path("Pkg.app/Contents/Info.plist"), EIO);
+    unreadable.clear();
     probes.nextItem();
-    const qint64 plist = xmlPlist({{"CFBundleShortVersionString", "1.0"}}).size();
-    EXPECT_EQ(probes.FolderLength(item("Foo.app")), plist + 1000);
-    EXPECT_EQ(probes.AppVersion(item("Foo.app")), "");
-    // A package that cannot be listed: the error's number stands for its size.
-    probes.nextItem();
-    EXPECT_EQ(probes.FolderLength(item("Bar.app")), EACCES);
-    // Input/output failures are the reporter's to show, and it shows none.
+    EXPECT_EQ(probes.FolderLength(item("Pkg.app")), all);
+    EXPECT_EQ(probes.AppVersion(item("Pkg.app")), "");
+    EXPECT_TRUE(unreadable.empty());
+    // Input/output failures are the walk's to report, as unreadable
+    // folders; the interface thread's reporter shows none of them.
     EXPECT_TRUE(frontend.messages.empty());
+}
+
+namespace {
+// The descriptors the process has open.
+int openDescriptors()
+{
+    int count = 0;
+    if (DIR* dir = ::opendir("/proc/self/fd")) {
+        while (const struct dirent* entry = ::readdir(dir))
+            count += entry->d_name[0] != '.';
+        ::closedir(dir);
+        --count; // the listing's own
+    }
+    return count;
+}
+
+// Lowers the process's descriptor limit while it lives.
+class DescriptorLimit {
+public:
+    explicit DescriptorLimit(rlim_t soft)
+    {
+        m_ok = ::getrlimit(RLIMIT_NOFILE, &m_saved) == 0;
+        struct rlimit lowered = m_saved;
+        lowered.rlim_cur = soft;
+        m_ok = m_ok && ::setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    }
+    ~DescriptorLimit()
+    {
+        if (m_ok)
+            ::setrlimit(RLIMIT_NOFILE, &m_saved);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    struct rlimit m_saved {};
+    bool m_ok = false;
+};
+} // namespace
+
+TEST_F(ProbesOnDisk, APackageDeeperThanTheDescriptorLimitIsSummedWhole)
+{
+    ASSERT_GT(openDescriptors(), 0);
+    // Room for a few descriptors beyond those open now, and a package that
+    // nests far deeper: one folder per level down the chain "d", each also
+    // holding a side folder with a file, so that folders whose descriptors
+    // were given up are entered again after the chain below them.
+    const int room = Probes::MaxOpenFolders + 8;
+    const int levels = 4 * (openDescriptors() + room);
+    QByteArray chain = "Deep.app";
+    qint64 expected = 0;
+    for (int level = 0; level < levels; ++level) {
+        tree.file(chain + "/s/f", QByteArray(level % 7 + 1, 'x'));
+        expected += level % 7 + 1;
+        chain += "/d";
+    }
+    tree.file(chain + "/bottom", QByteArray(1000, 'x'));
+    expected += 1000;
+    const FileItem deep = item("Deep.app");
+
+    const int before = openDescriptors();
+    {
+        DescriptorLimit limit(rlim_t(before + room));
+        ASSERT_TRUE(limit.ok());
+        EXPECT_EQ(probes.FolderLength(deep), expected);
+    }
+    EXPECT_TRUE(unreadable.empty());
+    EXPECT_EQ(openDescriptors(), before) << "descriptors left open";
 }
 
 // ---- Probe rules with a scripted source -----------------------------------
@@ -499,6 +658,37 @@ TEST_F(ScriptedProbes, SizesBeyondTheLargestLengthStayTheLargest)
     }
 }
 
+TEST_F(ScriptedProbes, ASizeReadInPartIsToldAsTheFolder)
+{
+    std::vector<QByteArray> told;
+    ItemProbes probes(source, &App::HandleException, [&](const QByteArray& path, const QString&) { told.push_back(path); });
+    Probes::FileInfo partialInfo = infoOf("X", 30, "");
+    partialInfo.sizePartial = true;
+    const struct {
+        const char* name;
+        Probes::Answer<quint64> answer;
+        std::optional<Probes::FileInfo> info;
+        qint64 length;
+        bool told;
+    } cases[] = {
+        {"whole", Probes::Answer<quint64>::of(40), std::nullopt, 40, false},
+        {"in part", Probes::Answer<quint64>::partOf(40, QStringLiteral("Permission denied")), std::nullopt, 40, true},
+        {"nothing readable", Probes::Answer<quint64>::partOf(0, QStringLiteral("Permission denied")), std::nullopt, 0, true},
+        {"the fallback's, whole", Probes::Answer<quint64>::notFound(), infoOf("X", 30, ""), 30, false},
+        {"the fallback's, in part", Probes::Answer<quint64>::notFound(), partialInfo, 30, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        told.clear();
+        probes.nextItem();
+        source.sizeAnswer = c.answer;
+        source.info = c.info;
+        EXPECT_EQ(probes.FolderLength(package), c.length);
+        EXPECT_EQ(told, c.told ? std::vector<QByteArray>{package.path} : std::vector<QByteArray>{});
+    }
+    EXPECT_TRUE(frontend.messages.empty());
+}
+
 TEST_F(ScriptedProbes, SizeAndVersionAskOnlyAboutFolders)
 {
     EXPECT_EQ(scripted.FolderLength(file), 0);
@@ -508,15 +698,16 @@ TEST_F(ScriptedProbes, SizeAndVersionAskOnlyAboutFolders)
 
 TEST_F(ScriptedProbes, FailureSubstitutes)
 {
+    // A size is never an error's number.
     source.raise = [] { throw ShellNotAvailableError(127, "no shell"); };
     EXPECT_EQ(scripted.FileKind(package), "Error");
-    EXPECT_EQ(scripted.FolderLength(package), 127);
+    EXPECT_EQ(scripted.FolderLength(package), 0);
     EXPECT_EQ(scripted.AppVersion(package), "Error");
     EXPECT_TRUE(frontend.messages.empty());
 
     source.raise = [] { throw RuntimeError(7, "broken"); };
     EXPECT_EQ(scripted.FileKind(package), "");
-    EXPECT_EQ(scripted.FolderLength(package), 7);
+    EXPECT_EQ(scripted.FolderLength(package), 0);
     EXPECT_EQ(scripted.AppVersion(package), "");
     ASSERT_EQ(frontend.messages.size(), 3u);
     EXPECT_TRUE(frontend.messages[0].explanation.endsWith("Main.FileKind"));

@@ -198,6 +198,108 @@ TEST(Cell, DateInsideAnOddOffsetChange)
     tzset();
 }
 
+namespace {
+// Sets the zone for as long as it lives.
+struct Zone {
+    explicit Zone(const char* name)
+    {
+        qputenv("TZ", name);
+        tzset();
+    }
+    ~Zone()
+    {
+        qunsetenv("TZ");
+        tzset();
+    }
+};
+
+// A date text as the C library gives it, with one "~" before the year for
+// every digit beyond four.
+QByteArray withLongYear(const QByteArray& text)
+{
+    const int yearDigits = int(text.indexOf('-'));
+    return QByteArray(qMax(0, yearDigits - 4), '~') + text;
+}
+} // namespace
+
+TEST(Cell, DatesBeyondFourDigitYearsKeepATrueTextInOrder)
+{
+    const Zone utc("UTC");
+    const qint64 min = std::numeric_limits<qint64>::min();
+    const qint64 max = std::numeric_limits<qint64>::max();
+    const struct {
+        const char* name;
+        qint64 seconds;
+        const char* text;
+    } cases[] = {
+        // Ascending instants.
+        {"qint64 minimum", min, "0000-01-01 00:00:00"},
+        {"year -3000000", -94732318713600LL, "0000-01-01 00:00:00"},
+        {"year -1, its last second", -62167219201LL, "0000-01-01 00:00:00"},
+        {"year 0, its first second", -62167219200LL, "0000-01-01 00:00:00"},
+        {"year 0, its second second", -62167219199LL, "0000-01-01 00:00:01"},
+        {"year 1", -62135596800LL, "0001-01-01 00:00:00"},
+        {"the epoch", 0, "1970-01-01 00:00:00"},
+        {"a day of 2024", 1709647629, "2024-03-05 14:07:09"},
+        {"year 9999, its last second", 253402300799LL, "9999-12-31 23:59:59"},
+        {"year 10000", 253402300800LL, "~10000-01-01 00:00:00"},
+        {"year 99999, its last second", 3093527980799LL, "~99999-12-31 23:59:59"},
+        {"year 100000", 3093527980800LL, "~~100000-01-01 00:00:00"},
+        {"qint64 maximum", max, "~~~~~~~~292277026596-12-04 15:30:07"},
+    };
+    QByteArray previous;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray text = localDateTimeText(c.seconds);
+        EXPECT_EQ(text, c.text);
+        EXPECT_LE(text.size(), DateTimeTextMax);
+        EXPECT_EQ(Cell::dateTime(c.seconds).toText(), text);
+        // Text order is date order, byte by byte and without regard to case,
+        // as the listing sorts; only dates before year 0 share a text.
+        if (!previous.isEmpty()) {
+            EXPECT_LE(previous, text);
+            EXPECT_LE(qstricmp(previous.constData(), text.constData()), 0);
+            if (previous != "0000-01-01 00:00:00") {
+                EXPECT_LT(previous, text);
+            }
+        }
+        previous = text;
+    }
+}
+
+TEST(Cell, LongYearsTakeTheOffsetOfTheirZone)
+{
+    // Where localtime_r can say, it agrees; beyond its reach (years past
+    // 2^31) the zone's rule of the same day 400-year cycles later applies.
+    constexpr qint64 Cycle = 146097LL * 86400;
+    const struct {
+        const char* zone;
+        const char* maximum; // qint64's last second
+    } zones[] = {
+        {"Europe/Berlin", "~~~~~~~~292277026596-12-04 16:30:07"},
+        {"America/New_York", "~~~~~~~~292277026596-12-04 10:30:07"},
+        {"Australia/Sydney", "~~~~~~~~292277026596-12-05 02:30:07"},
+    };
+    for (const auto& z : zones) {
+        SCOPED_TRACE(z.zone);
+        const Zone zone(z.zone);
+        EXPECT_EQ(localDateTimeText(std::numeric_limits<qint64>::max()), z.maximum);
+        unsigned seed = 11;
+        for (int i = 0; i < 2000; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            // Years 10000 to about 1,000,000.
+            const qint64 t = 253402300800LL + qint64(seed) * 7300LL;
+            ASSERT_EQ(localDateTimeText(t), withLongYear(cLibraryLocalText(t))) << t;
+        }
+        // A winter and a summer day of 2024, a hundred million cycles on.
+        for (const qint64 day : {1704110400LL, 1720000000LL}) {
+            const QByteArray near = cLibraryLocalText(day);
+            const QByteArray far = withLongYear(QByteArray::number(2024 + 40000000000LL) + near.mid(4));
+            EXPECT_EQ(localDateTimeText(day + 100000000LL * Cycle), far) << day;
+        }
+    }
+}
+
 TEST(SetLanguageCode, MapsLocaleIdentifiers)
 {
     struct Case {

@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 namespace {
 QByteArray scalar(const char* sql)
 {
@@ -128,4 +130,25 @@ TEST_F(TableTest, LargeLoadKeepsRecordOrderAcrossStatements)
     EXPECT_EQ(scalar("SELECT count(*) || ' ' || max(ID) || ' ' || sum(Length) FROM Files WHERE ID > 1"),
               "1000 1001 3503500");
     EXPECT_EQ(scalar("SELECT seq FROM sqlite_sequence WHERE name = 'Files'"), "1001");
+}
+
+TEST_F(TableTest, DatesBeyondFourDigitYearsStayTextInDateOrder)
+{
+    // A text of digits alone would become an integer in these INTEGER
+    // columns and sort before every date.
+    const qint64 min = std::numeric_limits<qint64>::min();
+    const qint64 max = std::numeric_limits<qint64>::max();
+    startRecords("/a");
+    addRecord({"/a", "latest", "Plain Text", "1", "", max, max});
+    addRecord({"/a", "year 10000", "Plain Text", "1", "", 253402300800LL, 253402300800LL});
+    addRecord({"/a", "2024", "Plain Text", "1", "", 1709647629, 1709647629});
+    addRecord({"/a", "year 0", "Plain Text", "1", "", -62167219199LL, -62167219199LL});
+    addRecord({"/a", "earliest", "Plain Text", "1", "", min, min});
+    ASSERT_EQ(Main::LoadDatabase(), 0);
+    EXPECT_EQ(scalar("SELECT group_concat(DISTINCT typeof(\"Date Created\") || typeof(\"Date Modified\")) FROM Files"),
+              "texttext");
+    EXPECT_EQ(scalar("SELECT group_concat(Name, ',') FROM (SELECT Name FROM Files WHERE ID > 1 "
+                     "ORDER BY \"Date Modified\" COLLATE NOCASE ASC)"),
+              "earliest,year 0,2024,year 10000,latest");
+    EXPECT_EQ(scalar("SELECT \"Date Created\" FROM Files WHERE Name = 'year 10000'"), "~10000-01-01 00:00:00");
 }

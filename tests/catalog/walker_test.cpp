@@ -1,3 +1,4 @@
+#include "catalog/catalogrun.h"
 #include "catalog/filesystem.h"
 #include "catalog/mainstate.h"
 #include "catalog/walker.h"
@@ -8,18 +9,23 @@
 #include "support/recordingfrontend.h"
 #include "support/temptree.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSysInfo>
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <limits>
 #include <map>
 #include <dirent.h>
 #include <cstring>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -61,7 +67,7 @@ protected:
         FolderWalk::Choices choices;
         choices.depth = depth;
         choices.folderText = Locales::Folder_Literal();
-        choices.language = QStringLiteral("en");
+        choices.language = Kinds::Language::of(QStringLiteral("en"));
         reports.all.clear();
         lastWalk = std::make_unique<FolderWalk>(choices, reports, stop);
         const qint64 result = lastWalk->GetFiles(path);
@@ -497,6 +503,121 @@ TEST_F(Walker, AFolderThatCannotBeReadIsReportedOnceAndSkipped)
     EXPECT_EQ(frontend.messages[0].explanation, QString::fromUtf8(tree.root()));
 }
 
+TEST_F(Walker, AnUnreadablePackageIsReportedOnceWithWhatCouldBeRead)
+{
+    tree.file("Half.app/Contents/MacOS/run", QByteArray(300, 'x'));
+    tree.file("Half.app/Contents/Resources/icon", QByteArray(40, 'x'));
+    tree.file("Shut.key/Data/blob", QByteArray(20, 'x'));
+    tree.file("after.txt", "x");
+    FaultInjection faults;
+    faults.fail(FileSystem::Operation::ReadFolder, tree.path("Half.app/Contents/Resources"), EACCES);
+    faults.fail(FileSystem::Operation::ReadFolder, tree.path("Shut.key"), EACCES);
+
+    EXPECT_EQ(walk({}, 1), 0); // the walk goes on past both
+    // Sizes are what could be read, never an error's number.
+    EXPECT_EQ(fileArray.text(rowOf("Half.app"), Record::Length), "300");
+    EXPECT_EQ(fileArray.text(rowOf("Shut.key"), Record::Length), "0");
+    EXPECT_GE(rowOf("after.txt"), 0);
+    // Only the walk's first failure is shown, as a folder read error that
+    // names the package.
+    ASSERT_EQ(frontend.messages.size(), 1u) << frontend.messageTexts().join('\n').toStdString();
+    EXPECT_EQ(frontend.messages[0].message, "Folder read error");
+    QByteArray first;
+    for (const QByteArray& name : tree.listing("")) {
+        if (first.isEmpty() && (name == "Half.app" || name == "Shut.key"))
+            first = name;
+    }
+    EXPECT_EQ(frontend.messages[0].explanation, QString::fromUtf8(tree.path(first)));
+    EXPECT_EQ(frontend.walkFailures, 1);
+    EXPECT_TRUE(Main::state().run.flagException);
+    expectCleanStacks();
+}
+
+namespace {
+// The mounted file systems: mount point and type, as the kernel lists them.
+std::vector<std::pair<QByteArray, QByteArray>> mounts()
+{
+    std::vector<std::pair<QByteArray, QByteArray>> result;
+    QFile file("/proc/self/mounts");
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        // Mount points with blanks come escaped (\040); none is needed here.
+        if (fields.size() >= 3 && !fields[1].contains('\\'))
+            result.emplace_back(fields[1], fields[2]);
+    }
+    return result;
+}
+
+bool procMounted()
+{
+    struct statfs info;
+    return ::statfs("/proc/self", &info) == 0 && info.f_type == PROC_SUPER_MAGIC;
+}
+} // namespace
+
+TEST(PseudoFileSystems, AreKnownByTheirType)
+{
+    // Every mounted file system of these types is one whose files are never
+    // read; disks and RAM disks are not. (devtmpfs reports itself as tmpfs.)
+    const QSet<QByteArray> pseudo = {"proc",   "sysfs",     "cgroup",  "cgroup2",  "debugfs",
+                                     "tracefs", "securityfs", "pstore", "bpf",      "configfs",
+                                     "efivarfs", "devpts",    "binfmt_misc", "fusectl", "mqueue"};
+    const QSet<QByteArray> ordinary = {"ext2", "ext3", "ext4", "xfs", "btrfs", "tmpfs", "vfat", "overlay"};
+    int checked = 0;
+    for (const auto& [point, type] : mounts()) {
+        if (!pseudo.contains(type) && !ordinary.contains(type))
+            continue;
+        SCOPED_TRACE((point + " " + type).constData());
+        FileSystem::Folder folder;
+        try {
+            folder = FileSystem::Folder::open(point);
+        } catch (const IOError&) {
+            continue; // hidden from this process
+        }
+        EXPECT_EQ(folder.onPseudoFileSystem(), pseudo.contains(type));
+        ++checked;
+    }
+    if (checked == 0)
+        GTEST_SKIP() << "no mount table to check against";
+}
+
+TEST_F(Walker, NothingOnAPseudoFileSystemIsOpened)
+{
+    if (!procMounted())
+        GTEST_SKIP() << "/proc is not mounted";
+    std::vector<QByteArray> opened;
+    FaultInjection watch;
+    watch.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
+        if (operation == FileSystem::Operation::OpenFile)
+            opened.push_back(path);
+        return 0;
+    };
+    walkPath("/proc/self", 1);
+    EXPECT_TRUE(opened.empty()) << "opened " << opened.size() << " files, the first " << opened.front().constData();
+    EXPECT_GT(fileArray.rowCount(), 20);
+
+    // A file whose name says nothing is of the unknown kind, unread, even
+    // though its size of 0 would make it an empty document elsewhere.
+    Probes::LocalSource source(Kinds::Language::of(QStringLiteral("en")));
+    const QString unknown = source.kinds().forMimeType("application/octet-stream");
+    EXPECT_FALSE(unknown.isEmpty());
+    int status = -1;
+    for (int row = 0; row < fileArray.rowCount(); ++row) {
+        if (fileArray.text(row, Record::Path) == "/proc/self" && fileArray.text(row, Record::Name) == "status")
+            status = row;
+    }
+    ASSERT_GE(status, 0);
+    EXPECT_EQ(fileArray.string(status, Record::Kind), unknown);
+    // The same for an item made from its path, through the fallback too.
+    const FileItem item = FileSystem::itemAt("/proc/self/status");
+    EXPECT_TRUE(item.pseudoFileSystem);
+    EXPECT_EQ(source.kind(item).value, unknown);
+    EXPECT_EQ(source.fileInfo(item)->kind, unknown);
+    EXPECT_TRUE(opened.empty());
+}
+
 TEST_F(Walker, AnUnreadableHiddenListHidesNothing)
 {
     tree.file(".hidden", "secret.txt\n");
@@ -586,6 +707,68 @@ TEST_F(Walker, AMountedVolumeStartsItsOwnDisplayPath)
     EXPECT_EQ(fileArray.text(rowOf("Sub/usb/in.txt"), Record::LocalPath), "/usb");
     EXPECT_EQ(fileArray.text(rowOf("Sub/usb/Docs/d.txt"), Record::LocalPath), "/Docs");
     EXPECT_TRUE(fileArray.string(rowOf("Sub/usb"), Record::LocalPath).endsWith("/Sub"));
+}
+
+TEST_F(Walker, FarDatesOnATmpfsKeepTheirTextAndOrder)
+{
+    // tmpfs keeps any 64-bit time, as btrfs does.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    tree.folder("ram");
+    const QByteArray mountPoint = tree.path("ram");
+    if (::mount("zendrik-test", mountPoint.constData(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "cannot mount here";
+    struct Unmount {
+        QByteArray path;
+        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount{mountPoint};
+    qputenv("TZ", "UTC");
+    tzset();
+    struct RestoreZone {
+        ~RestoreZone()
+        {
+            qunsetenv("TZ");
+            tzset();
+        }
+    } restoreZone;
+
+    const struct {
+        const char* name;
+        qint64 modified;
+        const char* text;
+    } cases[] = {
+        {"a-latest", std::numeric_limits<qint64>::max(), "~~~~~~~~292277026596-12-04 15:30:07"},
+        {"b-year-10000", 253402300800LL, "~10000-01-01 00:00:00"},
+        {"c-2024", 1709647629, "2024-03-05 14:07:09"},
+        {"d-year-0", -62167219199LL, "0000-01-01 00:00:01"},
+        {"e-before-year-0", -62167219201LL, "0000-01-01 00:00:00"},
+        {"f-earliest", std::numeric_limits<qint64>::min(), "0000-01-01 00:00:00"},
+    };
+    for (const auto& c : cases) {
+        tree.file(QByteArray("ram/") + c.name, "x");
+        tree.touch(QByteArray("ram/") + c.name, c.modified);
+    }
+    EXPECT_EQ(walk("ram"), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int row = rowOf(QByteArray("ram/") + c.name);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(fileArray.at(row, Record::DateModified).seconds(), c.modified);
+        EXPECT_EQ(fileArray.text(row, Record::DateModified), c.text);
+    }
+
+    // A whole run listed by date, oldest first: the order of the names,
+    // ties by name.
+    Main::state().choices.sortField = Main::SortField::DateModified;
+    Main::state().choices.sortSequence = Main::SortSequence::Ascending;
+    Main::Main(mountPoint);
+    ASSERT_EQ(fileArray.columnCount(), Main::Report::Columns);
+    QByteArrayList listed;
+    for (int row = 1; row < fileArray.rowCount(); ++row)
+        listed << fileArray.text(row, Main::Report::Name);
+    EXPECT_EQ(listed, QByteArrayList({"e-before-year-0", "f-earliest", "d-year-0", "c-2024", "b-year-10000",
+                                      "a-latest"}));
+    EXPECT_TRUE(frontend.messages.empty()) << frontend.messageTexts().join('\n').toStdString();
 }
 
 TEST_F(Walker, AVolumeIsShownByItsLabel)

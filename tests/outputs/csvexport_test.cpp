@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -229,10 +231,89 @@ TEST_F(CsvExportTest, WriteFailureLeavesTheOldFileAndTheSavedLocationUpdated)
         ReplacingFile::setFailureHook({});
         EXPECT_EQ(entries(dir.path()), QStringList({"keep.csv"})); // no temporary file left behind
         EXPECT_EQ(ui.messageTexts(), QStringList({"CSV export error | " + QFile::decodeName(target)}));
+        EXPECT_EQ(ui.messages[0].cause, "Read-only file system");
         EXPECT_EQ(Main::state().remembered.lastFolderCSV, QFile::encodeName(dir.path()));
         EXPECT_TRUE(Main::state().results.flagCSV);
         EXPECT_TRUE(ui.csvOffered);
     }
+}
+
+TEST_F(CsvExportTest, AFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    catalogSample();
+    const QByteArray target = in("keep.csv");
+    writeBytes(target, "old content\n");
+    withFileSizeLimit(100, [&] { EXPECT_EQ(exportTo(target, -1), "old content\n"); });
+    EXPECT_EQ(entries(dir.path()), QStringList({"keep.csv"}));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].cause, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_TRUE(Main::state().results.flagCSV);
+}
+
+TEST_F(CsvExportTest, AnInterruptKeepsTheOldFile)
+{
+    // The export asks before each row and once more before the rename.
+    catalogSample();
+    const int rows = Main::state().results.fileArray.rowCount();
+    for (const int at : {1, rows / 2, rows + 1}) {
+        SCOPED_TRACE(at);
+        const QByteArray target = in("keep.csv");
+        writeBytes(target, "old content\n");
+        ui.interruptQuestions = 0;
+        ui.interruptAt = at;
+        ui.saveAnswers.push_back(target);
+        EXPECT_THROW(Main::ExportCSV(), QuitSignal);
+        EXPECT_EQ(ui.interruptQuestions, at);
+        EXPECT_EQ(readBytes(target), "old content\n");
+        EXPECT_EQ(entries(dir.path()), QStringList({"keep.csv"}));
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_TRUE(Main::state().results.flagCSV);
+    }
+}
+
+TEST_F(CsvExportTest, AStreamTakesTheExportAndStaysAStream)
+{
+    catalogSample();
+    const QByteArray expected = exportTo(in("regular.csv"));
+    Main::state().results.flagCSV = true;
+    Main::state().remembered.lastFolderCSV = "/remembered";
+
+    // A FIFO, as the window's dialog may choose one: written through, and
+    // its folder remembered like any other.
+    const QByteArray fifo = in("pipe.csv");
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    {
+        Reader reader(fifo);
+        ui.saveAnswers.push_back(fifo);
+        EXPECT_EQ(Main::ExportCSV(), 0);
+        EXPECT_EQ(reader.bytes(), expected);
+    }
+    struct stat st;
+    ASSERT_EQ(::lstat(fifo.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(Main::state().remembered.lastFolderCSV, QFile::encodeName(dir.path()));
+    EXPECT_FALSE(Main::state().results.flagCSV);
+
+    // Standard output: in no folder, so the remembered one stays.
+    Main::state().results.flagCSV = true;
+    std::fflush(stdout);
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    const int savedStdout = ::dup(STDOUT_FILENO);
+    ::dup2(ends[1], STDOUT_FILENO);
+    ::close(ends[1]);
+    {
+        Reader reader(ends[0]);
+        ui.saveAnswers.push_back("-");
+        const qint64 result = Main::ExportCSV();
+        ::dup2(savedStdout, STDOUT_FILENO);
+        ::close(savedStdout);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(reader.bytes(), expected);
+    }
+    EXPECT_EQ(Main::state().remembered.lastFolderCSV, QFile::encodeName(dir.path()));
+    EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join('\n').toStdString();
+    EXPECT_EQ(entries(dir.path()), QStringList({"pipe.csv", "regular.csv"}));
 }
 
 TEST_F(CsvExportTest, TargetInAMissingFolderIsReportedAndRemembered)

@@ -6,6 +6,7 @@
 #include "settings/errors.h"
 #include "settings/locales.h"
 #include "support/recordingfrontend.h"
+#include "support/temphome.h"
 #include "support/records.h"
 
 #include <QDir>
@@ -13,10 +14,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <ctime>
 #include <fcntl.h>
-#include <unistd.h>
 #include <functional>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
 
 namespace ExportFixture {
 
@@ -90,6 +94,68 @@ inline QStringList entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// Reads everything from `fd` on a thread of its own until the last writer
+// has gone; the reader of a FIFO opens it first, as `cat FIFO` does.
+class Reader {
+public:
+    explicit Reader(int fd) : m_thread([this, fd] { readAll(fd); }) {}
+    explicit Reader(const QByteArray& fifo, qsizetype stopAfter = -1)
+        : m_thread([this, fifo, stopAfter] {
+              const int fd = ::open(fifo.constData(), O_RDONLY | O_CLOEXEC);
+              if (fd >= 0)
+                  readAll(fd, stopAfter);
+          })
+    {
+    }
+    ~Reader()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    QByteArray bytes()
+    {
+        m_thread.join();
+        return m_bytes;
+    }
+
+private:
+    // Closes `fd` after `stopAfter` bytes, as `| head -c` would.
+    void readAll(int fd, qsizetype stopAfter = -1)
+    {
+        char buffer[4096];
+        ssize_t n;
+        while ((stopAfter < 0 || m_bytes.size() < stopAfter) && (n = ::read(fd, buffer, sizeof buffer)) > 0)
+            m_bytes.append(buffer, n);
+        ::close(fd);
+    }
+
+    QByteArray m_bytes;
+    std::thread m_thread;
+};
+
+// Runs `body` with SIGXFSZ ignored and, from the moment an export creates
+// its file (ReplacingFile's Create stage), the file size limit at `bytes`:
+// a write past the limit then fails with EFBIG, as one on a full disk fails
+// with ENOSPC, and no privilege is needed. What an export does before it
+// writes (SQLite's own temporary files) runs without the limit.
+inline void withFileSizeLimit(rlim_t bytes, const std::function<void()>& body)
+{
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ReplacingFile::setFailureHook([&](ReplacingFile::Stage stage) {
+        if (stage != ReplacingFile::Stage::Create)
+            return;
+        struct rlimit small = saved;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    });
+    body();
+    ReplacingFile::setFailureHook({});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+}
+
 // A frontend whose save dialog fails or quits.
 class FailingDialog : public RecordingFrontend {
 public:
@@ -113,8 +179,6 @@ protected:
     void SetUp() override
     {
         Main::resetState();
-        m_oldHome = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home.path()));
         qputenv("TZ", "UTC");
         tzset();
     }
@@ -122,7 +186,6 @@ protected:
     {
         ReplacingFile::setFailureHook({});
         Locales::setInterfaceLanguage(QStringLiteral("en"));
-        qputenv("HOME", m_oldHome);
         qunsetenv("TZ");
         tzset();
         Main::resetState();
@@ -130,12 +193,9 @@ protected:
     QByteArray homePath() const { return QFile::encodeName(home.path()); }
     QByteArray in(const char* name) const { return QFile::encodeName(dir.path()) + '/' + name; }
 
-    QTemporaryDir home;
+    TempHome home;
     QTemporaryDir dir;
     RecordingFrontend ui;
-
-private:
-    QByteArray m_oldHome;
 };
 
 } // namespace ExportFixture

@@ -2,7 +2,17 @@
 
 #include "exportfixture.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <pty.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace ExportFixture;
@@ -130,4 +140,243 @@ TEST_F(ReplacingFileTest, RefusesWhatCouldNotBeOpenedForWriting)
     asNobody([&] { EXPECT_THROW(writeWhole(target, "x"), IOError); });
     EXPECT_EQ(readBytes(target), "protected");
     EXPECT_EQ(entries(dir.path()), QStringList({"folder.csv", "readonly.csv"}));
+}
+
+namespace {
+mode_t typeOf(const QByteArray& path)
+{
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+}
+
+// A character device that is safe to write to: as root, a null device
+// node of our own (a program that wrongly replaced it would replace only
+// that, never /dev/null); otherwise /dev/null, which only root could
+// replace. Empty when neither can be had.
+QByteArray nullDevice(const QByteArray& folder)
+{
+    if (::geteuid() != 0)
+        return "/dev/null";
+    const QByteArray node = folder + "/null";
+    if (::mknod(node.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        return QByteArray();
+    const int fd = ::open(node.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) { // a file system mounted nodev
+        ::unlink(node.constData());
+        return QByteArray();
+    }
+    ::close(fd);
+    return node;
+}
+
+// A socket file at `path`; the descriptor stays open while it is used.
+int makeSocket(const QByteArray& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        return -1;
+    return fd;
+}
+} // namespace
+
+TEST_F(ReplacingFileTest, StreamsAreWrittenThroughAndStayWhatTheyAre)
+{
+    const QByteArray text = "line one\nline two\n";
+    enum class Kind { Fifo, Terminal, Null, StandardOutput };
+    for (const Kind kind : {Kind::Fifo, Kind::Terminal, Kind::Null, Kind::StandardOutput}) {
+        SCOPED_TRACE(int(kind));
+        QByteArray target;
+        std::unique_ptr<Reader> reader;
+        int master = -1, slave = -1, savedStdout = -1, pipeEnds[2] = {-1, -1};
+        switch (kind) {
+        case Kind::Fifo:
+            target = in("pipe");
+            ASSERT_EQ(::mkfifo(target.constData(), 0600), 0);
+            reader = std::make_unique<Reader>(target);
+            break;
+        case Kind::Terminal: {
+            ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+            termios raw;
+            ::tcgetattr(slave, &raw);
+            ::cfmakeraw(&raw); // no \r before each \n
+            ::tcsetattr(slave, TCSANOW, &raw);
+            target = ::ttyname(slave);
+            break;
+        }
+        case Kind::Null:
+            target = nullDevice(QFile::encodeName(dir.path()));
+            if (target.isEmpty()) {
+                std::printf("[ skipped  ] character device: no null device node can be made here\n");
+                continue;
+            }
+            break;
+        case Kind::StandardOutput:
+            std::fflush(stdout);
+            ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+            savedStdout = ::dup(STDOUT_FILENO);
+            ::dup2(pipeEnds[1], STDOUT_FILENO);
+            ::close(pipeEnds[1]);
+            reader = std::make_unique<Reader>(pipeEnds[0]);
+            target = "-";
+            break;
+        }
+        const mode_t before = typeOf(target);
+
+        EXPECT_NO_THROW({
+            ReplacingFile file(target);
+            file.open();
+            EXPECT_TRUE(file.isStream());
+            EXPECT_TRUE(file.temporaryPath().isEmpty());
+            file.write(text);
+            file.commit();
+        });
+
+        if (savedStdout >= 0) {
+            ::dup2(savedStdout, STDOUT_FILENO);
+            ::close(savedStdout);
+        }
+        EXPECT_EQ(typeOf(target), before);
+        if (reader) {
+            EXPECT_EQ(reader->bytes(), text);
+        }
+        if (master >= 0) {
+            char buffer[64] = {};
+            EXPECT_EQ(::read(master, buffer, sizeof buffer), text.size());
+            EXPECT_EQ(QByteArray(buffer), text);
+            ::close(master);
+            ::close(slave);
+        }
+        // Nothing beside the stream: no temporary file.
+        const QStringList expected = kind == Kind::Fifo ? QStringList({"pipe"})
+            : target.startsWith(QFile::encodeName(dir.path())) ? QStringList({"null"})
+                                                               : QStringList();
+        EXPECT_EQ(entries(dir.path()), expected);
+        ::unlink(in("pipe").constData());
+        ::unlink(in("null").constData());
+    }
+}
+
+TEST_F(ReplacingFileTest, AFormatThatCannotStreamIsRefusedAStream)
+{
+    const QByteArray fifo = in("pipe");
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    std::vector<QByteArray> targets = {fifo, "-"};
+    if (const QByteArray device = nullDevice(QFile::encodeName(dir.path())); !device.isEmpty())
+        targets.push_back(device);
+    for (const QByteArray& target : targets) {
+        SCOPED_TRACE(target.constData());
+        const mode_t before = typeOf(target);
+        // Refused before it is opened: a FIFO without a reader would wait.
+        ReplacingFile file(target, ReplacingFile::Streams::Refused);
+        try {
+            file.open();
+            ADD_FAILURE() << "opened";
+        } catch (const IOError& error) {
+            EXPECT_EQ(error.number(), ESPIPE);
+            EXPECT_TRUE(error.message().startsWith("Not a regular file")) << error.message().toStdString();
+        }
+        EXPECT_EQ(typeOf(target), before);
+    }
+    EXPECT_TRUE(entries(dir.path()).contains("pipe"));
+    EXPECT_LE(entries(dir.path()).size(), 2); // and the null device node
+}
+
+TEST_F(ReplacingFileTest, WhatIsNeitherAFileNorAStreamIsLeftAlone)
+{
+    const QByteArray socketPath = in("socket");
+    const int socketFd = makeSocket(socketPath);
+    ASSERT_GE(socketFd, 0);
+    std::vector<QByteArray> targets = {socketPath};
+    // Only root may make a device node; a loop device's number is enough,
+    // it is never opened.
+    const QByteArray device = in("block");
+    if (::mknod(device.constData(), S_IFBLK | 0600, makedev(7, 0)) == 0)
+        targets.push_back(device);
+    else
+        std::printf("[ skipped  ] block device node: mknod needs root (%s)\n", std::strerror(errno));
+    for (const QByteArray& target : targets) {
+        SCOPED_TRACE(target.constData());
+        const mode_t before = typeOf(target);
+        EXPECT_THROW(writeWhole(target, "x"), IOError);
+        EXPECT_EQ(typeOf(target), before);
+    }
+    ::close(socketFd);
+    EXPECT_EQ(entries(dir.path()).size(), int(targets.size())); // no temporary file
+}
+
+TEST_F(ReplacingFileTest, TheTemporaryFileSaysWhatItIsFor)
+{
+    const QByteArray e = "\xc3\xa9"; // é, two bytes
+    struct Case {
+        const char* name;
+        QByteArray target;
+        QByteArray expectedPrefix; // the temporary name up to its random part
+    } cases[] = {
+        {"short name", "out.csv", ".out.csv.zendrik-"},
+        {"hidden name", ".out", "..out.zendrik-"},
+        {"longest name, cut to fit", QByteArray(251, 'n') + ".csv", "." + QByteArray(239, 'n') + ".zendrik-"},
+        // The cut would fall inside the last é: the whole é goes.
+        {"longest name, cut before a character", QByteArray(238, 'n') + e + QByteArray(15, 'n'),
+         "." + QByteArray(238, 'n') + ".zendrik-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray target = in(c.target);
+        ReplacingFile file(target);
+        file.open();
+        const QByteArray temporary = file.temporaryPath();
+        const QByteArray name = temporary.mid(temporary.lastIndexOf('/') + 1);
+        EXPECT_EQ(temporary.left(temporary.lastIndexOf('/')), QFile::encodeName(dir.path()));
+        EXPECT_TRUE(name.startsWith(c.expectedPrefix)) << name.constData();
+        EXPECT_EQ(name.size(), c.expectedPrefix.size() + 6) << name.constData();
+        EXPECT_LE(name.size(), 255);
+        EXPECT_TRUE(QByteArrayView(name).isValidUtf8());
+        struct stat st;
+        EXPECT_EQ(::stat(temporary.constData(), &st), 0);
+    }
+    EXPECT_TRUE(entries(dir.path()).isEmpty()); // none committed, none left
+}
+
+TEST_F(ReplacingFileTest, ALinkThatLeadsNowhereStaysALink)
+{
+    const QByteArray link = in("link.csv");
+    ASSERT_EQ(::symlink("real.csv", link.constData()), 0); // relative, dangling
+    writeWhole(link, "new");
+    EXPECT_EQ(typeOf(link), mode_t(S_IFLNK));
+    EXPECT_EQ(readBytes(in("real.csv")), "new");
+    EXPECT_EQ(entries(dir.path()), QStringList({"link.csv", "real.csv"}));
+}
+
+TEST_F(ReplacingFileTest, AReaderThatGoesAwayEndsTheStreamQuietly)
+{
+    // Writing on into a pipe whose reader has gone raises SIGPIPE, which
+    // would end this test program.
+    const QByteArray fifo = in("pipe");
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    Reader reader(fifo, 10);
+    ReplacingFile file(fifo);
+    file.open();
+    const QByteArray block(1 << 16, 'x');
+    EXPECT_NO_THROW({
+        for (int i = 0; i < 64; ++i) // more than a pipe and the buffer hold
+            file.write(block);
+        file.commit();
+    });
+    EXPECT_EQ(reader.bytes().left(10), QByteArray(10, 'x'));
+    EXPECT_EQ(typeOf(fifo), mode_t(S_IFIFO));
+}
+
+TEST_F(ReplacingFileTest, AnInterruptBeforeTheRenameKeepsTheOldFile)
+{
+    RecordingFrontend ui;
+    ui.interruptAt = 1;
+    const QByteArray target = in("keep.csv");
+    writeBytes(target, "old");
+    EXPECT_THROW(writeWhole(target, "new"), QuitSignal);
+    EXPECT_EQ(ui.interruptQuestions, 1);
+    EXPECT_EQ(readBytes(target), "old");
+    EXPECT_EQ(entries(dir.path()), QStringList({"keep.csv"}));
 }

@@ -5,6 +5,8 @@
 #include "settings/errors.h"
 #include "settings/locales.h"
 
+#include "exportfixture.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -15,6 +17,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 // The catalog report end to end: report rows in Main::state().results.fileArray, written
 // to PDF, read back with poppler's pdftotext.
@@ -167,7 +170,7 @@ protected:
     }
     void write(const PageDescription& page = a4WithHalfInchMargins())
     {
-        ASSERT_TRUE(writeCatalogPdf(pdf, pageDescriptionToText(page)));
+        ASSERT_TRUE(writeCatalogPdf(QFile::encodeName(pdf), pageDescriptionToText(page)));
     }
 
     QTemporaryDir dir;
@@ -347,7 +350,7 @@ TEST_F(CatalogReport, StoredPageSetupSetsPaperAndRowsPerPage)
 
     // No stored setup: the locale's paper (A4 here, LANG is not American).
     if (defaultPaperFor(QLocale::system()) == QPageSize::A4) {
-        ASSERT_TRUE(writeCatalogPdf(pdf, QString()));
+        ASSERT_TRUE(writeCatalogPdf(QFile::encodeName(pdf), QString()));
         const QString portrait = run("pdfinfo", {pdf});
         EXPECT_TRUE(portrait.contains(QRegularExpression("Page size:\\s+595 x 842 pts \\(A4\\)"))) << portrait.toStdString();
     }
@@ -371,7 +374,7 @@ TEST_F(CatalogReport, AFailedWriteLeavesTheExistingFileAlone)
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     bool raised = false;
     try {
-        writeCatalogPdf(pdf, QString());
+        writeCatalogPdf(QFile::encodeName(pdf), QString());
     } catch (const IOError&) {
         raised = true;
     }
@@ -385,5 +388,75 @@ TEST_F(CatalogReport, AFailedWriteLeavesTheExistingFileAlone)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"catalog.pdf"}));
 
     // A folder that does not exist.
-    EXPECT_THROW(writeCatalogPdf(dir.filePath("missing/catalog.pdf"), QString()), IOError);
+    EXPECT_THROW(writeCatalogPdf(QFile::encodeName(dir.filePath("missing/catalog.pdf")), QString()), IOError);
+}
+
+TEST_F(CatalogReport, AStreamTakesTheReportAsItIsWritten)
+{
+    // PDF is written front to back, so a FIFO (or standard output) can take it.
+    std::vector<Item> items;
+    for (int i = 0; i < 70; ++i)
+        items.push_back(plain(0, QStringLiteral("Row%1").arg(i)));
+    fillReportRows(items);
+    // The text of a report, but for the time it was made (to the second).
+    const auto text = [](const QString& file) {
+        static const QRegularExpression time("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d");
+        return run("pdftotext", {"-layout", file, "-"}).replace(time, "TIME");
+    };
+    write();
+    const QString expected = text(pdf);
+    ASSERT_TRUE(expected.contains("TIME"));
+    ASSERT_GE(pageCount(pdf), 2);
+
+    const QByteArray fifo = QFile::encodeName(dir.filePath("report.pipe"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    QByteArray streamed;
+    {
+        ExportFixture::Reader reader(fifo);
+        EXPECT_TRUE(writeCatalogPdf(fifo, pageDescriptionToText(a4WithHalfInchMargins())));
+        streamed = reader.bytes();
+    }
+    struct stat st;
+    ASSERT_EQ(::lstat(fifo.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    const QString copy = dir.filePath("streamed.pdf");
+    {
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(streamed);
+    }
+    EXPECT_EQ(pageCount(copy), pageCount(pdf));
+    EXPECT_EQ(text(copy), expected);
+}
+
+TEST_F(CatalogReport, AnInterruptBetweenPagesKeepsTheExistingFile)
+{
+    std::vector<Item> items;
+    for (int i = 0; i < 70; ++i)
+        items.push_back(plain(0, QStringLiteral("Row%1").arg(i)));
+    fillReportRows(items);
+    RecordingFrontend ui;
+    write();
+    // Asked at each page of the layout, at each page written, and before
+    // the rename.
+    const int pages = pageCount(pdf);
+    ASSERT_GE(pages, 2);
+    const int questions = ui.interruptQuestions;
+    EXPECT_EQ(questions, pages + pages + 1);
+
+    for (int at = 1; at <= questions; ++at) {
+        SCOPED_TRACE(at);
+        {
+            QFile old(pdf);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            old.write("previous catalog");
+        }
+        ui.interruptQuestions = 0;
+        ui.interruptAt = at;
+        EXPECT_THROW(writeCatalogPdf(QFile::encodeName(pdf), QString()), QuitSignal);
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "previous catalog");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"catalog.pdf"}));
+    }
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -155,8 +156,8 @@ TEST_F(DirectPdf, SameTextAndPixelsAsQtsOwnEngine)
         // clock have ticked between them.
         QByteArray directText, qtText;
         for (int attempt = 0; attempt < 3; ++attempt) {
-            ASSERT_TRUE(writeCatalogPdf(direct, settings, CatalogPdfPath::Direct));
-            ASSERT_TRUE(writeCatalogPdf(qt, settings, CatalogPdfPath::QtEngine));
+            ASSERT_TRUE(writeCatalogPdf(QFile::encodeName(direct), settings, CatalogPdfPath::Direct));
+            ASSERT_TRUE(writeCatalogPdf(QFile::encodeName(qt), settings, CatalogPdfPath::QtEngine));
             directText = run("pdftotext", {"-layout", direct, "-"});
             qtText = run("pdftotext", {"-layout", qt, "-"});
             if (directText.left(directText.indexOf('\n')) == qtText.left(qtText.indexOf('\n')))

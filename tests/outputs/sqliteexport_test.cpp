@@ -5,7 +5,11 @@
 
 #include "exportfixture.h"
 
+#include <cerrno>
+#include <cstring>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 using namespace ExportFixture;
 
@@ -320,6 +324,103 @@ TEST_F(SqliteExportTest, WriteFailureLeavesTheOldFileAndTheRun)
         EXPECT_TRUE(Main::state().results.fileDatabase);
         EXPECT_TRUE(Main::state().results.flagSQLite);
         EXPECT_TRUE(ui.sqliteOffered);
+    }
+}
+
+namespace {
+// A catalog whose database takes about 2.5 MB: more than SQLite keeps in
+// its page cache (2 MB), so that it writes pages, and its journal, before
+// the end of the copy.
+void largeCatalog()
+{
+    startRecords("/big");
+    for (int i = 0; i < 30000; ++i)
+        addRecord({"/big", "file-" + QByteArray::number(i) + ".txt", "Plain Text", QByteArray::number(i), "", T, T});
+    Main::CompleteCatalog();
+}
+} // namespace
+
+TEST_F(SqliteExportTest, AStreamCannotTakeADatabase)
+{
+    catalogSample();
+    Main::state().remembered.lastFolderSQLite = "/remembered";
+    const QByteArray fifo = in("pipe.sqlite");
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    struct Case {
+        QByteArray target;
+        QByteArray remembered; // the remembered folder afterwards
+    } cases[] = {
+        // No reader: opening it would wait for ever, so it must not be opened.
+        {fifo, QFile::encodeName(dir.path())},
+        // Standard output is in no folder.
+        {"-", QFile::encodeName(dir.path())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.constData());
+        ui.messages.clear();
+        ui.saveAnswers.push_back(c.target);
+        EXPECT_EQ(Main::ExportSQLite(), -1);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messageTexts()[0], "Database export error | " + QFile::decodeName(c.target));
+        EXPECT_TRUE(ui.messages[0].cause.startsWith("Not a regular file")) << ui.messages[0].cause.toStdString();
+        EXPECT_EQ(Main::state().remembered.lastFolderSQLite, c.remembered);
+        EXPECT_TRUE(Main::state().results.fileDatabase);
+        EXPECT_TRUE(Main::state().results.flagSQLite);
+    }
+    struct stat st;
+    ASSERT_EQ(::lstat(fifo.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(entries(dir.path()), QStringList({"pipe.sqlite"}));
+}
+
+TEST_F(SqliteExportTest, AFileSizeLimitKeepsTheOldFileAndSaysWhy)
+{
+    // Limits that stop SQLite at different points of its 2.5 MB copy: in
+    // its first pages, and when most of the file is written.
+    for (const rlim_t limit : {rlim_t(512), rlim_t(4096), rlim_t(1 << 20), rlim_t(2 << 20)}) {
+        SCOPED_TRACE(limit);
+        Main::resetState();
+        ui.messages.clear();
+        largeCatalog();
+        const QByteArray target = in("keep.sqlite");
+        writeBytes(target, "old content");
+        withFileSizeLimit(limit, [&] { EXPECT_EQ(exportTo(target, -1), "old content"); });
+        EXPECT_EQ(entries(dir.path()).join(' ').toStdString(), "keep.sqlite");
+        ASSERT_EQ(ui.messages.size(), 1u) << ui.messageTexts().join('\n').toStdString();
+        EXPECT_EQ(ui.messageTexts()[0], "Database export error | " + QFile::decodeName(target));
+        EXPECT_EQ(ui.messages[0].cause, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        EXPECT_TRUE(Main::state().results.flagSQLite);
+    }
+}
+
+TEST_F(SqliteExportTest, AFullFileSystemLeavesNeitherTemporaryFileNorJournal)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const QByteArray mountPoint = in("small");
+    ASSERT_EQ(::mkdir(mountPoint.constData(), 0700), 0);
+    // Room for the old file and a page or two. SQLite writes its journal
+    // beside the database once the copy outgrows its page cache; when the
+    // space runs out it keeps that journal for a recovery, a file named
+    // after our temporary file that nothing would ever remove.
+    for (const char* size : {"8k", "12k", "16k", "64k"}) {
+        SCOPED_TRACE(size);
+        const QByteArray options = QByteArray("size=") + size;
+        if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, options.constData()) != 0)
+            GTEST_SKIP() << "mount failed: " << std::strerror(errno);
+        struct Unmount {
+            const QByteArray& point;
+            ~Unmount() { ::umount(point.constData()); }
+        } unmount{mountPoint};
+        Main::resetState();
+        ui.messages.clear();
+        largeCatalog();
+        const QByteArray target = mountPoint + "/keep.sqlite";
+        writeBytes(target, "old content");
+        EXPECT_EQ(exportTo(target, -1), "old content");
+        EXPECT_EQ(entries(QFile::decodeName(mountPoint)).join(' ').toStdString(), "keep.sqlite");
+        ASSERT_EQ(ui.messages.size(), 1u) << ui.messageTexts().join('\n').toStdString();
+        EXPECT_EQ(ui.messages[0].cause, QString::fromLocal8Bit(std::strerror(ENOSPC)));
     }
 }
 

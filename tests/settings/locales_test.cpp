@@ -163,6 +163,63 @@ TEST(Locales, EveryKeyIsTranslatedInEveryLanguage)
     }
 }
 
+TEST(Locales, EveryKindTextIsTranslatedInEveryLanguage)
+{
+    // zendrik's own kind texts, exactly, in table order.
+    const struct {
+        const char* key;
+        const char* text;
+    } englishKinds[] = {
+        {"Kind_Application", "Application"},
+        {"Kind_GarageBand_project", "GarageBand project"},
+        {"Kind_iBooks_Author_book", "iBooks Author book"},
+        {"Kind_Installer_package", "Installer package"},
+        {"Kind_Interface_Builder_document", "Interface Builder document"},
+        {"Kind_Xcode_playground", "Xcode playground"},
+        {"Kind_Settings_pane", "Settings pane"},
+        {"Kind_Timestamp_package", "Timestamp package"},
+        {"Kind_Xcode_project", "Xcode project"},
+        {"Kind_Package", "Package"},
+    };
+    QStringList keys;
+    for (const auto& k : englishKinds)
+        keys << QString::fromLatin1(k.key);
+    EXPECT_EQ(Locales::kindKeys(), keys);
+    EXPECT_EQ(Locales::Kind_Installer_package("en"), "Installer package");
+
+    // A kind is named as a file manager of the language names it; only
+    // where that is the English word may the text be the same.
+    const QSet<QString> sameAsEnglish = {"fr Kind_Application"};
+    for (const QString& code : Locales::supportedLanguages()) {
+        SCOPED_TRACE(code.toStdString());
+        // Read here from the compiled file, not through the lookup under test.
+        QTranslator translations;
+        const bool english = code == "en";
+        if (!english) {
+            ASSERT_TRUE(translations.load(":/i18n/zendrik_" + code + ".qm"));
+        }
+        QSet<QString> seen;
+        for (const auto& k : englishKinds) {
+            SCOPED_TRACE(k.key);
+            const QString englishText = QString::fromUtf8(k.text);
+            const QString expected = english ? englishText : translations.translate("Kinds", k.key);
+            EXPECT_FALSE(expected.trimmed().isEmpty()) << "no translation";
+            EXPECT_EQ(expected, expected.trimmed());
+            EXPECT_FALSE(expected.contains('\n'));
+            EXPECT_TRUE(Locales::hasKindTranslation(k.key, code));
+            EXPECT_EQ(Locales::kindText(k.key, code), expected);
+            if (!english && expected == englishText) {
+                EXPECT_TRUE(sameAsEnglish.contains(code + ' ' + k.key)) << "left in English";
+            }
+            seen.insert(expected);
+        }
+        EXPECT_EQ(seen.size(), keys.size()) << "two kinds share a text";
+    }
+    // The kinds are a context of their own: no interface text is among them.
+    EXPECT_FALSE(Locales::hasKindTranslation("Folder_Literal", "de"));
+    EXPECT_EQ(Locales::kindText("Folder_Literal", "de"), "");
+}
+
 TEST(Locales, EllipsisTextsKeepOneEllipsisCharacter)
 {
     for (const QString& code : Locales::supportedLanguages()) {

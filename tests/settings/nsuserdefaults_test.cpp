@@ -2,6 +2,7 @@
 #include "settings/frontend.h"
 #include "settings/nsuserdefaults.h"
 #include "support/recordingfrontend.h"
+#include "support/temphome.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +18,6 @@ namespace {
 // A home folder of the test's own: the store's file lies in it.
 class Store : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_oldHome = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home.path()));
-        NSUserDefaults::Close();
-    }
-    void TearDown() override
-    {
-        NSUserDefaults::Close();
-        qputenv("HOME", m_oldHome);
-    }
     // Writes the store's file by hand, as a user with an editor would.
     void handWrite(const QByteArray& text)
     {
@@ -44,11 +34,8 @@ protected:
         NSUserDefaults::Close();
     }
 
-    QTemporaryDir home;
+    TempHome home;
     RecordingFrontend ui;
-
-private:
-    QByteArray m_oldHome;
 };
 
 } // namespace

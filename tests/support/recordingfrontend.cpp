@@ -12,7 +12,13 @@ RecordingFrontend::~RecordingFrontend()
 
 void RecordingFrontend::showMessage(const QString& message, const QString& explanation)
 {
-    messages.push_back({message, explanation});
+    messages.push_back({message, explanation, QString()});
+}
+
+void RecordingFrontend::showFailure(const QString& message, const QString& explanation, const QString& cause)
+{
+    showMessage(message, explanation);
+    messages.back().cause = cause;
 }
 
 std::optional<QByteArray> RecordingFrontend::chooseFolder(const QByteArray& initialFolder,

@@ -17,6 +17,7 @@ public:
     struct Message {
         QString message;
         QString explanation;
+        QString cause; // showFailure only
     };
     struct FolderRequest {
         QByteArray initialFolder;
@@ -51,11 +52,16 @@ public:
     std::function<void()> onRunStarted;
     // Runs when the walk has ended, its item records in the run's fileArray.
     std::function<void()> onWalkEnded;
+    // How often the core asked whether to end the run, and the answer:
+    // true once `interruptAt` questions have been asked (0: never).
+    int interruptQuestions = 0;
+    int interruptAt = 0;
 
     // Between runStarted and walkEnded, as a window shows Stop enabled.
     bool busy() const { return runsStarted > int(walkEnds.size()); }
 
     void showMessage(const QString& message, const QString& explanation) override;
+    void showFailure(const QString& message, const QString& explanation, const QString& cause) override;
     std::optional<QByteArray> chooseFolder(const QByteArray& initialFolder, const QString& actionCaption) override;
     std::optional<QByteArray> chooseSaveFile(const QByteArray& initialFolder, const QString& filterName,
                                              const QString& extension) override;
@@ -72,6 +78,11 @@ public:
     void exportsAvailable(bool csv, bool sqlite) override;
     void titleChanged(const QString& title) override { titles << title; }
     void openUrl(const QString& url) override { opened << url; }
+    bool interruptRequested() override
+    {
+        ++interruptQuestions;
+        return interruptAt > 0 && interruptQuestions >= interruptAt;
+    }
 
     QStringList messageTexts() const;
 };

@@ -2,6 +2,7 @@
 #include "settings/windows/updatecheck.h"
 #include "settings/windows/website.h"
 #include "support/recordingfrontend.h"
+#include "support/temphome.h"
 
 #include <gtest/gtest.h>
 
@@ -59,25 +60,11 @@ private:
 // A home of the test's own, whose settings name the test's site.
 class UpdateCheckTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_oldHome = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home.path()));
-        NSUserDefaults::Close();
-    }
-    void TearDown() override
-    {
-        UpdateCheck::setTimeoutMs(0);
-        NSUserDefaults::Close();
-        qputenv("HOME", m_oldHome);
-    }
+    void TearDown() override { UpdateCheck::setTimeoutMs(0); }
     void useSite(const QString& site) { NSUserDefaults::SaveString(QStringLiteral("webSite"), site); }
 
-    QTemporaryDir home;
+    TempHome home;
     RecordingFrontend ui;
-
-private:
-    QByteArray m_oldHome;
 };
 
 // What the check showed: the texts of the message box it opened, and its
@@ -129,8 +116,9 @@ TEST(VersionText, TheSitesRules)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(UpdateCheck::isValidVersionText(QString::fromUtf8(c.text)), c.valid);
-        if (c.valid)
+        if (c.valid) {
             EXPECT_EQ(UpdateCheck::offeredNumber(QString::fromUtf8(c.text)), c.number);
+        }
     }
     EXPECT_EQ(UpdateCheck::runningNumber(), 10204);
 }

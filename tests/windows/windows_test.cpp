@@ -7,6 +7,7 @@
 #include "settings/windows/windowhelp.h"
 #include "settings/windows/windowpreferences.h"
 #include "support/recordingfrontend.h"
+#include "support/temphome.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +31,9 @@ protected:
     {
         Main::resetState();
         Locales::setInterfaceLanguage("en");
-        m_oldHome = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home.path()));
-        NSUserDefaults::Close();
     }
     void TearDown() override
     {
-        NSUserDefaults::Close();
-        qputenv("HOME", m_oldHome);
         Locales::setInterfaceLanguage("en");
         Main::resetState();
     }
@@ -67,11 +63,8 @@ protected:
         return condition();
     }
 
-    QTemporaryDir home;
+    TempHome home;
     RecordingFrontend ui;
-
-private:
-    QByteArray m_oldHome;
 };
 
 } // namespace
@@ -161,9 +154,10 @@ TEST_F(AuxiliaryWindows, SettingsTakesEffectAtOnceAndIsSavedWhenChanged)
         EXPECT_TRUE(flagWhileOpen);
         EXPECT_FALSE(Main::state().windows.flagWindowPreferences);
         EXPECT_EQ(QFile::exists(NSUserDefaults::fileName()), c.saved);
-        if (c.saved)
+        if (c.saved) {
             EXPECT_EQ(QSettings(NSUserDefaults::fileName(), QSettings::IniFormat).value("macOSApps").toBool(),
                       Main::state().choices.macOSApps);
+        }
         EXPECT_EQ(ui.titles, QStringList({"Settings", "Select a folder"}));
     }
 }
@@ -211,8 +205,9 @@ TEST_F(AuxiliaryWindows, TextsInEveryLanguage)
         EXPECT_TRUE(copyright.endsWith('\n' + Locales::Menu_About_All_rights_reserved()));
         EXPECT_EQ(close, Locales::Button_Close());
         EXPECT_EQ(caption, Locales::CheckBox1_Caption());
-        if (code != "en")
+        if (code != "en") {
             EXPECT_NE(caption, Locales::CheckBox1_Caption("en"));
+        }
     }
 }
 

@@ -1,19 +1,63 @@
 #include "outputs/report/catalogpdf.h"
 
 #include "catalog/mainstate.h"
+#include "outputs/replacingfile.h"
 #include "outputs/report/filedataset.h"
 #include "outputs/report/pagedescription.h"
 #include "outputs/report/report1.h"
 #include "outputs/report/reportpdfwriter.h"
 #include "settings/errors.h"
 
+#include <QIODevice>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <functional>
+#include <optional>
 
 namespace {
 // A PDF's coordinates are points; 1200 dpi keeps positions finer than any
 // printer needs.
 constexpr int defaultPdfResolution = 1200;
+
+// QPdfWriter writes to a QIODevice, front to back (it keeps its own offsets
+// for the cross-reference table and never seeks), so a sequential device
+// that hands the bytes to a ReplacingFile serves a regular file and a
+// stream alike. Qt's writer is not written for exceptions: a failure is
+// kept here and raised once the writer is done.
+class ReplacingDevice : public QIODevice {
+public:
+    explicit ReplacingDevice(ReplacingFile& file) : m_file(file) { QIODevice::open(QIODevice::WriteOnly); }
+    bool isSequential() const override { return true; }
+    const std::optional<IOError>& failure() const { return m_failure; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (m_failure)
+            return -1;
+        try {
+            m_file.write(QByteArrayView(data, size));
+        } catch (const IOError& error) {
+            m_failure = error;
+            return -1;
+        }
+        return size;
+    }
+
+private:
+    ReplacingFile& m_file;
+    std::optional<IOError> m_failure;
+};
+
+// What every way of writing the report is given.
+struct PdfJob {
+    PageDescription page;
+    int resolution = defaultPdfResolution;
+    QString title;
+    QString creator;
+};
 
 struct PainterSink : ReportPageSink {
     explicit PainterSink(QPagedPaintDevice& device) : painter(device) {}
@@ -26,98 +70,139 @@ struct PainterSink : ReportPageSink {
     bool failed = false;
 };
 
-bool writeThroughQt(const QString& fileName, const PageDescription& page, int resolution, const QString& title,
-                    const QString& creator);
-bool commit(QSaveFile& file);
+// Through Qt's PDF engine, each page as soon as it is laid out, so that
+// memory stays flat however long the listing is. false when the layout ran
+// out of memory.
+bool writeThroughQt(ReplacingFile& file, const PdfJob& job)
+{
+    bool laidOut = false;
+    bool painted = false;
+    std::optional<IOError> failure;
+    {
+        ReplacingDevice device(file);
+        {
+            QPdfWriter writer(&device);
+            writer.setCreator(job.creator);
+            writer.setTitle(job.title);
+            writer.setResolution(job.resolution);
+            writer.setPageLayout(job.page.pageLayout);
+            PainterSink sink(writer);
+            FileDataSet dataSet;
+            Report1 report;
+            laidOut = report.run(dataSet, job.page, sink);
+            if (!laidOut && !sink.failed)
+                return false;
+            painted = laidOut && sink.painter.finish();
+        }
+        failure = device.failure();
+    }
+    if (failure)
+        throw *failure;
+    if (!painted)
+        throw IOError(EIO, QStringLiteral("The report could not be written as PDF."));
+    return true;
+}
+
+enum class DirectResult { Written, OutOfMemory, Unsupported };
+
+// Through the report's own PDF writer (see ReportPdfWriter). `failure`
+// says why the device refused to write, for the IOError raised then.
+DirectResult writeDirect(QIODevice& device, const PdfJob& job, const std::function<std::optional<IOError>()>& failure)
+{
+    ReportPdfWriter writer(device, job.page, job.resolution, job.title, job.creator);
+    FileDataSet dataSet;
+    Report1 report;
+    const bool laidOut = report.run(dataSet, job.page, writer);
+    if (laidOut && writer.finish())
+        return DirectResult::Written;
+    writer.abandon();
+    if (writer.status() == ReportPdfWriter::Status::WriteError) {
+        if (const std::optional<IOError> error = failure())
+            throw *error;
+        throw IOError(EIO, QStringLiteral("The report could not be written as PDF."));
+    }
+    return writer.status() == ReportPdfWriter::Status::Ok ? DirectResult::OutOfMemory : DirectResult::Unsupported;
+}
+
 } // namespace
 
-bool writeCatalogPdf(const QString& fileName, const QString& printerSettings)
+bool writeCatalogPdf(const QByteArray& fileName, const QString& printerSettings)
 {
     return writeCatalogPdf(fileName, printerSettings, CatalogPdfPath::Direct);
 }
 
-bool writeCatalogPdf(const QString& fileName, const QString& printerSettings, CatalogPdfPath path)
+bool writeCatalogPdf(const QByteArray& fileName, const QString& printerSettings, CatalogPdfPath path)
 {
-    PageDescription page = defaultPageDescription();
+    PdfJob job;
+    job.page = defaultPageDescription();
     if (!printerSettings.isEmpty())
         if (const auto stored = pageDescriptionFromText(printerSettings))
-            page = *stored;
+            job.page = *stored;
+    if (job.page.resolution > 0)
+        job.resolution = job.page.resolution;
+    job.title = Main::state().results.localeFolderName;
+    job.creator = QStringLiteral("zendrik");
 
-    const int resolution = page.resolution > 0 ? page.resolution : defaultPdfResolution;
-    const QString title = Main::state().results.localeFolderName;
-    const QString creator = QStringLiteral("zendrik");
-    if (path == CatalogPdfPath::QtEngine)
-        return writeThroughQt(fileName, page, resolution, title, creator);
-
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IOError(int(file.error()), file.errorString());
-    {
-        ReportPdfWriter writer(file, page, resolution, title, creator);
-        FileDataSet dataSet;
-        Report1 report;
-        const bool laidOut = report.run(dataSet, page, writer);
-        if (laidOut && writer.finish())
-            return commit(file);
-        writer.abandon();
-        if (writer.status() == ReportPdfWriter::Status::WriteError) {
-            const IOError error(int(QFileDevice::WriteError), file.errorString());
-            file.cancelWriting();
-            throw error;
-        }
-        if (writer.status() == ReportPdfWriter::Status::Ok) { // the layout ran out of memory
-            file.cancelWriting();
+    std::optional<ReplacingFile> file;
+    file.emplace(fileName);
+    file->open();
+    if (path == CatalogPdfPath::QtEngine) {
+        if (!writeThroughQt(*file, job))
             return false;
-        }
-        // Something only Qt's own PDF engine can write: start over with it.
-        file.cancelWriting();
+        file->commit();
+        return true;
     }
-    return writeThroughQt(fileName, page, resolution, title, creator);
-}
 
-namespace {
-bool writeThroughQt(const QString& fileName, const PageDescription& page, int resolution, const QString& title,
-                    const QString& creator)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IOError(int(file.error()), file.errorString());
-    {
-        QPdfWriter writer(&file);
-        writer.setCreator(creator);
-        writer.setTitle(title);
-        writer.setResolution(resolution);
-        writer.setPageLayout(page.pageLayout);
-        // Each page goes to the writer as soon as it is laid out: memory
-        // stays flat however long the listing is.
-        PainterSink sink(writer);
-        FileDataSet dataSet;
-        Report1 report;
-        const bool laidOut = report.run(dataSet, page, sink);
-        if (!laidOut && !sink.failed) {
-            file.cancelWriting();
+    if (file->isStream()) {
+        // A stream cannot take back what it was given, and the direct
+        // writer may give up half way: it writes to a spool file, which
+        // goes to the stream once complete.
+        QTemporaryFile spool;
+        if (!spool.open())
+            throw IOError(int(spool.error()), spool.errorString());
+        const auto spoolFailure = [&spool]() -> std::optional<IOError> {
+            return IOError(int(spool.error()), spool.errorString());
+        };
+        switch (writeDirect(spool, job, spoolFailure)) {
+        case DirectResult::OutOfMemory:
             return false;
+        case DirectResult::Unsupported:
+            if (!writeThroughQt(*file, job))
+                return false;
+            file->commit();
+            return true;
+        case DirectResult::Written:
+            break;
         }
-        if (!laidOut || !sink.painter.finish()) {
-            const IOError error(int(QFileDevice::WriteError), file.errorString());
-            file.cancelWriting();
-            throw error;
+        if (!spool.seek(0))
+            throw IOError(int(spool.error()), spool.errorString());
+        while (!spool.atEnd()) {
+            const QByteArray chunk = spool.read(1 << 20);
+            if (chunk.isEmpty() && spool.error() != QFileDevice::NoError)
+                throw IOError(int(spool.error()), spool.errorString());
+            file->write(chunk);
         }
+        file->commit();
+        return true;
     }
-    return commit(file);
-}
 
-bool commit(QSaveFile& file)
-{
-    // QSaveFile::commit() of Qt 6.4 renames the file even when flushing its
-    // last buffered bytes failed (a full disk): flush and check first.
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        const IOError error(int(file.error()), file.errorString());
-        file.cancelWriting();
-        throw error;
+    DirectResult result;
+    {
+        ReplacingDevice device(*file);
+        result = writeDirect(device, job, [&device] { return device.failure(); });
     }
-    if (!file.commit())
-        throw IOError(int(file.error()), file.errorString());
+    if (result == DirectResult::Written) {
+        file->commit();
+        return true;
+    }
+    if (result == DirectResult::OutOfMemory)
+        return false;
+    // Something only Qt's own PDF engine can write: start over with it, in
+    // a new temporary file (the first one goes with its ReplacingFile).
+    file.emplace(fileName);
+    file->open();
+    if (!writeThroughQt(*file, job))
+        return false;
+    file->commit();
     return true;
 }
-} // namespace

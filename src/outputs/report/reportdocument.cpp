@@ -1,5 +1,7 @@
 #include "outputs/report/reportdocument.h"
 
+#include "settings/reporting.h"
+
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -250,7 +252,11 @@ bool ReportPagePainter::paintPage(const ReportDocument& document, int page)
             m_failed = true;
             return false;
         }
-    } else if (m_started && !m_device.newPage()) {
+    }
+    // An interrupt unwinds through the painter, which ends the document on
+    // its way out; its caller drops what was written.
+    App::checkInterrupt();
+    if (m_started && !m_device.newPage()) {
         m_painter->end();
         m_failed = true;
         return false;

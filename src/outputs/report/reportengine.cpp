@@ -1,5 +1,7 @@
 #include "outputs/report/reportengine.h"
 
+#include "settings/reporting.h"
+
 #include <QDateTime>
 #include <new>
 
@@ -63,6 +65,7 @@ bool Report::layout(ReportDataSource& source, const PageDescription& page, Repor
         constexpr double slack = 1e-6;
 
         auto startPage = [&] {
+            App::checkInterrupt();
             document->beginPage();
             placeSection(*document, m_pageHeader, 0, nullptr);
         };

@@ -1,6 +1,7 @@
 #include "outputs/report/reportpdfwriter.h"
 
 #include "outputs/report/reportdocument.h"
+#include "settings/reporting.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -583,6 +584,8 @@ struct ReportPdfWriter::Private {
     bool abandoned = false;
     std::atomic<bool> failed{false};
     bool finished = false;
+    std::deque<std::string> output; // bytes made, not yet on the device
+    bool outputFailed = false;       // the device refused them
     size_t stylesSent = 0;
 
     void releaseQtObjects()
@@ -683,19 +686,40 @@ struct ReportPdfWriter::Private {
         buffer.append(" 0 obj\n");
     }
 
+    // Hands what is written so far to the caller's thread, which puts it on
+    // the device: the device and whatever it raises belong to that thread.
     bool flush(bool always = false)
     {
-        if (status == Status::WriteError)
-            return false;
         if (!always && buffer.size() < (1 << 16))
             return true;
-        if (out.write(buffer.data(), qint64(buffer.size())) != qint64(buffer.size())) {
-            status = Status::WriteError;
-            return false;
+        written += qint64(buffer.size());
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            output.push_back(std::move(buffer));
         }
-        written += buffer.size();
-        buffer.clear();
+        buffer = std::string();
+        buffer.reserve(1 << 17);
         return true;
+    }
+
+    // On the caller's thread: writes the bytes the writing thread has made.
+    bool drain()
+    {
+        std::deque<std::string> ready;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ready.swap(output);
+        }
+        for (const std::string& chunk : ready) {
+            if (outputFailed)
+                break;
+            if (out.write(chunk.data(), qint64(chunk.size())) != qint64(chunk.size())) {
+                outputFailed = true;
+                failed = true;
+                spaceFree.notify_one();
+            }
+        }
+        return !outputFailed;
     }
 
     void start()
@@ -1192,7 +1216,10 @@ ReportPdfWriter::~ReportPdfWriter()
 
 bool ReportPdfWriter::takePage(const ReportDocument& document, int page)
 {
-    if (d->failed)
+    // The page is written on the other thread: the caller's chance to end
+    // the run comes here, once a page, as it would while painting one.
+    App::checkInterrupt();
+    if (!d->drain() || d->failed)
         return false;
     auto job = std::make_unique<PageJob>();
     const auto& styles = document.styles();
@@ -1205,13 +1232,13 @@ bool ReportPdfWriter::takePage(const ReportDocument& document, int page)
                                   ? ReportDocument::drawnText(item, page)
                                   : item.text.toString()});
     });
-    return d->post(std::move(job));
+    return d->post(std::move(job)) && d->drain();
 }
 
 bool ReportPdfWriter::finish()
 {
     d->stop(false);
-    return d->finished && d->status == Status::Ok;
+    return d->drain() && d->finished && d->status == Status::Ok;
 }
 
 void ReportPdfWriter::abandon()
@@ -1221,7 +1248,7 @@ void ReportPdfWriter::abandon()
 
 ReportPdfWriter::Status ReportPdfWriter::status() const
 {
-    return d->status;
+    return d->outputFailed ? Status::WriteError : d->status;
 }
 
 QString ReportPdfWriter::unsupportedReason() const

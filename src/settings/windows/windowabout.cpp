@@ -1,5 +1,7 @@
 #include "settings/windows/windowabout.h"
 
+#include "settings/windows/onewindow.h"
+
 #include "catalog/mainstate.h"
 #include "settings/frontend.h"
 #include "settings/locales.h"
@@ -9,19 +11,12 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
 
 namespace {
-
-QPointer<WindowAbout>& instance()
-{
-    static QPointer<WindowAbout> window;
-    return window;
-}
 
 // The label's text at the given size, or smaller where the fonts of this
 // desktop are wider than the box was drawn for.
@@ -44,15 +39,12 @@ void fitText(QLabel* label, int pointSize)
 
 WindowAbout* WindowAbout::shared()
 {
-    QPointer<WindowAbout>& window = instance();
-    if (!window)
-        window = new WindowAbout;
-    return window;
+    return OneWindow<WindowAbout>::shared();
 }
 
 WindowAbout* WindowAbout::whenOpen()
 {
-    WindowAbout* window = instance();
+    WindowAbout* window = OneWindow<WindowAbout>::current();
     return window && window->m_open ? window : nullptr;
 }
 
@@ -135,8 +127,7 @@ void WindowAbout::Event_Opening()
 void WindowAbout::Event_Closing()
 {
     m_open = false;
-    // Deleted once it has closed; the next opening makes a new one.
-    instance() = nullptr;
+    OneWindow<WindowAbout>::closed();
     App::frontend().titleChanged(Locales::Window_Main());
     Main::state().windows.flagWindowAbout = false;
 }

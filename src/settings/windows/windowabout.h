@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/windows/onewindow.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -30,6 +32,7 @@ protected:
     void done(int result) override;
 
 private:
+    friend class OneWindow<WindowAbout>;
     WindowAbout();
     void Event_Opening();
     void Event_Closing();

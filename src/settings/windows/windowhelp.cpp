@@ -1,5 +1,7 @@
 #include "settings/windows/windowhelp.h"
 
+#include "settings/windows/onewindow.h"
+
 #include "catalog/mainstate.h"
 #include "settings/locales.h"
 #include "settings/nsuserdefaults.h"
@@ -10,16 +12,9 @@
 #include "settings/windows/helpviews.h"
 
 #include <QCloseEvent>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
-
-QPointer<WindowHelp>& instance()
-{
-    static QPointer<WindowHelp> window;
-    return window;
-}
 
 // The web view fills the window but for a strip at the bottom, where the
 // two buttons keep their left offsets, 4 points below the view.
@@ -29,15 +24,12 @@ constexpr int ButtonStrip = 30;
 
 WindowHelp* WindowHelp::shared()
 {
-    QPointer<WindowHelp>& window = instance();
-    if (!window)
-        window = new WindowHelp;
-    return window;
+    return OneWindow<WindowHelp>::shared();
 }
 
 WindowHelp* WindowHelp::whenOpen()
 {
-    WindowHelp* window = instance();
+    WindowHelp* window = OneWindow<WindowHelp>::current();
     return window && window->m_open ? window : nullptr;
 }
 
@@ -106,8 +98,7 @@ void WindowHelp::closeEvent(QCloseEvent* event)
 void WindowHelp::Event_Closing()
 {
     m_open = false;
-    // Deleted once it has closed; the next opening makes a new one.
-    instance() = nullptr;
+    OneWindow<WindowHelp>::closed();
     App::Guard(
         QStringLiteral("WindowHelp.Closing"),
         [] { NSUserDefaults::SaveString(QStringLiteral("windowHelpXY"), Main::state().app.windowHelpXY); },

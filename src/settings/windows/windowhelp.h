@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/windows/onewindow.h"
+
 #include <QWidget>
 
 class HelpView;
@@ -27,6 +29,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class OneWindow<WindowHelp>;
     WindowHelp();
     void Event_Opening();
     void Event_Closing();

@@ -1,5 +1,7 @@
 #include "settings/windows/windowpreferences.h"
 
+#include "settings/windows/onewindow.h"
+
 #include "catalog/mainstate.h"
 #include "catalog/preferences.h"
 #include "settings/frontend.h"
@@ -8,31 +10,17 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
-namespace {
-
-QPointer<WindowPreferences>& instance()
-{
-    static QPointer<WindowPreferences> window;
-    return window;
-}
-
-} // namespace
-
 WindowPreferences* WindowPreferences::shared()
 {
-    QPointer<WindowPreferences>& window = instance();
-    if (!window)
-        window = new WindowPreferences;
-    return window;
+    return OneWindow<WindowPreferences>::shared();
 }
 
 WindowPreferences* WindowPreferences::whenOpen()
 {
-    WindowPreferences* window = instance();
+    WindowPreferences* window = OneWindow<WindowPreferences>::current();
     return window && window->m_open ? window : nullptr;
 }
 
@@ -97,8 +85,7 @@ void WindowPreferences::CheckBox1_ValueChanged(bool checked)
 void WindowPreferences::Event_Closing()
 {
     m_open = false;
-    // Deleted once it has closed; the next opening makes a new one.
-    instance() = nullptr;
+    OneWindow<WindowPreferences>::closed();
     if (PreferencesChangeFlag)
         Main::SavePreferences();
     App::frontend().titleChanged(Locales::Window_Main());

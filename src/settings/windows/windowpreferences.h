@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/windows/onewindow.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -26,6 +28,7 @@ protected:
     void done(int result) override;
 
 private:
+    friend class OneWindow<WindowPreferences>;
     WindowPreferences();
     void Event_Opening();
     void Event_Closing();
