@@ -32,6 +32,8 @@ class QIODevice;
 //
 // Pages are written on a thread of the writer's own while the caller lays
 // out the next ones; every Qt object the writing uses lives on that thread.
+// The device is only ever written on the caller's thread, in takePage() and
+// finish(), with the bytes the writing thread has made by then.
 class ReportPdfWriter : public ReportPageSink {
 public:
     enum class Status { Ok, Unsupported, WriteError };
@@ -44,8 +46,10 @@ public:
     ReportPdfWriter(const ReportPdfWriter&) = delete;
     ReportPdfWriter& operator=(const ReportPdfWriter&) = delete;
 
-    // Copies the page for the writing thread; false once writing failed or
-    // gave up. Waits while a few pages are already waiting.
+    // Copies the page for the writing thread and writes out what that
+    // thread has made; false once writing failed or gave up. Waits while a
+    // few pages are already waiting. Asks App::checkInterrupt first, as a
+    // painted page does (QuitSignal).
     bool takePage(const ReportDocument& document, int page) override;
     // Waits for the pages to be written, then writes the fonts, the page
     // tree and the cross-reference table. A writer that got no page writes
