@@ -8,10 +8,10 @@
 //
 // Columns: pdf_s is writeCatalogPdf, layout and writing together, on the
 // wall clock, and cpu_s the processor time it took (both threads);
-// layout_s the layout alone, streamed to nowhere; rows_MB the peak resident
-// memory before the export (the report rows, Qt, fonts); peak_MB the peak
-// after it; export_MB the difference, what the export itself added, which
-// must not grow with the page count.
+// layout_s the layout alone, streamed to nowhere; rows_MB the resident
+// memory just before the export (the report rows, Qt, fonts); peak_MB the
+// peak during the export; export_MB the difference, what the export itself
+// added, which must not grow with the page count.
 
 #include "catalog/mainstate.h"
 #include "outputs/report/catalogpdf.h"
@@ -49,11 +49,25 @@ double cpuSeconds()
          + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-double peakMb()
+// A line of /proc/self/status ("VmRSS", "VmHWM") in MB; -1 if missing.
+double statusMb(const char* key)
 {
-    struct rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key) + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+// Starts the peak resident size over from the present one, so that the
+// peak read afterwards is the export's own, not that of the rows being
+// built before it (Linux: 5 to clear_refs resets VmHWM).
+bool resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 // Takes pages and forgets them: the layout's own cost.
@@ -124,14 +138,16 @@ int runOne(int argc, char** argv)
     // Everything the export needs is loaded once, as in a real run, where
     // the window or the walk came first: fonts, the page setup.
     defaultPageDescription();
-    const double rowsMb = peakMb();
+    const double rowsMb = statusMb("VmRSS:");
+    if (!resetPeak())
+        std::fprintf(stderr, "cannot reset the peak; peak_MB includes building the rows\n");
 
     auto start = std::chrono::steady_clock::now();
     const double cpuStart = cpuSeconds();
     writeCatalogPdf(QFile::encodeName(pdf), QString());
     const double total = secondsSince(start);
     const double cpu = cpuSeconds() - cpuStart;
-    const double peak = peakMb();
+    const double peak = statusMb("VmHWM:");
 
     // The layout alone, after the export so that it warms nothing for it.
     start = std::chrono::steady_clock::now();
