@@ -20,7 +20,7 @@ class QIODevice;
 // - texts are placed by Qt itself: each distinct text is drawn once through
 //   QPainter::drawText onto a paint engine that records the glyphs and
 //   positions Qt's PDF engine would have received (kept per text, so that
-//   kinds, sizes and dates are laid out once per document);
+//   a kind, a size or a date that comes back is laid out once);
 // - the embedded fonts are Qt's own: at the end, each font's glyphs are
 //   drawn through a QPdfWriter in the order this writer numbered them, and
 //   its font objects (subset font program, widths, ToUnicode map) are copied
