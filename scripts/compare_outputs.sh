@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs two zendrik binaries on the same fixture tree and compares what they
 # write: the listing, the CSV file and the SQLite database byte for byte,
-# the PDF by its text and page count. For changes that must not change any
-# output (refactoring, speed work):
+# the PDF by its text and page count, and, where libfaketime is installed
+# (Debian's faketime), by its pages as 72 dpi pictures: the clock then
+# stands still for both builds, so the date on every page is the same. For
+# changes that must not change any output (refactoring, speed work):
 #   git worktree add /tmp/before HEAD && cmake -S /tmp/before -B /tmp/before/build && cmake --build /tmp/before/build --target zendrik
 #   scripts/compare_outputs.sh /tmp/before/build/zendrik build/zendrik
 set -euo pipefail
@@ -45,6 +47,14 @@ find "$tree" -mindepth 1 -print0 | xargs -0 touch -h -d '2021-06-01 10:00:00'
 touch -d '2020-01-01 00:00:00' "$tree/readme.txt" "$tree/Docs/main.c"
 touch -d '2023-03-05 14:07:09' "$tree/README.md" "$tree/Tool.app"
 
+faketime_lib=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+clock=()
+parts=(listing err c.csv dump pdf.txt pages)
+if [ -e "$faketime_lib" ]; then
+  clock=(env LD_PRELOAD="$faketime_lib" FAKETIME="2024-06-01 12:00:00" DONT_FAKE_MONOTONIC=1)
+  parts+=(pixels)
+fi
+
 status=0
 compare() { # what, old file, new file
   if cmp -s "$2" "$3"; then
@@ -63,7 +73,7 @@ for lang in C.UTF-8 de_DE.UTF-8 ru_RU.UTF-8; do
         bin="${!which}"
         out="$work/$which"
         rm -rf "$out"; mkdir -p "$out"
-        LANG=$lang LANGUAGE= HOME="$work" "$bin" --catalog "$tree" --depth 8 --sort $sort --order $order \
+        LANG=$lang LANGUAGE= HOME="$work" "${clock[@]}" "$bin" --catalog "$tree" --depth 8 --sort $sort --order $order \
           --list --csv "$out/c.csv" --sqlite "$out/c.sqlite" --pdf "$out/c.pdf" > "$out/listing" 2> "$out/err" || true
         sqlite3 "$out/c.sqlite" .dump > "$out/dump" 2>&1 || true
         pdftotext -layout "$out/c.pdf" "$out/pdf.txt" 2>/dev/null || true
@@ -73,8 +83,16 @@ for lang in C.UTF-8 de_DE.UTF-8 ru_RU.UTF-8; do
             if (first && $0 ~ /[^ \f]/) { gsub(/[0-9][0-9:.\/ -]*[0-9]/, "#"); first = 0 }
             print }' "$out/pdf.txt" > "$out/pdf.tmp" && mv "$out/pdf.tmp" "$out/pdf.txt"
         pdfinfo "$out/c.pdf" 2>/dev/null | grep '^Pages' > "$out/pages" || true
+        if [ ${#clock[@]} -gt 0 ]; then
+          pdftoppm -r 72 -gray "$out/c.pdf" "$out/page" 2>/dev/null || true
+          cat "$out"/page*.pgm > "$out/pixels" 2>/dev/null || true
+          if [ ! -s "$out/pixels" ]; then
+            echo "NO PICTURE $lang $sort $order $which"
+            status=1
+          fi
+        fi
       done
-      for part in listing err c.csv dump pdf.txt pages; do
+      for part in "${parts[@]}"; do
         compare "$lang $sort $order $part" "$work/old/$part" "$work/new/$part"
       done
     done

@@ -5,11 +5,14 @@
 #include "outputs/report/filedataset.h"
 #include "outputs/report/pagedescription.h"
 #include "outputs/report/report1.h"
+#include "outputs/report/reportpdfwriter.h"
 #include "settings/errors.h"
 
 #include <QIODevice>
 #include <QPdfWriter>
+#include <QTemporaryFile>
 #include <cerrno>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -47,43 +50,159 @@ private:
     ReplacingFile& m_file;
     std::optional<IOError> m_failure;
 };
-} // namespace
 
-bool writeCatalogPdf(const QByteArray& fileName, const QString& printerSettings)
+// What every way of writing the report is given.
+struct PdfJob {
+    PageDescription page;
+    int resolution = defaultPdfResolution;
+    QString title;
+    QString creator;
+};
+
+struct PainterSink : ReportPageSink {
+    explicit PainterSink(QPagedPaintDevice& device) : painter(device) {}
+    bool takePage(const ReportDocument& document, int page) override
+    {
+        failed = !painter.paintPage(document, page);
+        return !failed;
+    }
+    ReportPagePainter painter;
+    bool failed = false;
+};
+
+// Through Qt's PDF engine, each page as soon as it is laid out, so that
+// memory stays flat however long the listing is. false when the layout ran
+// out of memory.
+bool writeThroughQt(ReplacingFile& file, const PdfJob& job)
 {
-    PageDescription page = defaultPageDescription();
-    if (!printerSettings.isEmpty())
-        if (const auto stored = pageDescriptionFromText(printerSettings))
-            page = *stored;
-
-    FileDataSet dataSet;
-    Report1 report;
-    if (!report.run(dataSet, page))
-        return false;
-    const std::unique_ptr<ReportDocument> document = report.takeDocument();
-    if (!document)
-        return false;
-
-    ReplacingFile file(fileName);
-    file.open();
-    bool printed = false;
+    bool laidOut = false;
+    bool painted = false;
     std::optional<IOError> failure;
     {
         ReplacingDevice device(file);
         {
             QPdfWriter writer(&device);
-            writer.setCreator(QStringLiteral("zendrik"));
-            writer.setTitle(Main::state().results.localeFolderName);
-            writer.setResolution(page.resolution > 0 ? page.resolution : defaultPdfResolution);
-            writer.setPageLayout(page.pageLayout);
-            printed = document->print(writer);
+            writer.setCreator(job.creator);
+            writer.setTitle(job.title);
+            writer.setResolution(job.resolution);
+            writer.setPageLayout(job.page.pageLayout);
+            PainterSink sink(writer);
+            FileDataSet dataSet;
+            Report1 report;
+            laidOut = report.run(dataSet, job.page, sink);
+            if (!laidOut && !sink.failed)
+                return false;
+            painted = laidOut && sink.painter.finish();
         }
         failure = device.failure();
     }
     if (failure)
         throw *failure;
-    if (!printed)
+    if (!painted)
         throw IOError(EIO, QStringLiteral("The report could not be written as PDF."));
-    file.commit();
+    return true;
+}
+
+enum class DirectResult { Written, OutOfMemory, Unsupported };
+
+// Through the report's own PDF writer (see ReportPdfWriter). `failure`
+// says why the device refused to write, for the IOError raised then.
+DirectResult writeDirect(QIODevice& device, const PdfJob& job, const std::function<std::optional<IOError>()>& failure)
+{
+    ReportPdfWriter writer(device, job.page, job.resolution, job.title, job.creator);
+    FileDataSet dataSet;
+    Report1 report;
+    const bool laidOut = report.run(dataSet, job.page, writer);
+    if (laidOut && writer.finish())
+        return DirectResult::Written;
+    writer.abandon();
+    if (writer.status() == ReportPdfWriter::Status::WriteError) {
+        if (const std::optional<IOError> error = failure())
+            throw *error;
+        throw IOError(EIO, QStringLiteral("The report could not be written as PDF."));
+    }
+    return writer.status() == ReportPdfWriter::Status::Ok ? DirectResult::OutOfMemory : DirectResult::Unsupported;
+}
+
+} // namespace
+
+bool writeCatalogPdf(const QByteArray& fileName, const QString& printerSettings)
+{
+    return writeCatalogPdf(fileName, printerSettings, CatalogPdfPath::Direct);
+}
+
+bool writeCatalogPdf(const QByteArray& fileName, const QString& printerSettings, CatalogPdfPath path)
+{
+    PdfJob job;
+    job.page = defaultPageDescription();
+    if (!printerSettings.isEmpty())
+        if (const auto stored = pageDescriptionFromText(printerSettings))
+            job.page = *stored;
+    if (job.page.resolution > 0)
+        job.resolution = job.page.resolution;
+    job.title = Main::state().results.localeFolderName;
+    job.creator = QStringLiteral("zendrik");
+
+    std::optional<ReplacingFile> file;
+    file.emplace(fileName);
+    file->open();
+    if (path == CatalogPdfPath::QtEngine) {
+        if (!writeThroughQt(*file, job))
+            return false;
+        file->commit();
+        return true;
+    }
+
+    if (file->isStream()) {
+        // A stream cannot take back what it was given, and the direct
+        // writer may give up half way: it writes to a spool file, which
+        // goes to the stream once complete.
+        QTemporaryFile spool;
+        if (!spool.open())
+            throw IOError(int(spool.error()), spool.errorString());
+        const auto spoolFailure = [&spool]() -> std::optional<IOError> {
+            return IOError(int(spool.error()), spool.errorString());
+        };
+        switch (writeDirect(spool, job, spoolFailure)) {
+        case DirectResult::OutOfMemory:
+            return false;
+        case DirectResult::Unsupported:
+            if (!writeThroughQt(*file, job))
+                return false;
+            file->commit();
+            return true;
+        case DirectResult::Written:
+            break;
+        }
+        if (!spool.seek(0))
+            throw IOError(int(spool.error()), spool.errorString());
+        while (!spool.atEnd()) {
+            const QByteArray chunk = spool.read(1 << 20);
+            if (chunk.isEmpty() && spool.error() != QFileDevice::NoError)
+                throw IOError(int(spool.error()), spool.errorString());
+            file->write(chunk);
+        }
+        file->commit();
+        return true;
+    }
+
+    DirectResult result;
+    {
+        ReplacingDevice device(*file);
+        result = writeDirect(device, job, [&device] { return device.failure(); });
+    }
+    if (result == DirectResult::Written) {
+        file->commit();
+        return true;
+    }
+    if (result == DirectResult::OutOfMemory)
+        return false;
+    // Something only Qt's own PDF engine can write: start over with it, in
+    // a new temporary file (the first one goes with its ReplacingFile).
+    file.emplace(fileName);
+    file->open();
+    if (!writeThroughQt(*file, job))
+        return false;
+    file->commit();
     return true;
 }

@@ -14,3 +14,10 @@
 // beside the target and renamed over it only when complete, so a failure
 // leaves an existing file as it was; a FIFO or a terminal is written through.
 bool writeCatalogPdf(const QByteArray& file, const QString& printerSettings);
+
+// How the file is written: by the report's own PDF writer, which hands over
+// to Qt's PDF engine whatever it cannot reproduce exactly (Direct, what
+// writeCatalogPdf does), or by Qt's PDF engine alone (QtEngine: what the
+// direct writer's output is held against).
+enum class CatalogPdfPath { Direct, QtEngine };
+bool writeCatalogPdf(const QByteArray& file, const QString& printerSettings, CatalogPdfPath path);

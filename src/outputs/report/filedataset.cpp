@@ -22,6 +22,20 @@ constexpr std::array<const char*, 6> textTypeNames{
     {"Name", "Kind", "Length", "Version", "Date Modified", "Date Created"}};
 
 constexpr qint64 textType = 5;
+
+// The column a field name stands for, or -1. The report asks for six
+// fields on every row, spelled as they are listed here: an exact comparison
+// answers those before the case-blind one runs.
+int columnFor(const QString& name)
+{
+    for (const auto& field : fieldColumns)
+        if (name == QLatin1String(field.name))
+            return field.column;
+    for (const auto& field : fieldColumns)
+        if (name.compare(QLatin1String(field.name), Qt::CaseInsensitive) == 0)
+            return field.column;
+    return -1;
+}
 } // namespace
 
 bool FileDataSet::Eof()
@@ -36,15 +50,11 @@ QVariant FileDataSet::Field(qint64)
 
 QVariant FileDataSet::Field(const QString& name)
 {
-    for (const auto& field : fieldColumns) {
-        if (name.compare(QLatin1String(field.name), Qt::CaseInsensitive) != 0)
-            continue;
-        if (fileArrayIndex < 0 || fileArrayIndex >= Main::state().results.fileArray.rowCount()
-            || field.column >= Main::state().results.fileArray.columnCount())
-            return QString();
-        return Main::state().results.fileArray.string(int(fileArrayIndex), field.column);
-    }
-    return QString();
+    const int column = columnFor(name);
+    if (column < 0 || fileArrayIndex < 0 || fileArrayIndex >= Main::state().results.fileArray.rowCount()
+        || column >= Main::state().results.fileArray.columnCount())
+        return QString();
+    return Main::state().results.fileArray.string(int(fileArrayIndex), column);
 }
 
 bool FileDataSet::NextRecord()

@@ -70,15 +70,29 @@ quint32 ReportDocument::storeText(const QString& text)
     // A single line longer than a block is cut: nothing that long fits a page.
     const size_t length = qMin(size_t(text.size()), blockChars);
     if (m_blocks.empty() || m_blockUsed + length > m_blockSize) {
-        m_blocks.push_back(std::make_unique<char16_t[]>(blockChars));
+        // After dropPages() the blocks already made are filled again first.
+        if (!m_blocks.empty() && m_blockSize != 0)
+            ++m_currentBlock;
+        if (m_currentBlock >= m_blocks.size())
+            m_blocks.push_back(std::make_unique<char16_t[]>(blockChars));
         m_blockSize = blockChars;
         m_blockUsed = 0;
     }
-    char16_t* at = m_blocks.back().get() + m_blockUsed;
+    char16_t* at = m_blocks[m_currentBlock].get() + m_blockUsed;
     std::memcpy(at, text.utf16(), length * sizeof(char16_t));
-    const quint32 start = quint32((m_blocks.size() - 1) << 16 | m_blockUsed);
+    const quint32 start = quint32(m_currentBlock << 16 | m_blockUsed);
     m_blockUsed += length;
     return start;
+}
+
+void ReportDocument::dropPages()
+{
+    m_firstPage += int(m_pageStarts.size());
+    m_pageStarts.clear();
+    m_items.clear();
+    m_currentBlock = 0;
+    m_blockUsed = 0;
+    m_blockSize = m_blocks.empty() ? 0 : blockChars;
 }
 
 void ReportDocument::addText(const QRectF& rectMm, const TextStyle& style, const QString& text, bool hasPageNumber)
@@ -115,22 +129,42 @@ void ReportDocument::addLine(const QPointF& fromMm, const QPointF& toMm, double 
     m_items.push_back(item);
 }
 
-QString ReportDocument::itemText(const Item& item, int page) const
+QStringView ReportDocument::itemChars(const Item& item) const
 {
     const char16_t* block = m_blocks[item.textStart >> 16].get();
-    QString text = QString::fromUtf16(block + (item.textStart & 0xFFFF), qsizetype(item.textLength));
+    return QStringView(block + (item.textStart & 0xFFFF), qsizetype(item.textLength));
+}
+
+QString ReportDocument::itemText(const Item& item, int page) const
+{
+    QString text = itemChars(item).toString();
     if (item.kind == ItemKind::PageNumberText)
         text.replace(pageNumberPlaceholder(), QString::number(page + 1));
     return text;
 }
 
+QString ReportDocument::drawnText(const ItemView& item, int page)
+{
+    QString text = item.text.toString();
+    if (item.kind == ItemKind::PageNumberText)
+        text.replace(pageNumberPlaceholder(), QString::number(page + 1));
+    return text;
+}
+
+std::pair<size_t, size_t> ReportDocument::itemRange(int page) const
+{
+    const int local = page - m_firstPage;
+    if (local < 0 || local >= int(m_pageStarts.size()))
+        return {0, 0};
+    const size_t end = size_t(local) + 1 < m_pageStarts.size() ? m_pageStarts[size_t(local) + 1] : m_items.size();
+    return {m_pageStarts[size_t(local)], end};
+}
+
 std::vector<ReportDocument::DrawnItem> ReportDocument::pageItems(int page) const
 {
     std::vector<DrawnItem> items;
-    if (page < 0 || page >= pageCount())
-        return items;
-    const size_t end = page + 1 < pageCount() ? m_pageStarts[page + 1] : m_items.size();
-    for (size_t i = m_pageStarts[page]; i < end; ++i) {
+    const auto [begin, end] = itemRange(page);
+    for (size_t i = begin; i < end; ++i) {
         const Item& item = m_items[i];
         DrawnItem drawn{item.kind, QRectF(item.x, item.y, item.w, item.h), QString(), TextStyle(), 0};
         if (item.kind == ItemKind::Line) {
@@ -147,7 +181,7 @@ std::vector<ReportDocument::DrawnItem> ReportDocument::pageItems(int page) const
 void ReportDocument::drawItems(int page, QPainter& painter, const std::vector<QFont>& fonts) const
 {
     using namespace ReportUnits;
-    const size_t end = page + 1 < pageCount() ? m_pageStarts[page + 1] : m_items.size();
+    const auto [begin, end] = itemRange(page);
     painter.save();
     // Draw in text units, so that fonts sized in text units come out right.
     painter.scale(millimetresPerTextUnit, millimetresPerTextUnit);
@@ -155,7 +189,7 @@ void ReportDocument::drawItems(int page, QPainter& painter, const std::vector<QF
     painter.setBrush(Qt::NoBrush);
     int currentStyle = -1;
     int currentPen = -1;
-    for (size_t i = m_pageStarts[page]; i < end; ++i) {
+    for (size_t i = begin; i < end; ++i) {
         const Item& item = m_items[i];
         if (item.kind == ItemKind::Line) {
             if (currentPen != item.style) {
@@ -183,7 +217,7 @@ void ReportDocument::drawItems(int page, QPainter& painter, const std::vector<QF
 
 void ReportDocument::drawPage(int page, QPainter& painter) const
 {
-    if (page < 0 || page >= pageCount())
+    if (page < firstKeptPage() || page >= pageCount())
         return;
     std::vector<QFont> fonts;
     for (const TextStyle& s : m_styles)
@@ -193,26 +227,63 @@ void ReportDocument::drawPage(int page, QPainter& painter) const
 
 bool ReportDocument::print(QPagedPaintDevice& device) const
 {
-    QPainter painter;
-    if (!painter.begin(&device))
+    ReportPagePainter painter(device);
+    for (int page = firstKeptPage(); page < pageCount(); ++page)
+        if (!painter.paintPage(*this, page))
+            return false;
+    return painter.finish();
+}
+
+ReportPagePainter::ReportPagePainter(QPagedPaintDevice& device) : m_device(device) {}
+
+ReportPagePainter::~ReportPagePainter()
+{
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+}
+
+bool ReportPagePainter::paintPage(const ReportDocument& document, int page)
+{
+    if (m_failed)
         return false;
-    std::vector<QFont> fonts;
-    for (const TextStyle& s : m_styles)
-        fonts.push_back(reportFont(s.family, s.size, s.bold, s.italic, s.underline));
-    for (int page = 0; page < pageCount(); ++page) {
-        // An interrupt unwinds through the painter, which ends the document
-        // on its way out; its caller drops what was written.
-        App::checkInterrupt();
-        if (page > 0 && !device.newPage()) {
-            painter.end();
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>();
+        if (!m_painter->begin(&m_device)) {
+            m_failed = true;
             return false;
         }
-        painter.save();
-        painter.scale(device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4);
-        drawItems(page, painter, fonts);
-        painter.restore();
     }
-    return painter.end();
+    // An interrupt unwinds through the painter, which ends the document on
+    // its way out; its caller drops what was written.
+    App::checkInterrupt();
+    if (m_started && !m_device.newPage()) {
+        m_painter->end();
+        m_failed = true;
+        return false;
+    }
+    m_started = true;
+    // A document laid out while it is painted gains styles as it goes.
+    for (size_t i = m_fonts.size(); i < document.m_styles.size(); ++i) {
+        const ReportDocument::TextStyle& s = document.m_styles[i];
+        m_fonts.push_back(reportFont(s.family, s.size, s.bold, s.italic, s.underline));
+    }
+    m_painter->save();
+    m_painter->scale(m_device.logicalDpiX() / 25.4, m_device.logicalDpiY() / 25.4);
+    document.drawItems(page, *m_painter, m_fonts);
+    m_painter->restore();
+    return true;
+}
+
+bool ReportPagePainter::finish()
+{
+    if (m_failed)
+        return false;
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>();
+        if (!m_painter->begin(&m_device))
+            return false;
+    }
+    return m_painter->end();
 }
 
 qint64 ReportDocument::memoryBytes() const

@@ -30,6 +30,10 @@ QFont reportFont(const QString& family, double size, bool bold = false, bool ita
 // per item, texts in a shared arena), not as pictures, so that a report of
 // a few hundred thousand lines stays small. Coordinates are millimetres
 // from the top left corner of the page's content area (inside the margins).
+//
+// A document that is written out while it is laid out keeps only the pages
+// not yet written: dropPages() forgets them, and page numbers go on from
+// where they were. Pages are numbered from 0 over the whole report.
 class ReportDocument {
 public:
     enum class ItemKind : quint8 { Text, PageNumberText, Line };
@@ -62,21 +66,43 @@ public:
     static QString pageNumberPlaceholder();
 
     const PageDescription& page() const { return m_page; }
-    int pageCount() const { return int(m_pageStarts.size()); }
+    // Pages laid out so far, the dropped ones included.
+    int pageCount() const { return m_firstPage + int(m_pageStarts.size()); }
+    // The first page still kept.
+    int firstKeptPage() const { return m_firstPage; }
+    // Nothing for a page that was dropped or not laid out.
     std::vector<DrawnItem> pageItems(int page) const;
 
-    // Draws one page; the painter's coordinates must be millimetres with
-    // the origin at the page's content corner.
+    // Draws one kept page; the painter's coordinates must be millimetres
+    // with the origin at the page's content corner.
     void drawPage(int page, QPainter& painter) const;
-    // Prints every page onto a printer or PDF writer, whose painter origin
-    // is the corner of its own margins. false when the device cannot be
-    // painted on or reports an error.
+    // Prints every kept page onto a printer or PDF writer, whose painter
+    // origin is the corner of its own margins. false when the device cannot
+    // be painted on or reports an error.
     bool print(QPagedPaintDevice& device) const;
 
     // Recording, for the engine.
     void beginPage();
     void addText(const QRectF& rectMm, const TextStyle& style, const QString& text, bool hasPageNumber);
     void addLine(const QPointF& fromMm, const QPointF& toMm, double penWidth);
+    // Forgets every kept page (they have been written); the memory they
+    // used is reused for the pages that follow.
+    void dropPages();
+
+    // The raw display list of a kept page, for writers that replay it
+    // without a painter.
+    struct ItemView {
+        ItemKind kind;
+        float x, y, w, h; // millimetres; a line's end is (x + w, y + h)
+        int style;        // index into styles() for texts, penWidths() for lines
+        QStringView text; // placeholders not replaced (see itemText)
+    };
+    template <class Visit>
+    void forEachItem(int page, Visit&& visit) const;
+    const std::vector<TextStyle>& styles() const { return m_styles; }
+    const std::vector<double>& penWidths() const { return m_penWidths; }
+    // An item's text as drawn: the page number put in for the placeholder.
+    static QString drawnText(const ItemView& item, int page);
 
     qint64 memoryBytes() const;
 
@@ -94,15 +120,54 @@ private:
     quint16 penIndex(double width);
     quint32 storeText(const QString& text);
     QString itemText(const Item& item, int page) const;
+    QStringView itemChars(const Item& item) const;
+    std::pair<size_t, size_t> itemRange(int page) const;
+    friend class ReportPagePainter;
     void drawItems(int page, QPainter& painter, const std::vector<QFont>& fonts) const;
 
     PageDescription m_page;
     std::vector<Item> m_items;
     std::vector<size_t> m_pageStarts;
+    int m_firstPage = 0;
     std::vector<TextStyle> m_styles;
     std::vector<double> m_penWidths;
     // Texts, in fixed-size blocks that never move.
     std::vector<std::unique_ptr<char16_t[]>> m_blocks;
     size_t m_blockUsed = 0;
     size_t m_blockSize = 0;
+    size_t m_currentBlock = 0;
+};
+
+template <class Visit>
+void ReportDocument::forEachItem(int page, Visit&& visit) const
+{
+    const auto [begin, end] = itemRange(page);
+    for (size_t i = begin; i < end; ++i) {
+        const Item& item = m_items[i];
+        visit(ItemView{item.kind, item.x, item.y, item.w, item.h, int(item.style),
+                       item.kind == ItemKind::Line ? QStringView() : itemChars(item)});
+    }
+}
+
+// Paints pages one at a time, as they come, onto a printer or PDF writer:
+// the first page opens the painter, each later one starts a new sheet.
+class ReportPagePainter {
+public:
+    explicit ReportPagePainter(QPagedPaintDevice& device);
+    ~ReportPagePainter();
+    ReportPagePainter(const ReportPagePainter&) = delete;
+    ReportPagePainter& operator=(const ReportPagePainter&) = delete;
+
+    // false when the device cannot be painted on.
+    bool paintPage(const ReportDocument& document, int page);
+    // Ends the painting; false when the device reports an error. A painter
+    // that painted no page paints one empty sheet, as a printer would.
+    bool finish();
+
+private:
+    QPagedPaintDevice& m_device;
+    std::unique_ptr<QPainter> m_painter;
+    std::vector<QFont> m_fonts;
+    bool m_started = false;
+    bool m_failed = false;
 };

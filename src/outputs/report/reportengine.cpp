@@ -42,6 +42,16 @@ void Report::placeSection(ReportDocument& document, ReportSection* section, doub
 
 bool Report::run(ReportDataSource& source, const PageDescription& page)
 {
+    return layout(source, page, nullptr);
+}
+
+bool Report::run(ReportDataSource& source, const PageDescription& page, ReportPageSink& sink)
+{
+    return layout(source, page, &sink);
+}
+
+bool Report::layout(ReportDataSource& source, const PageDescription& page, ReportPageSink* sink)
+{
     m_document.reset();
     try {
         auto document = std::make_unique<ReportDocument>(page);
@@ -59,7 +69,15 @@ bool Report::run(ReportDataSource& source, const PageDescription& page)
             document->beginPage();
             placeSection(*document, m_pageHeader, 0, nullptr);
         };
-        auto finishPage = [&] { placeSection(*document, m_pageFooter, footerTop, nullptr); };
+        auto finishPage = [&] {
+            placeSection(*document, m_pageFooter, footerTop, nullptr);
+            if (!sink)
+                return true;
+            if (!sink->takePage(*document, document->pageCount() - 1))
+                return false;
+            document->dropPages();
+            return true;
+        };
 
         source.Run();
         startPage();
@@ -69,7 +87,8 @@ bool Report::run(ReportDataSource& source, const PageDescription& page)
             if (detail) {
                 // A page always takes one row, however small the paper.
                 if (pageHasRows && y + detail->height > footerTop + slack) {
-                    finishPage();
+                    if (!finishPage())
+                        return false;
                     startPage();
                     y = headerHeight;
                 }
@@ -79,7 +98,8 @@ bool Report::run(ReportDataSource& source, const PageDescription& page)
             }
             source.NextRecord();
         }
-        finishPage();
+        if (!finishPage())
+            return false;
         m_document = std::move(document);
         return true;
     } catch (const std::bad_alloc&) {

@@ -131,6 +131,16 @@ public:
     virtual qint64 Type(const QString& name) = 0;
 };
 
+// Takes each page of a report as soon as it is laid out, so that a long
+// report is written without being kept whole.
+class ReportPageSink {
+public:
+    virtual ~ReportPageSink() = default;
+    // The page is dropped from the document when this returns; false stops
+    // the layout.
+    virtual bool takePage(const ReportDocument& document, int page) = 0;
+};
+
 class Report {
 public:
     Report() = default;
@@ -149,11 +159,17 @@ public:
     // that would cross into the footer starts a new page. Returns false,
     // leaving no document, when it could not produce one (out of memory).
     bool run(ReportDataSource& source, const PageDescription& page);
+    // The same layout handing every finished page to the sink, which keeps
+    // memory flat however many pages there are; the document left at the
+    // end has its page count and styles but no pages. false, leaving no
+    // document, also when the sink refused a page.
+    bool run(ReportDataSource& source, const PageDescription& page, ReportPageSink& sink);
 
     const ReportDocument* document() const { return m_document.get(); }
     std::unique_ptr<ReportDocument> takeDocument() { return std::move(m_document); }
 
 private:
+    bool layout(ReportDataSource& source, const PageDescription& page, ReportPageSink* sink);
     void placeSection(ReportDocument& document, ReportSection* section, double topMm, ReportDataSource* source);
 
     ReportSection* m_pageHeader = nullptr;

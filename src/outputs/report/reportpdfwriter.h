@@ -1,0 +1,74 @@
+#pragma once
+
+#include "outputs/report/pagedescription.h"
+#include "outputs/report/reportengine.h"
+
+#include <QString>
+#include <memory>
+
+class QIODevice;
+
+// Writes the pages of a report to a PDF file as they are laid out, page by
+// page, keeping nothing of a page once it is written.
+//
+// Why not QPdfWriter: its engine writes every glyph as its own positioned
+// text operation and compresses each page at zlib's default level, which
+// caps it at about 800 pages a second here however fast the layout is. This
+// writer puts the same glyphs at the same places with one text operation per
+// text, and compresses for speed. What lands on paper is what QPdfWriter
+// would put there:
+// - texts are placed by Qt itself: each distinct text is drawn once through
+//   QPainter::drawText onto a paint engine that records the glyphs and
+//   positions Qt's PDF engine would have received (kept per text, so that
+//   a kind, a size or a date that comes back is laid out once);
+// - the embedded fonts are Qt's own: at the end, each font's glyphs are
+//   drawn through a QPdfWriter in the order this writer numbered them, and
+//   its font objects (subset font program, widths, ToUnicode map) are copied
+//   over unchanged.
+// Anything this writer cannot reproduce exactly (a font Qt would not embed
+// or synthesizes, decorations, widths that differ from Qt's) makes it give
+// up with Status::Unsupported; the caller then writes the file through
+// QPdfWriter instead.
+//
+// Pages are written on a thread of the writer's own while the caller lays
+// out the next ones; every Qt object the writing uses lives on that thread.
+// The device is only ever written on the caller's thread, in takePage() and
+// finish(), with the bytes the writing thread has made by then.
+class ReportPdfWriter : public ReportPageSink {
+public:
+    enum class Status { Ok, Unsupported, WriteError };
+
+    // resolution: the dots per inch a QPdfWriter would be given; it decides
+    // how the margins round, exactly as there.
+    ReportPdfWriter(QIODevice& out, const PageDescription& page, int resolution, const QString& title,
+                    const QString& creator);
+    ~ReportPdfWriter() override;
+    ReportPdfWriter(const ReportPdfWriter&) = delete;
+    ReportPdfWriter& operator=(const ReportPdfWriter&) = delete;
+
+    // Copies the page for the writing thread and writes out what that
+    // thread has made; false once writing failed or gave up. Waits while a
+    // few pages are already waiting. Asks App::checkInterrupt first, as a
+    // painted page does (QuitSignal).
+    bool takePage(const ReportDocument& document, int page) override;
+    // Waits for the pages to be written, then writes the fonts, the page
+    // tree and the cross-reference table. A writer that got no page writes
+    // one empty page, as QPdfWriter does.
+    bool finish();
+    // Stops the writing thread without finishing the file.
+    void abandon();
+
+    // Final once finish() or abandon() has returned.
+    Status status() const;
+    // Why the writer gave up, for the log and the tests.
+    QString unsupportedReason() const;
+
+    // How many distinct texts were laid out by Qt, and how many times one
+    // laid out before was reused; for the benchmark.
+    qint64 textsLaidOut() const;
+    qint64 textsReused() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

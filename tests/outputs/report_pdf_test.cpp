@@ -1,0 +1,324 @@
+#include "catalog/mainstate.h"
+#include "outputs/report/catalogpdf.h"
+#include "outputs/report/ellipsischeck.h"
+#include "outputs/report/pagedescription.h"
+#include "outputs/report/reportdocument.h"
+#include "outputs/report/reportpdfwriter.h"
+#include "settings/locales.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+// The catalog PDF as the report's own writer makes it, held against the
+// same report written through Qt's PDF engine: the same text for pdftotext
+// and the same pixels, for rows that take the writer down every path
+// (fallback fonts, right-to-left text, marks, clipping, Qt's text variants).
+
+namespace {
+
+QByteArray run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+        return QByteArray();
+    }
+    return process.readAllStandardOutput();
+}
+
+int pageCount(const QString& pdf)
+{
+    const auto match = QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromUtf8(run("pdfinfo", {pdf})));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// One page as a 72 dpi grey picture (PGM: header and pixels).
+QByteArray pixels(const QString& pdf, int page)
+{
+    return run("pdftoppm", {"-r", "72", "-gray", "-f", QString::number(page), "-l", QString::number(page), pdf});
+}
+
+void setText(int row, int column, const QString& text)
+{
+    Main::state().results.fileArray.setText(row, column, text.toUtf8());
+}
+
+struct Row {
+    QString name;
+    QString kind;
+    QString version;
+};
+
+void fillRows(const std::vector<Row>& rows)
+{
+    Main::state().results.fileArray.clear();
+    const int root = Main::state().results.fileArray.appendRow(Main::Report::Columns);
+    setText(root, Main::Report::Name, "root");
+    setText(root, Main::Report::LocalName, "root");
+    int i = 0;
+    for (const Row& item : rows) {
+        const int row = Main::state().results.fileArray.appendRow(Main::Report::Columns);
+        setText(row, Main::Report::Path, "/data");
+        setText(row, Main::Report::Name, item.name);
+        setText(row, Main::Report::LocalName, item.name);
+        setText(row, Main::Report::Kind, item.kind);
+        setText(row, Main::Report::Version, item.version);
+        setText(row, Main::Report::SizeText, QString("%1.%2 KB").arg(i * 37 % 1000).arg(i % 10));
+        setText(row, Main::Report::DateModified, QString("2024-03-%1 14:07:%2").arg(1 + i % 28, 2, 10, QChar('0')).arg(i % 60, 2, 10, QChar('0')));
+        setText(row, Main::Report::DateCreated, "2023-11-30 08:00:00");
+        ++i;
+    }
+}
+
+PageDescription paper(QPageSize::PageSizeId size, QPageLayout::Orientation orientation, double marginPt,
+                      int resolution = 0)
+{
+    PageDescription page;
+    page.pageLayout = QPageLayout(QPageSize(size), orientation, QMarginsF(marginPt, marginPt, marginPt, marginPt),
+                                  QPageLayout::Point);
+    page.resolution = resolution;
+    return page;
+}
+
+class DirectPdf : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Main::resetState();
+        Locales::setInterfaceLanguage("en");
+        ASSERT_TRUE(dir.isValid());
+    }
+    void TearDown() override
+    {
+        Locales::setInterfaceLanguage(QString());
+        Main::resetState();
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(DirectPdf, SameTextAndPixelsAsQtsOwnEngine)
+{
+    std::vector<Row> mixed = {
+        {"Quarterly Report Budget Notes.pdf", "PDF document", ""},
+        {"    Indented one level.txt", "Plain text document", ""},
+        {"Wide " + QString(70, 'W') + " name", "Microsoft Word 97 - 2004 document template", ""},
+        {"Tool", "Application", "12.34.5678 (build 9012)"},
+        {"AVAWAY To Ta Te LT kerning.txt", "Document", ""},
+        {"office ﬁle fi fl ffi.txt", "Document", ""},
+        {"Ünïcödé e\u0301 a\u0308\u0323 marks.txt", "Document", ""},
+        {"עברית שם.txt", "Document", ""},
+        {"مرحبا بالعالم.txt", "Document", ""},
+        {"名前 と 日本語.txt", "Document", ""},
+        {"emoji \U0001F600 and \U0001F4C4.txt", "Document", ""},
+        {"tab\there & ampersand && more.txt", "Document", ""},
+        {"variant\u009cshort.txt", "Document", ""},
+        {"", "Folder", ""},
+        {"(parens) \\backslash\\ [brackets].txt", "Document", ""},
+    };
+    std::vector<Row> many;
+    for (int i = 0; i < 130; ++i)
+        many.push_back({QString("Row %1 Holiday Photo").arg(i), i % 3 ? "JPEG image" : "Folder", ""});
+
+    struct Case {
+        const char* what;
+        std::vector<Row> rows;
+        PageDescription page;
+        QString folderName;
+        QString folderPath;
+    } cases[] = {
+        {"scripts, marks, fallback fonts, cut names", mixed, paper(QPageSize::A4, QPageLayout::Portrait, 10), "Projects",
+         "Data Disk/home/Projects"},
+        {"three pages, page numbers", many, paper(QPageSize::A4, QPageLayout::Portrait, 36), "Photos", "Disk/Photos"},
+        {"landscape Letter, odd margins, a path wider than its box", many,
+         paper(QPageSize::Letter, QPageLayout::Landscape, 23.3), "Ordner mit Ümlauten",
+         "Disk/" + QString("very/long/path/").repeated(20) + "end"},
+        // The resolution decides how the margins round to device dots.
+        {"A5 at 300 dpi, margins between dots", mixed, paper(QPageSize::A5, QPageLayout::Portrait, 10.1, 300), "A5",
+         "Disk/A5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fillRows(c.rows);
+        Main::state().results.localeFolderName = c.folderName;
+        Main::state().results.localeFolderPath = c.folderPath;
+        const QString direct = dir.filePath("direct.pdf");
+        const QString qt = dir.filePath("qt.pdf");
+        const QString settings = pageDescriptionToText(c.page);
+        // Each page shows the time of the run: write both again should the
+        // clock have ticked between them.
+        QByteArray directText, qtText;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            ASSERT_TRUE(writeCatalogPdf(QFile::encodeName(direct), settings, CatalogPdfPath::Direct));
+            ASSERT_TRUE(writeCatalogPdf(QFile::encodeName(qt), settings, CatalogPdfPath::QtEngine));
+            directText = run("pdftotext", {"-layout", direct, "-"});
+            qtText = run("pdftotext", {"-layout", qt, "-"});
+            if (directText.left(directText.indexOf('\n')) == qtText.left(qtText.indexOf('\n')))
+                break;
+        }
+        // The direct writer wrote it: it gave up on nothing here.
+        EXPECT_TRUE(run("pdfinfo", {direct}).contains("Producer:        zendrik"));
+        EXPECT_EQ(directText.toStdString(), qtText.toStdString());
+        const int pages = pageCount(qt);
+        ASSERT_GT(pages, 0);
+        EXPECT_EQ(pageCount(direct), pages);
+        for (const int page : {1, pages}) {
+            SCOPED_TRACE(page);
+            const QByteArray expected = pixels(qt, page);
+            ASSERT_FALSE(expected.isEmpty());
+            EXPECT_TRUE(pixels(direct, page) == expected);
+        }
+    }
+}
+
+namespace {
+// Fails every write after the first `allowed` bytes, as a full disk does.
+class FillingDevice : public QIODevice {
+public:
+    explicit FillingDevice(qint64 allowed) : m_allowed(allowed) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 length) override
+    {
+        if (m_written + length > m_allowed)
+            return -1;
+        m_written += length;
+        return length;
+    }
+
+private:
+    qint64 m_allowed;
+    qint64 m_written = 0;
+};
+
+PageDescription smallPage()
+{
+    PageDescription page;
+    page.pageLayout = QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                  QPageLayout::Millimeter);
+    return page;
+}
+
+// A document of `pages` pages, one text each in the given style.
+void addPages(ReportDocument& document, int pages, const ReportDocument::TextStyle& style)
+{
+    for (int p = 0; p < pages; ++p) {
+        document.beginPage();
+        document.addText(QRectF(0, 0, 80, 5), style, QString("Text on page %1").arg(p + 1), false);
+        document.addLine(QPointF(0, 6), QPointF(80, 6), 1);
+    }
+}
+} // namespace
+
+TEST(ReportPdfWriter, GivesUpOnlyOnWhatQtsEngineMustWrite)
+{
+    const ReportDocument::TextStyle plain{"Helvetica", 12, false, false, false, Qt::AlignLeft};
+    ReportDocument::TextStyle underlined = plain;
+    underlined.underline = true;
+    struct Case {
+        const char* what;
+        ReportDocument::TextStyle style;
+        ReportPdfWriter::Status status;
+    } cases[] = {
+        {"plain text", plain, ReportPdfWriter::Status::Ok},
+        {"an underline is drawn, not written as text", underlined, ReportPdfWriter::Status::Unsupported},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        ReportDocument document(smallPage());
+        addPages(document, 2, c.style);
+        ReportPdfWriter writer(buffer, smallPage(), 1200, "Title", "zendrik");
+        bool taken = true;
+        for (int p = 0; p < document.pageCount() && taken; ++p)
+            taken = writer.takePage(document, p);
+        const bool finished = taken && writer.finish();
+        if (!finished)
+            writer.abandon();
+        EXPECT_EQ(writer.status(), c.status) << writer.unsupportedReason().toStdString();
+        EXPECT_EQ(finished, c.status == ReportPdfWriter::Status::Ok);
+        EXPECT_EQ(writer.unsupportedReason().isEmpty(), c.status == ReportPdfWriter::Status::Ok);
+        if (finished) {
+            EXPECT_TRUE(buffer.data().startsWith("%PDF-1.4"));
+            EXPECT_TRUE(buffer.data().endsWith("%%EOF\n"));
+        }
+    }
+}
+
+TEST(ReportPdfWriter, AFailingDeviceIsAWriteError)
+{
+    const ReportDocument::TextStyle plain{"Helvetica", 12, false, false, false, Qt::AlignLeft};
+    // Fails in the header, in the pages, and in the fonts and tables at the end.
+    for (const qint64 allowed : {qint64(0), qint64(2000), qint64(20000)}) {
+        SCOPED_TRACE(allowed);
+        FillingDevice device(allowed);
+        ReportDocument document(smallPage());
+        addPages(document, 40, plain);
+        ReportPdfWriter writer(device, smallPage(), 1200, "Title", "zendrik");
+        bool taken = true;
+        for (int p = 0; p < document.pageCount() && taken; ++p)
+            taken = writer.takePage(document, p);
+        EXPECT_FALSE(taken && writer.finish());
+        writer.abandon();
+        EXPECT_EQ(writer.status(), ReportPdfWriter::Status::WriteError);
+    }
+}
+
+TEST(ReportPdfWriter, WritesTheSameTextsOnceAndReusesThem)
+{
+    const ReportDocument::TextStyle plain{"Helvetica", 12, false, false, false, Qt::AlignLeft};
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ReportDocument document(smallPage());
+    for (int p = 0; p < 3; ++p) {
+        document.beginPage();
+        for (int row = 0; row < 10; ++row)
+            document.addText(QRectF(0, row * 5, 40, 5), plain, row % 2 ? "Folder" : "JPEG image", false);
+        document.addText(QRectF(0, 60, 40, 5), plain, "Page " + ReportDocument::pageNumberPlaceholder(), true);
+    }
+    ReportPdfWriter writer(buffer, smallPage(), 1200, "Title", "zendrik");
+    for (int p = 0; p < document.pageCount(); ++p)
+        ASSERT_TRUE(writer.takePage(document, p));
+    ASSERT_TRUE(writer.finish());
+    // Two kinds and three page numbers laid out; the 28 other texts reused.
+    EXPECT_EQ(writer.textsLaidOut(), 5);
+    EXPECT_EQ(writer.textsReused(), 28);
+}
+
+TEST(EllipsisCheck, RemembersNothingThatChangesAnAnswer)
+{
+    // The same texts asked in turns with other widths, another font size
+    // and after more distinct texts than are remembered give what a first
+    // question gives.
+    const QString name = "Quarterly Report Budget Notes and more.pdf";
+    struct Question {
+        qint64 size;
+        double widthMm;
+        QString text;
+    } const questions[] = {
+        {12, 92, name}, {12, 31, name}, {10, 31, name}, {12, 31, "Folder"}, {12, 20, name}, {14, 92, name},
+    };
+    std::vector<QString> first;
+    for (const Question& q : questions)
+        first.push_back(Main::EllipsisCheck("Helvetica", q.size, q.widthMm, q.text));
+    EXPECT_NE(first[0], first[1]);
+    EXPECT_NE(first[1], first[2]);
+    EXPECT_EQ(first[3], "Folder");
+    for (int i = 0; i < 5000; ++i)
+        Main::EllipsisCheck("Helvetica", 12, 31, QString("Filler %1").arg(i));
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = std::size(questions); i-- > 0;) {
+            SCOPED_TRACE(i);
+            const Question& q = questions[i];
+            EXPECT_EQ(Main::EllipsisCheck("Helvetica", q.size, q.widthMm, q.text), first[i]);
+        }
+}
