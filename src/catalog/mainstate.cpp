@@ -1,9 +1,9 @@
 #include "catalog/mainstate.h"
 
 #include "settings/frontend.h"
+#include "settings/locales.h"
 #include "settings/reporting.h"
 
-#include <QLocale>
 
 namespace Main {
 
@@ -42,7 +42,11 @@ qint64 SetLanguageCode(const std::function<QString()>& localeIdentifier)
     return App::Guard(
         QStringLiteral("Main.SetLanguageCode"),
         [&] {
-            const QString identifier = localeIdentifier ? localeIdentifier() : QLocale::system().name();
+            // The interface's own choice (the first language of LANGUAGE,
+            // LC_MESSAGES or LANG that zendrik speaks), so that the sort
+            // pop-ups and the Help pages never speak another language than
+            // the rest of the window.
+            const QString identifier = localeIdentifier ? localeIdentifier() : Locales::interfaceLanguage();
             state().languageCode = languageCodeFor(identifier);
             return qint64(0);
         },

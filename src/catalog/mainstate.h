@@ -127,8 +127,8 @@ void resetState();
 // flagSQLite); called whenever either changes.
 void announceExports();
 
-// Chooses state().languageCode from the current locale identifier (the
-// platform's, unless a test passes its own). 0, or the error's number
+// Chooses state().languageCode from a locale identifier: the interface
+// language's, unless a test passes its own. 0, or the error's number
 // after an unexpected error was reported.
 qint64 SetLanguageCode(const std::function<QString()>& localeIdentifier = {});
 

@@ -328,6 +328,17 @@ TEST(SetLanguageCode, PopupLanguageAndInterfaceLanguageAreIndependent)
     EXPECT_EQ(Locales::Button_Close(), Locales::Button_Close("fr"));
 }
 
+TEST(SetLanguageCode, ByDefaultTheInterfaceLanguageIsTheOneChoice)
+{
+    for (const char* language : {"fr", "zh_CN", "en"}) {
+        SCOPED_TRACE(language);
+        InterfaceLanguage chosen(language);
+        Main::state().languageCode = "xx";
+        EXPECT_EQ(Main::SetLanguageCode(), 0);
+        EXPECT_EQ(Main::state().languageCode, language);
+    }
+}
+
 TEST(SetLanguageCode, UnexpectedErrorIsReportedAndKeepsTheCode)
 {
     Locales::setInterfaceLanguage("en");
