@@ -277,3 +277,30 @@ TEST(WebSiteSettings, OnlySafeAddressesAreTaken)
         EXPECT_EQ(WebSite::isAcceptableSite(c.address), c.taken);
     }
 }
+
+TEST(WebSiteSettings, OnlyOneSupportAddressIsTaken)
+{
+    const TempHome home;
+    const struct {
+        const char* address;
+        bool taken;
+    } cases[] = {
+        {"help@example.org", true},
+        {"  help@example.org ", true}, // taken trimmed
+        {"help@example.org?cc=someone@else.org", false},
+        {"help@example.org,someone@else.org", false},
+        {"help@example.org;x", false},
+        {"help", false},
+        {"", false},
+        // Percent-encoded, the same comma, @ or ? reaches the mail.
+        {"me%40good.org%2Cevil@x.org", false},
+        {"help@example.org%3Fcc%3Dsomeone", false},
+        {"help@example.org#cc", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        NSUserDefaults::SaveString("supportAddress", c.address);
+        EXPECT_EQ(WebSite::supportAddress(),
+                  c.taken ? QString::fromUtf8(c.address).trimmed() : QStringLiteral("support@zendrik.example"));
+    }
+}

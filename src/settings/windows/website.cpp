@@ -49,9 +49,10 @@ QString helpSite()
 QString supportAddress()
 {
     const QString configured = NSUserDefaults::GetString(QStringLiteral("supportAddress")).trimmed();
-    // One address, nothing that would add headers or recipients to the mail.
+    // One address, nothing that would add headers or recipients to the mail,
+    // written out or percent-encoded (the mailto: URL decodes %2C to a comma).
     const bool plain = configured.count(QLatin1Char('@')) == 1
-        && !configured.contains(QRegularExpression(QStringLiteral("[\\s?&,;<>\"']")));
+        && !configured.contains(QRegularExpression(QStringLiteral("[\\s?&,;<>\"'%#]")));
     return plain ? configured : QString::fromLatin1(DefaultSupportAddress);
 }
 
