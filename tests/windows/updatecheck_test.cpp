@@ -3,6 +3,7 @@
 #include "settings/windows/website.h"
 #include "support/recordingfrontend.h"
 #include "support/temphome.h"
+#include "support/whenshown.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -68,31 +69,24 @@ protected:
 };
 
 // What the check showed: the texts of the message box it opened, and its
-// buttons; `press` is the button to press, by its text.
+// buttons.
 struct Shown {
     QString text, informative;
     QStringList buttons;
 };
-void answerTheDialog(Shown& shown, const QString& press = QString())
+// Notes what `box` shows and presses `press`, by its text (the last button
+// where none has that text).
+void answer(QMessageBox& box, Shown& shown, const QString& press)
 {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, press, &shown] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        shown.text = box->text();
-        shown.informative = box->informativeText();
-        QAbstractButton* chosen = nullptr;
-        for (QAbstractButton* button : box->buttons()) {
-            shown.buttons << button->text();
-            if (button->text() == press)
-                chosen = button;
-        }
-        (chosen ? chosen : box->buttons().last())->click();
-    });
-    poll->start(1);
+    shown.text = box.text();
+    shown.informative = box.informativeText();
+    QAbstractButton* chosen = nullptr;
+    for (QAbstractButton* button : box.buttons()) {
+        shown.buttons << button->text();
+        if (button->text() == press)
+            chosen = button;
+    }
+    (chosen ? chosen : box.buttons().last())->click();
 }
 
 } // namespace
@@ -194,18 +188,20 @@ TEST_F(UpdateCheckTest, TheCommandsDialogsAndTheDownload)
 {
     const struct {
         QByteArray body;
+        bool box; // the check's own message box; failures come through the one message dialog
         QString press;
         QString text;
         QString informative;
         QStringList buttons;
         QStringList opened;
     } cases[] = {
-        {"1.2.4", "", "zendrik is up-to-date", "", {"OK"}, {}},
-        {"1.2.5", "Download", "an update is available", "Click Download to get version 1.2.5", {"Download", "Cancel"},
-         {"/download/zendrik.dmg"}},
-        {"1.0.0", "Cancel", "an update is available", "Click Download to get version 1.0.0", {"Download", "Cancel"}, {}},
-        {"", "", "No response from the server", "", {"Close"}, {}},
-        {"1.2.a", "", "Invalid response from the server", "", {"Close"}, {}},
+        {"1.2.4", true, "", "zendrik is up-to-date", "", {"OK"}, {}},
+        {"1.2.5", true, "Download", "an update is available", "Click Download to get version 1.2.5",
+         {"Download", "Cancel"}, {"/download/zendrik.dmg"}},
+        {"1.0.0", true, "Cancel", "an update is available", "Click Download to get version 1.0.0",
+         {"Download", "Cancel"}, {}},
+        {"", false, "", "No response from the server", "", {"Close"}, {}},
+        {"1.2.a", false, "", "Invalid response from the server", "", {"Close"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body.toStdString());
@@ -214,7 +210,9 @@ TEST_F(UpdateCheckTest, TheCommandsDialogsAndTheDownload)
         ui.opened.clear();
         ui.messages.clear();
         Shown shown;
-        answerTheDialog(shown, c.press);
+        std::optional<WhenShown<QMessageBox>> boxShown;
+        if (c.box)
+            boxShown.emplace([&](QMessageBox& box) { answer(box, shown, c.press); });
         App::_CheckforUpdates_Action(1);
         if (ui.messages.empty()) {
             EXPECT_EQ(shown.text, c.text);

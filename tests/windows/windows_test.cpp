@@ -8,6 +8,7 @@
 #include "settings/windows/windowpreferences.h"
 #include "support/recordingfrontend.h"
 #include "support/temphome.h"
+#include "support/whenshown.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace {
 
@@ -36,23 +36,6 @@ protected:
     {
         Locales::setInterfaceLanguage("en");
         Main::resetState();
-    }
-    // Runs `look` once the modal window is up, then closes it.
-    template <class Window>
-    static void whenShown(std::function<void(Window*)> look)
-    {
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [poll, look] {
-            auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-            if (!window)
-                return;
-            poll->stop();
-            poll->deleteLater();
-            look(window);
-            if (window->isVisible())
-                window->close();
-        });
-        poll->start(1);
     }
     static bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000)
     {
@@ -75,27 +58,30 @@ TEST_F(AuxiliaryWindows, AboutShowsNameVersionAndCopyright)
     QString version, copyright, title;
     QSize size;
     QRect icon, button;
-    whenShown<WindowAbout>([&](WindowAbout* about) {
-        flagWhileOpen = Main::state().windows.flagWindowAbout;
-        version = about->Label2->text();
-        copyright = about->Label3->text();
-        title = about->windowTitle();
-        size = about->size();
-        icon = about->Canvas1->geometry();
-        button = about->Button1->geometry();
-        EXPECT_FALSE(about->Canvas1->pixmap().isNull());
-        EXPECT_TRUE(about->Button1->isDefault());
-        // 48 points where the name fits its box at that size; every text
-        // is whole in its box.
-        EXPECT_LE(about->Label1->font().pointSize(), 48);
-        EXPECT_GE(about->Label1->font().pointSize(), 36);
-        for (QLabel* label : {about->Label1, about->Label2, about->Label3}) {
-            const QFontMetrics metrics(label->font());
-            for (const QString& line : label->text().split('\n'))
-                EXPECT_LE(metrics.horizontalAdvance(line), label->width()) << line.toStdString();
-        }
-    });
-    App::_About_Action();
+    {
+        WhenShown<WindowAbout> shown([&](WindowAbout& about) {
+            flagWhileOpen = Main::state().windows.flagWindowAbout;
+            version = about.Label2->text();
+            copyright = about.Label3->text();
+            title = about.windowTitle();
+            size = about.size();
+            icon = about.Canvas1->geometry();
+            button = about.Button1->geometry();
+            EXPECT_FALSE(about.Canvas1->pixmap().isNull());
+            EXPECT_TRUE(about.Button1->isDefault());
+            // 48 points where the name fits its box at that size; every text
+            // is whole in its box.
+            EXPECT_LE(about.Label1->font().pointSize(), 48);
+            EXPECT_GE(about.Label1->font().pointSize(), 36);
+            for (QLabel* label : {about.Label1, about.Label2, about.Label3}) {
+                const QFontMetrics metrics(label->font());
+                for (const QString& line : label->text().split('\n'))
+                    EXPECT_LE(metrics.horizontalAdvance(line), label->width()) << line.toStdString();
+            }
+            about.close();
+        });
+        App::_About_Action();
+    }
     EXPECT_TRUE(flagWhileOpen);
     EXPECT_FALSE(Main::state().windows.flagWindowAbout);
     EXPECT_EQ(version, "Version 1.2.4");
@@ -136,20 +122,22 @@ TEST_F(AuxiliaryWindows, SettingsTakesEffectAtOnceAndIsSavedWhenChanged)
         ui.titles.clear();
         bool checkedAtOpen = !c.macOSApps;
         bool flagWhileOpen = false;
-        whenShown<WindowPreferences>([&](WindowPreferences* settings) {
-            checkedAtOpen = settings->CheckBox1->isChecked();
-            flagWhileOpen = Main::state().windows.flagWindowPreferences;
-            EXPECT_EQ(settings->windowTitle(), "Preferences");
-            EXPECT_EQ(settings->CheckBox1->text(), "Include pre-installed macOS applications");
-            EXPECT_EQ(settings->CheckBox1->toolTip(), "/System/Applications folder contents");
-            EXPECT_EQ(settings->CheckBox1->geometry(), QRect(40, 40, 400, 20));
-            for (int i = 0; i < c.toggles; ++i) {
-                settings->CheckBox1->click();
-                EXPECT_EQ(Main::state().choices.macOSApps, settings->CheckBox1->isChecked()); // at once
-            }
-            settings->Button1->click();
-        });
-        App::_Preferences_Action();
+        {
+            WhenShown<WindowPreferences> shown([&](WindowPreferences& settings) {
+                checkedAtOpen = settings.CheckBox1->isChecked();
+                flagWhileOpen = Main::state().windows.flagWindowPreferences;
+                EXPECT_EQ(settings.windowTitle(), "Preferences");
+                EXPECT_EQ(settings.CheckBox1->text(), "Include pre-installed macOS applications");
+                EXPECT_EQ(settings.CheckBox1->toolTip(), "/System/Applications folder contents");
+                EXPECT_EQ(settings.CheckBox1->geometry(), QRect(40, 40, 400, 20));
+                for (int i = 0; i < c.toggles; ++i) {
+                    settings.CheckBox1->click();
+                    EXPECT_EQ(Main::state().choices.macOSApps, settings.CheckBox1->isChecked()); // at once
+                }
+                settings.Button1->click();
+            });
+            App::_Preferences_Action();
+        }
         EXPECT_EQ(checkedAtOpen, c.macOSApps);
         EXPECT_TRUE(flagWhileOpen);
         EXPECT_FALSE(Main::state().windows.flagWindowPreferences);
@@ -165,24 +153,30 @@ TEST_F(AuxiliaryWindows, SettingsTakesEffectAtOnceAndIsSavedWhenChanged)
 TEST_F(AuxiliaryWindows, EachClosesTheOther)
 {
     // About opens while Settings is open (as a command can): Settings goes.
-    whenShown<WindowPreferences>([&](WindowPreferences*) {
-        whenShown<WindowAbout>([&](WindowAbout*) {
-            EXPECT_FALSE(Main::state().windows.flagWindowPreferences);
-            EXPECT_EQ(WindowPreferences::whenOpen(), nullptr);
+    {
+        WhenShown<WindowPreferences> settingsShown([&](WindowPreferences&) {
+            WhenShown<WindowAbout> aboutShown([&](WindowAbout& about) {
+                EXPECT_FALSE(Main::state().windows.flagWindowPreferences);
+                EXPECT_EQ(WindowPreferences::whenOpen(), nullptr);
+                about.close();
+            });
+            App::_About_Action();
         });
-        App::_About_Action();
-    });
-    App::_Preferences_Action();
+        App::_Preferences_Action();
+    }
     EXPECT_EQ(ui.titles, QStringList({"Settings", "Select a folder", "About zendrik", "Select a folder"}));
 
     ui.titles.clear();
-    whenShown<WindowAbout>([&](WindowAbout*) {
-        whenShown<WindowPreferences>([&](WindowPreferences*) {
-            EXPECT_FALSE(Main::state().windows.flagWindowAbout);
+    {
+        WhenShown<WindowAbout> aboutShown([&](WindowAbout&) {
+            WhenShown<WindowPreferences> settingsShown([&](WindowPreferences& settings) {
+                EXPECT_FALSE(Main::state().windows.flagWindowAbout);
+                settings.close();
+            });
+            App::_Preferences_Action();
         });
-        App::_Preferences_Action();
-    });
-    App::_About_Action();
+        App::_About_Action();
+    }
     EXPECT_EQ(ui.titles, QStringList({"About zendrik", "Select a folder", "Settings", "Select a folder"}));
     EXPECT_FALSE(Main::state().windows.flagWindowAbout || Main::state().windows.flagWindowPreferences);
 }
@@ -193,14 +187,22 @@ TEST_F(AuxiliaryWindows, TextsInEveryLanguage)
         SCOPED_TRACE(code.toStdString());
         Locales::setInterfaceLanguage(code);
         QString version, copyright, close, caption;
-        whenShown<WindowAbout>([&](WindowAbout* about) {
-            version = about->Label2->text();
-            copyright = about->Label3->text();
-            close = about->Button1->text();
-        });
-        App::_About_Action();
-        whenShown<WindowPreferences>([&](WindowPreferences* settings) { caption = settings->CheckBox1->text(); });
-        App::_Preferences_Action();
+        {
+            WhenShown<WindowAbout> shown([&](WindowAbout& about) {
+                version = about.Label2->text();
+                copyright = about.Label3->text();
+                close = about.Button1->text();
+                about.close();
+            });
+            App::_About_Action();
+        }
+        {
+            WhenShown<WindowPreferences> shown([&](WindowPreferences& settings) {
+                caption = settings.CheckBox1->text();
+                settings.close();
+            });
+            App::_Preferences_Action();
+        }
         EXPECT_EQ(version, Locales::Report1_Version() + " 1.2.4");
         EXPECT_TRUE(copyright.endsWith('\n' + Locales::Menu_About_All_rights_reserved()));
         EXPECT_EQ(close, Locales::Button_Close());
