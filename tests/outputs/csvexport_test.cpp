@@ -207,25 +207,9 @@ TEST_F(CsvExportTest, DialogOpensInDocumentsWhenTheSavedFolderHasGone)
 
 TEST_F(CsvExportTest, WriteFailureLeavesTheOldFileAndTheSavedLocationUpdated)
 {
-    struct Case {
-        const char* name;
-        ReplacingFile::Stage failingStage;
-    } cases[] = {
-        {"folder refuses the new file", ReplacingFile::Stage::Create},
-        {"rename fails after writing", ReplacingFile::Stage::Commit},
-    };
-    for (const Case& c : cases) {
+    for (const FailingStage& c : failingStages) {
         SCOPED_TRACE(c.name);
-        Main::resetState();
-        ui.messages.clear();
-        ui.csvOffered = ui.sqliteOffered = false;
-        catalogSample();
-        const QByteArray target = in("keep.csv");
-        writeBytes(target, "old content\n");
-        ReplacingFile::setFailureHook([&](ReplacingFile::Stage stage) {
-            if (stage == c.failingStage)
-                throw IOError(EROFS, QStringLiteral("Read-only file system"));
-        });
+        const QByteArray target = arrangeFailingReplace("keep.csv", "old content\n", c.stage);
 
         EXPECT_EQ(exportTo(target, -1), "old content\n");
         ReplacingFile::setFailureHook({});

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
@@ -156,6 +157,17 @@ inline void withFileSizeLimit(rlim_t bytes, const std::function<void()>& body)
     std::signal(SIGXFSZ, oldHandler);
 }
 
+// Where replacing a file can fail: the new file cannot be made, or it is
+// written in full and the rename into place fails.
+struct FailingStage {
+    const char* name;
+    ReplacingFile::Stage stage;
+};
+inline const FailingStage failingStages[] = {
+    {"folder refuses the new file", ReplacingFile::Stage::Create},
+    {"rename fails after writing", ReplacingFile::Stage::Commit},
+};
+
 // A frontend whose save dialog fails or quits.
 class FailingDialog : public RecordingFrontend {
 public:
@@ -192,6 +204,24 @@ protected:
     }
     QByteArray homePath() const { return QFile::encodeName(home.path()); }
     QByteArray in(const char* name) const { return QFile::encodeName(dir.path()) + '/' + name; }
+
+    // Fresh state and nothing shown yet, the sample run, and `name` in the
+    // test's folder holding `oldContent`; the next replacing of a file then
+    // fails at `stage` as on a read-only file system. Gives the file's path.
+    QByteArray arrangeFailingReplace(const char* name, const QByteArray& oldContent, ReplacingFile::Stage stage)
+    {
+        Main::resetState();
+        ui.messages.clear();
+        ui.csvOffered = ui.sqliteOffered = false;
+        catalogSample();
+        const QByteArray target = in(name);
+        writeBytes(target, oldContent);
+        ReplacingFile::setFailureHook([stage](ReplacingFile::Stage reached) {
+            if (reached == stage)
+                throw IOError(EROFS, QStringLiteral("Read-only file system"));
+        });
+        return target;
+    }
 
     TempHome home;
     QTemporaryDir dir;

@@ -301,25 +301,9 @@ TEST_F(SqliteExportTest, ReplacesAnExistingFileCompletely)
 
 TEST_F(SqliteExportTest, WriteFailureLeavesTheOldFileAndTheRun)
 {
-    struct Case {
-        const char* name;
-        ReplacingFile::Stage failingStage;
-    } cases[] = {
-        {"folder refuses the new file", ReplacingFile::Stage::Create},
-        {"rename fails after the backup", ReplacingFile::Stage::Commit},
-    };
-    for (const Case& c : cases) {
+    for (const FailingStage& c : failingStages) {
         SCOPED_TRACE(c.name);
-        Main::resetState();
-        ui.messages.clear();
-        ui.csvOffered = ui.sqliteOffered = false;
-        catalogSample();
-        const QByteArray target = in("keep.sqlite");
-        writeBytes(target, "old content");
-        ReplacingFile::setFailureHook([&](ReplacingFile::Stage stage) {
-            if (stage == c.failingStage)
-                throw IOError(EROFS, QStringLiteral("Read-only file system"));
-        });
+        const QByteArray target = arrangeFailingReplace("keep.sqlite", "old content", c.stage);
 
         EXPECT_EQ(exportTo(target, -1), "old content");
         ReplacingFile::setFailureHook({});
