@@ -110,13 +110,10 @@ TEST(Cell, OneTextRule)
     EXPECT_EQ(Cell::int64(-42).toText(), "-42");
     EXPECT_EQ(Cell::uint64(18446744073709551615ULL).toText(), "18446744073709551615");
 
-    qputenv("TZ", "UTC");
-    tzset();
+    const Zone utc("UTC");
     // 2024-03-05 14:07:09 UTC
     EXPECT_EQ(Cell::dateTime(1709647629).toText(), "2024-03-05 14:07:09");
     EXPECT_EQ(Cell::dateTime(0).toText(), "1970-01-01 00:00:00");
-    qunsetenv("TZ");
-    tzset();
 }
 
 TEST(FileArray, AppendKeepsRowsAndClearLeavesNothing)
@@ -171,8 +168,7 @@ TEST(Cell, LocalDatesAgreeWithTheCLibraryAcrossZonesAndChanges)
                            "Pacific/Chatham", "Africa/Monrovia"};
     for (const char* zone : zones) {
         SCOPED_TRACE(zone);
-        qputenv("TZ", zone);
-        tzset();
+        const Zone set(zone);
         unsigned seed = 7;
         for (int i = 0; i < 20000; ++i) {
             seed = seed * 1103515245u + 12345u;
@@ -182,37 +178,18 @@ TEST(Cell, LocalDatesAgreeWithTheCLibraryAcrossZonesAndChanges)
             ASSERT_EQ(localDateTimeText(t), cLibraryLocalText(t)) << t;
         }
     }
-    qunsetenv("TZ");
-    tzset();
 }
 
 TEST(Cell, DateInsideAnOddOffsetChange)
 {
-    qputenv("TZ", "Africa/Monrovia");
-    tzset();
+    const Zone monrovia("Africa/Monrovia");
     // 1972-01-07 00:44:30 UTC: local time moves from -0:44:30 to UTC.
     for (qint64 t = 63593070 - 900; t <= 63593070 + 900; t += 30) {
         ASSERT_EQ(localDateTimeText(t), cLibraryLocalText(t)) << t;
     }
-    qunsetenv("TZ");
-    tzset();
 }
 
 namespace {
-// Sets the zone for as long as it lives.
-struct Zone {
-    explicit Zone(const char* name)
-    {
-        qputenv("TZ", name);
-        tzset();
-    }
-    ~Zone()
-    {
-        qunsetenv("TZ");
-        tzset();
-    }
-};
-
 // A date text as the C library gives it, with one "~" before the year for
 // every digit beyond four.
 QByteArray withLongYear(const QByteArray& text)

@@ -1,5 +1,6 @@
 #include "catalog/catalogtable.h"
 #include "catalog/mainstate.h"
+#include "support/localtime.h"
 #include "support/recordingfrontend.h"
 #include "support/records.h"
 
@@ -18,18 +19,9 @@ QByteArray scalar(const char* sql)
 
 class TableTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Main::resetState();
-        qputenv("TZ", "UTC");
-        tzset();
-    }
-    void TearDown() override
-    {
-        CatalogTable::setTableCreatedHook({});
-        qunsetenv("TZ");
-        tzset();
-    }
+    void SetUp() override { Main::resetState(); }
+    void TearDown() override { CatalogTable::setTableCreatedHook({}); }
+    const Zone utc{"UTC"};
     RecordingFrontend ui;
 };
 } // namespace

@@ -5,6 +5,7 @@
 #include "settings/frontend.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
+#include "support/localtime.h"
 #include "support/plistwriter.h"
 #include "support/recordingfrontend.h"
 #include "support/temptree.h"
@@ -716,15 +717,7 @@ TEST_F(Walker, FarDatesOnATmpfsKeepTheirTextAndOrder)
     const TmpfsMount volume(mountPoint, "size=1m");
     if (!volume.mounted())
         GTEST_SKIP() << volume.failure().toStdString();
-    qputenv("TZ", "UTC");
-    tzset();
-    struct RestoreZone {
-        ~RestoreZone()
-        {
-            qunsetenv("TZ");
-            tzset();
-        }
-    } restoreZone;
+    const Zone utc("UTC");
 
     const struct {
         const char* name;

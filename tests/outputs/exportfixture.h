@@ -5,6 +5,7 @@
 #include "outputs/replacingfile.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
+#include "support/localtime.h"
 #include "support/recordingfrontend.h"
 #include "support/temphome.h"
 #include "support/records.h"
@@ -188,18 +189,11 @@ private:
 // English texts; everything put back afterwards.
 class ExportTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Main::resetState();
-        qputenv("TZ", "UTC");
-        tzset();
-    }
+    void SetUp() override { Main::resetState(); }
     void TearDown() override
     {
         ReplacingFile::setFailureHook({});
         Locales::setInterfaceLanguage(QStringLiteral("en"));
-        qunsetenv("TZ");
-        tzset();
         Main::resetState();
     }
     QByteArray homePath() const { return QFile::encodeName(home.path()); }
@@ -223,6 +217,7 @@ protected:
         return target;
     }
 
+    const Zone utc{"UTC"};
     TempHome home;
     QTemporaryDir dir;
     RecordingFrontend ui;

@@ -14,3 +14,18 @@ QByteArray cLibraryLocalText(qint64 secondsSinceEpoch)
                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     return text;
 }
+
+Zone::Zone(const char* name) : m_hadZone(qEnvironmentVariableIsSet("TZ")), m_oldZone(qgetenv("TZ"))
+{
+    qputenv("TZ", name);
+    tzset();
+}
+
+Zone::~Zone()
+{
+    if (m_hadZone)
+        qputenv("TZ", m_oldZone);
+    else
+        qunsetenv("TZ");
+    tzset();
+}
