@@ -44,10 +44,9 @@ private:
 
 CreateHelpView webEngineFactory(QString* where)
 {
-    // Beside the program (the build tree), one folder up (the tests), and
-    // where an installation puts it.
-    const QString here = QCoreApplication::applicationDirPath();
-    const QStringList folders = {here, here + QStringLiteral("/.."), QStringLiteral(ZENDRIK_MODULE_DIR)};
+    // Beside the program (the build tree, where the test programs sit too)
+    // and where an installation puts it.
+    const QStringList folders = {QCoreApplication::applicationDirPath(), QStringLiteral(ZENDRIK_MODULE_DIR)};
     for (const QString& folder : folders) {
         QLibrary module(QDir(folder).filePath(QStringLiteral("zendrik_webhelp")));
         if (auto create = reinterpret_cast<CreateHelpView>(module.resolve(CreateHelpViewSymbol))) {
