@@ -4,7 +4,8 @@
 
 // One window of a kind at a time: made on first use, and made afresh once
 // the last one has closed (it deletes itself then). A window class lets
-// OneWindow<itself> make it and calls closed() as it closes.
+// OneWindow<itself> make it and see its m_open (true from its opening to
+// its closing), and calls closed() as it closes.
 template <class Window>
 class OneWindow {
 public:
@@ -15,8 +16,12 @@ public:
             window = new Window;
         return window;
     }
-    // The one there is, open or closing, or null.
-    static Window* current() { return slot(); }
+    // The one there is while it is open, or null.
+    static Window* whenOpen()
+    {
+        Window* window = slot();
+        return window && window->m_open ? window : nullptr;
+    }
     static void closed() { slot() = nullptr; }
 
 private:

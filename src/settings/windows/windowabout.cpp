@@ -5,14 +5,13 @@
 #include "catalog/mainstate.h"
 #include "settings/frontend.h"
 #include "settings/locales.h"
+#include "settings/windows/windowplacement.h"
 #include "settings/windows/windowpreferences.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -44,8 +43,7 @@ WindowAbout* WindowAbout::shared()
 
 WindowAbout* WindowAbout::whenOpen()
 {
-    WindowAbout* window = OneWindow<WindowAbout>::current();
-    return window && window->m_open ? window : nullptr;
+    return OneWindow<WindowAbout>::whenOpen();
 }
 
 QString WindowAbout::copyrightNotice()
@@ -92,8 +90,7 @@ WindowAbout::WindowAbout()
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    WindowPlacement::centre(this);
 }
 
 void WindowAbout::showEvent(QShowEvent* event)
@@ -116,10 +113,8 @@ void WindowAbout::Event_Opening()
     Label2->setText(Locales::Report1_Version() + QLatin1Char(' ') + QStringLiteral(ZENDRIK_VERSION));
     Label3->setText(copyrightLine(copyrightNotice()) + QLatin1Char('\n') + Locales::Menu_About_All_rights_reserved());
     fitText(Label3, 10);
-    if (Main::state().windows.flagWindowPreferences) {
-        if (WindowPreferences* settings = WindowPreferences::whenOpen())
-            settings->close();
-    }
+    if (WindowPreferences* settings = WindowPreferences::whenOpen())
+        settings->close();
     App::frontend().titleChanged(Locales::Menu_About_Zendrik());
     Main::state().windows.flagWindowAbout = true;
 }

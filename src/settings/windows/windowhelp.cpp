@@ -29,8 +29,7 @@ WindowHelp* WindowHelp::shared()
 
 WindowHelp* WindowHelp::whenOpen()
 {
-    WindowHelp* window = OneWindow<WindowHelp>::current();
-    return window && window->m_open ? window : nullptr;
+    return OneWindow<WindowHelp>::whenOpen();
 }
 
 WindowHelp::WindowHelp()

@@ -27,14 +27,19 @@ bool onSomeScreen(const QRect& frame)
 
 } // namespace
 
+void centre(QWidget* window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
 void restore(QWidget* window, QString& stored)
 {
     // Read before the window moves: a window that remembers its moves
     // would overwrite it.
     int left = 0, top = 0;
     const bool readable = WindowPosition::parse(stored, &left, &top);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
+    centre(window);
     if (!readable)
         stored = WindowPosition::text(window->x(), window->y());
     else if (windowsArePlaceable() && onSomeScreen(QRect(QPoint(left, top), window->frameGeometry().size())))

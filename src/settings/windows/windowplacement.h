@@ -8,6 +8,9 @@ class QWidget;
 // ("left, top", see WindowPosition).
 namespace WindowPlacement {
 
+// Centred on the main screen.
+void centre(QWidget* window);
+
 // When the window opens: centred on the main screen, then moved to the
 // stored place. An empty or unreadable stored text becomes the window's
 // own place. A place that no present screen shows (a monitor since

@@ -7,11 +7,10 @@
 #include "settings/frontend.h"
 #include "settings/locales.h"
 #include "settings/windows/windowabout.h"
+#include "settings/windows/windowplacement.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 
 WindowPreferences* WindowPreferences::shared()
 {
@@ -20,8 +19,7 @@ WindowPreferences* WindowPreferences::shared()
 
 WindowPreferences* WindowPreferences::whenOpen()
 {
-    WindowPreferences* window = OneWindow<WindowPreferences>::current();
-    return window && window->m_open ? window : nullptr;
+    return OneWindow<WindowPreferences>::whenOpen();
 }
 
 WindowPreferences::WindowPreferences()
@@ -46,8 +44,7 @@ WindowPreferences::WindowPreferences()
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    WindowPlacement::centre(this);
 }
 
 void WindowPreferences::showEvent(QShowEvent* event)
@@ -67,10 +64,8 @@ void WindowPreferences::done(int result)
 void WindowPreferences::Event_Opening()
 {
     m_open = true;
-    if (Main::state().windows.flagWindowAbout) {
-        if (WindowAbout* about = WindowAbout::whenOpen())
-            about->close();
-    }
+    if (WindowAbout* about = WindowAbout::whenOpen())
+        about->close();
     App::frontend().titleChanged(Main::state().app.settingsFlag ? Locales::Window_Preferences()
                                                                 : Locales::Window_Settings());
     Main::state().windows.flagWindowPreferences = true;
