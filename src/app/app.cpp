@@ -185,8 +185,7 @@ bool Event_Opening()
             QGuiApplication::setQuitOnLastWindowClosed(true);
             if (shell().menuBar)
                 shell().menuBar->menu(QStringLiteral("FileMenu"))->setEnabled(true);
-            // 9. No Linux release names the Settings command otherwise:
-            // settingsFlag stays false.
+            // 9. No Linux release names the Settings command otherwise.
 
             // 10. to 15. The user's folders. Each message names the real
             // path of the folder concerned.

@@ -91,9 +91,6 @@ struct RememberedFolders {
 struct AppProperties {
     QString windowMainXY; // the main window's position, "left, top"
     QString windowHelpXY; // the Help window's position
-    // Names the Settings command "Preferences…" where true; no Linux
-    // release asks for that, so it stays false.
-    bool settingsFlag = false;
     QString applicationDataFolder = QStringLiteral("zendrik"); // in the XDG data home
 };
 

@@ -5,7 +5,6 @@
 #include "catalog/mainstate.h"
 #include "settings/locales.h"
 #include "settings/nsuserdefaults.h"
-#include "settings/reporting.h"
 #include "settings/windows/website.h"
 #include "settings/windows/windowplacement.h"
 
@@ -98,10 +97,8 @@ void WindowHelp::Event_Closing()
 {
     m_open = false;
     OneWindow<WindowHelp>::closed();
-    App::Guard(
-        QStringLiteral("WindowHelp.Closing"),
-        [] { NSUserDefaults::SaveString(QStringLiteral("windowHelpXY"), Main::state().app.windowHelpXY); },
-        [](const std::exception&) {});
+    // Reports its own failure.
+    NSUserDefaults::SaveString(QStringLiteral("windowHelpXY"), Main::state().app.windowHelpXY);
 }
 
 namespace App {

@@ -34,7 +34,6 @@ WindowPreferences::WindowPreferences()
     CheckBox1 = new QCheckBox(Locales::CheckBox1_Caption(), this);
     CheckBox1->setGeometry(40, 40, 400, 20);
     CheckBox1->setToolTip(Locales::Tooltip_System_Applications_folder_contents());
-    CheckBox1->setChecked(true);
     // Set from the setting as it opens: that is no change of the user's.
     CheckBox1->setChecked(Main::state().choices.macOSApps);
     connect(CheckBox1, &QCheckBox::toggled, this, &WindowPreferences::CheckBox1_ValueChanged);
@@ -66,8 +65,7 @@ void WindowPreferences::Event_Opening()
     m_open = true;
     if (WindowAbout* about = WindowAbout::whenOpen())
         about->close();
-    App::frontend().titleChanged(Main::state().app.settingsFlag ? Locales::Window_Preferences()
-                                                                : Locales::Window_Settings());
+    App::frontend().titleChanged(Locales::Window_Settings());
     Main::state().windows.flagWindowPreferences = true;
 }
 
