@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QTranslator>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -47,11 +48,6 @@ QTranslator* translatorFor(const QString& code)
     return result;
 }
 
-QString bareKey(const QString& key)
-{
-    return key.startsWith(QLatin1String("Locales.")) ? key.mid(8) : key;
-}
-
 QString lookup(const char* key, const char* english, const QString& languageCode, const char* context = Context)
 {
     const QString code = languageCode.isEmpty() ? interfaceLanguage() : languageCode;
@@ -65,24 +61,49 @@ QString lookup(const char* key, const char* english, const QString& languageCode
     return QString::fromUtf8(english);
 }
 
-const Entry* find(const QString& key)
-{
-    const QString bare = bareKey(key);
-    for (const Entry& e : entries) {
-        if (bare == QLatin1String(e.key))
-            return &e;
-    }
-    return nullptr;
-}
+// One list of texts, looked up by key in its own translation context.
+struct Table {
+    const Entry* first;
+    const Entry* last; // one past
+    const char* context;
+    // Whether a key may come as "Locales.Name" as well as "Name".
+    bool prefixed;
 
-const Entry* findKind(const QString& key)
-{
-    for (const Entry& e : kindEntries) {
-        if (key == QLatin1String(e.key))
-            return &e;
+    const Entry* find(const QString& key) const
+    {
+        const QString bare = prefixed && key.startsWith(QLatin1String("Locales.")) ? key.mid(8) : key;
+        for (const Entry* e = first; e != last; ++e) {
+            if (bare == QLatin1String(e->key))
+                return e;
+        }
+        return nullptr;
     }
-    return nullptr;
-}
+    QStringList keys() const
+    {
+        QStringList result;
+        for (const Entry* e = first; e != last; ++e)
+            result << QString::fromLatin1(e->key);
+        return result;
+    }
+    QString text(const QString& key, const QString& languageCode) const
+    {
+        const Entry* e = find(key);
+        return e ? lookup(e->key, e->english, languageCode, context) : QString();
+    }
+    bool hasTranslation(const QString& key, const QString& languageCode) const
+    {
+        const Entry* e = find(key);
+        if (!e)
+            return false;
+        if (languageCode == QLatin1String("en"))
+            return true;
+        QTranslator* translator = translatorFor(languageCode);
+        return translator && !translator->translate(context, e->key).isEmpty();
+    }
+};
+
+const Table interfaceTexts{std::begin(entries), std::end(entries), Context, true};
+const Table kindTexts{std::begin(kindEntries), std::end(kindEntries), KindContext, false};
 
 } // namespace
 
@@ -104,52 +125,32 @@ const QStringList& supportedLanguages()
 
 QStringList keys()
 {
-    QStringList result;
-    for (const Entry& e : entries)
-        result << QString::fromLatin1(e.key);
-    return result;
+    return interfaceTexts.keys();
 }
 
 QString text(const QString& key, const QString& languageCode)
 {
-    const Entry* e = find(key);
-    return e ? lookup(e->key, e->english, languageCode) : QString();
+    return interfaceTexts.text(key, languageCode);
 }
 
 bool hasTranslation(const QString& key, const QString& languageCode)
 {
-    const Entry* e = find(key);
-    if (!e)
-        return false;
-    if (languageCode == QLatin1String("en"))
-        return true;
-    QTranslator* translator = translatorFor(languageCode);
-    return translator && !translator->translate(Context, e->key).isEmpty();
+    return interfaceTexts.hasTranslation(key, languageCode);
 }
 
 QStringList kindKeys()
 {
-    QStringList result;
-    for (const Entry& e : kindEntries)
-        result << QString::fromLatin1(e.key);
-    return result;
+    return kindTexts.keys();
 }
 
 QString kindText(const QString& key, const QString& languageCode)
 {
-    const Entry* e = findKind(key);
-    return e ? lookup(e->key, e->english, languageCode, KindContext) : QString();
+    return kindTexts.text(key, languageCode);
 }
 
 bool hasKindTranslation(const QString& key, const QString& languageCode)
 {
-    const Entry* e = findKind(key);
-    if (!e)
-        return false;
-    if (languageCode == QLatin1String("en"))
-        return true;
-    QTranslator* translator = translatorFor(languageCode);
-    return translator && !translator->translate(KindContext, e->key).isEmpty();
+    return kindTexts.hasTranslation(key, languageCode);
 }
 
 QString supportedCodeFor(const QString& uiLanguage)
