@@ -24,8 +24,8 @@ QString languageCodeFor(const QString& localeIdentifier)
     if (localeIdentifier.isEmpty())
         return QStringLiteral("en");
     const QString code = localeIdentifier.left(2).toLower();
-    static const QStringList kept = {"da", "de", "en", "es", "fr", "it", "ja", "nl", "pt", "ru", "sv"};
-    if (kept.contains(code))
+    // Two letters are never zh_CN: Chinese is mapped below.
+    if (Locales::supportedLanguages().contains(code))
         return code;
     if (code == QLatin1String("zh"))
         return QStringLiteral("zh_CN");
