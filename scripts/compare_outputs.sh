@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs two zendrik binaries on the same fixture tree and compares what they
-# write: the listing, the CSV file and the SQLite database byte for byte,
-# the PDF by its text and page count, and, where libfaketime is installed
-# (Debian's faketime), by its pages as 72 dpi pictures: the clock then
-# stands still for both builds, so the date on every page is the same. For
+# write: the listing, the messages and the CSV file byte for byte, the
+# SQLite database by its contents (sqlite3 .dump), the PDF by its text and
+# page count, and, where libfaketime is installed (Debian's faketime), by
+# its pages as 72 dpi pictures: the clock then stands still for both
+# builds, so the date on every page is the same. For
 # changes that must not change any output (refactoring, speed work):
 #   git worktree add /tmp/before HEAD && cmake -S /tmp/before -B /tmp/before/build && cmake --build /tmp/before/build --target zendrik
 #   scripts/compare_outputs.sh /tmp/before/build/zendrik build/zendrik
