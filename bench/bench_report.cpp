@@ -20,6 +20,8 @@
 
 #include "outputs/report/reportengine.h"
 
+#include "benchtree.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -31,7 +33,6 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -203,8 +204,7 @@ double medianOf(const std::vector<Run>& runs, Field field)
     std::vector<double> values;
     for (const Run& r : runs)
         values.push_back(r.*field);
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return BenchTree::median(std::move(values));
 }
 
 } // namespace
