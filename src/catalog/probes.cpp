@@ -71,7 +71,6 @@ public:
             Frame child;
             child.name = std::move(frame.subfolders[frame.next++]);
             if (!frame.folder.isOpen() && !reopen(index)) {
-                m_total.complete = false;
                 frame.next = frame.subfolders.size();
                 continue;
             }
@@ -147,7 +146,8 @@ private:
             Frame& frame = m_frames[i];
             try {
                 frame.folder = FileSystem::Folder::openChild(m_frames[i - 1].folder, frame.name, frame.path);
-            } catch (const IOError&) {
+            } catch (const IOError& error) {
+                incomplete(error);
                 return false;
             }
             opened(i);

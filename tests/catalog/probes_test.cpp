@@ -533,6 +533,39 @@ TEST_F(ProbesOnDisk, APackageDeeperThanTheDescriptorLimitIsSummedWhole)
     EXPECT_EQ(openDescriptors(), before) << "descriptors left open";
 }
 
+TEST_F(ProbesOnDisk, AFolderThatCannotBeOpenedAgainIsTheSizesReason)
+{
+    // "x" holds two chains deeper than the descriptors kept open: the
+    // first one's descent closes "x", which is opened again by name for
+    // the second. That second opening fails.
+    const int levels = Probes::MaxOpenFolders + 4;
+    tree.file("Deep.app/x/f", QByteArray(7, 'x'));
+    qint64 chain = 0;
+    for (const QByteArray& side : {QByteArray("a"), QByteArray("b")}) {
+        QByteArray path = "Deep.app/x/" + side;
+        chain = 0;
+        for (int level = 0; level < levels; ++level) {
+            tree.file(path + "/f", QByteArray(level % 5 + 1, 'x'));
+            chain += level % 5 + 1;
+            path += "/d";
+        }
+    }
+    const QByteArray x = tree.path("Deep.app/x");
+    int opens = 0;
+    FaultInjection faults;
+    faults.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
+        return operation == FileSystem::Operation::OpenFolder && path == x && ++opens == 2 ? EACCES : 0;
+    };
+    const Probes::ContentSize size = Probes::contentSize(item("Deep.app"));
+    EXPECT_EQ(opens, 2);
+    // What was read before: "x"'s own file and the first chain.
+    EXPECT_EQ(size.bytes, quint64(7 + chain));
+    EXPECT_FALSE(size.complete);
+    // The user is told why, not only that the package could not be read.
+    EXPECT_FALSE(size.failure.isEmpty());
+    EXPECT_TRUE(size.failure.contains(QString::fromUtf8(x))) << size.failure.toStdString();
+}
+
 // ---- Probe rules with a scripted source -----------------------------------
 
 namespace {
