@@ -263,9 +263,14 @@ std::optional<FileInfo> LocalSource::fileInfo(const FileItem& item)
 {
     FileInfo info;
     if (item.status.type == FileSystem::Type::File && !item.pseudoFileSystem && item.status.size > 0) {
-        bool regular = false;
-        const QByteArray head = readHead(item, &regular);
-        info.kind = regular ? m_kinds.forContent(head) : kind(item).value;
+        // A file that cannot be read has no kind: that is no failure to
+        // tell, as its size and dates are still recorded.
+        try {
+            bool regular = false;
+            const QByteArray head = readHead(item, &regular);
+            info.kind = regular ? m_kinds.forContent(head) : kind(item).value;
+        } catch (const IOError&) {
+        }
     } else {
         info.kind = kind(item).value;
     }

@@ -76,8 +76,8 @@ public:
     // on a pseudo file system.
     Answer<QString> version(const FileItem& item) override;
     // Kind (by content for regular files that are not empty and not on a
-    // pseudo file system), size (what can be read of a folder) and, for
-    // ".app" folders, the version.
+    // pseudo file system; none when such a file cannot be read), size (what
+    // can be read of a folder) and, for ".app" folders, the version.
     std::optional<FileInfo> fileInfo(const FileItem& item) override;
 
     Kinds::KindTexts& kinds() { return m_kinds; }

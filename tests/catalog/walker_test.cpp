@@ -503,6 +503,25 @@ TEST_F(Walker, AFolderThatCannotBeReadIsReportedOnceAndSkipped)
     EXPECT_EQ(frontend.messages[0].explanation, QString::fromUtf8(tree.root()));
 }
 
+TEST_F(Walker, AFileThatCannotBeReadHasNoKindAndIsNoFailure)
+{
+    tree.file("notes", "%PDF-1.4\n"); // only its content could tell its kind
+    tree.file("after.txt");
+    FaultInjection faults;
+    faults.fail(FileSystem::Operation::OpenFile, tree.path("notes"), EACCES);
+    EXPECT_EQ(walk(), 0);
+    const int row = rowOf("notes");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(fileArray.string(row, Record::Kind), "");
+    EXPECT_EQ(fileArray.text(row, Record::Length), "9");
+    EXPECT_GE(rowOf("after.txt"), 0);
+    // Nothing goes to the interface thread for it, not even an error
+    // that it would drop.
+    EXPECT_TRUE(reports.all.empty());
+    EXPECT_TRUE(frontend.messages.empty());
+    EXPECT_EQ(frontend.walkFailures, 0);
+}
+
 TEST_F(Walker, AnUnreadablePackageIsReportedOnceWithWhatCouldBeRead)
 {
     tree.file("Half.app/Contents/MacOS/run", QByteArray(300, 'x'));
