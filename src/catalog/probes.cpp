@@ -255,7 +255,9 @@ Answer<QString> LocalSource::version(const FileItem& item)
         const QString version = bundleVersion(item);
         return version.isNull() ? Answer<QString>::none() : Answer<QString>::of(version);
     } catch (const IOError&) {
-        return Answer<QString>::notFound();
+        // The fallback would read the same list again (and size the whole
+        // package for nothing): a list that cannot be read gives no version.
+        return Answer<QString>::none();
     }
 }
 

@@ -459,7 +459,16 @@ TEST_F(ProbesOnDisk, UnreadablePartsOfAPackage)
     unreadable.clear();
     probes.nextItem();
     EXPECT_EQ(probes.FolderLength(item("Pkg.app")), all);
+    // The version is not sought again through the fallback, which would
+    // size the package a second time.
+    int listed = 0;
+    faults.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
+        listed += operation == FileSystem::Operation::ReadFolder && path == tree.path("Pkg.app");
+        return 0;
+    };
     EXPECT_EQ(probes.AppVersion(item("Pkg.app")), "");
+    EXPECT_EQ(listed, 0);
+    EXPECT_EQ(local.version(item("Pkg.app")).status, Probes::Answer<QString>::NoAttribute);
     EXPECT_TRUE(unreadable.empty());
     // Input/output failures are the walk's to report, as unreadable
     // folders; the interface thread's reporter shows none of them.
