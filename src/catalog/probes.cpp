@@ -323,11 +323,11 @@ auto reporterFor(const Reporter& report)
 } // namespace
 
 template <class T, class Substitute>
-T ItemProbes::probe(const FileItem& item, const char* location, Ask<T> ask, T Probes::FileInfo::*field,
+T ItemProbes::probe(const FileItem& item, const QString& location, Ask<T> ask, T Probes::FileInfo::*field,
                     Substitute substitute, Partial* partial)
 {
     return App::Guard(
-        QString::fromLatin1(location),
+        location,
         [&] {
             const Probes::Answer<T> answer = (m_source.*ask)(item);
             switch (answer.status) {
@@ -354,7 +354,8 @@ T ItemProbes::probe(const FileItem& item, const char* location, Ask<T> ask, T Pr
 
 QString ItemProbes::FileKind(const FileItem& item)
 {
-    return probe(item, "Main.FileKind", &Probes::MetadataSource::kind, &Probes::FileInfo::kind, errorText);
+    return probe(item, QStringLiteral("Main.FileKind"), &Probes::MetadataSource::kind, &Probes::FileInfo::kind,
+                 errorText);
 }
 
 qint64 ItemProbes::FolderLength(const FileItem& item)
@@ -364,8 +365,8 @@ qint64 ItemProbes::FolderLength(const FileItem& item)
     Partial partial{&Probes::FileInfo::sizePartial, &Probes::FileInfo::sizeFailure, false, QString()};
     // A size is never an error's number: a source that fails gives 0, and
     // the failure has gone to the reporter.
-    const quint64 size = probe(item, "Main.FolderLength", &Probes::MetadataSource::size, &Probes::FileInfo::size,
-                               [](const std::exception&) { return quint64(0); }, &partial);
+    const quint64 size = probe(item, QStringLiteral("Main.FolderLength"), &Probes::MetadataSource::size,
+                               &Probes::FileInfo::size, [](const std::exception&) { return quint64(0); }, &partial);
     if (partial.happened && m_unreadable)
         m_unreadable(item.path, partial.failure);
     return qint64(std::min<quint64>(size, quint64(std::numeric_limits<qint64>::max())));
@@ -375,7 +376,8 @@ QString ItemProbes::AppVersion(const FileItem& item)
 {
     if (!item.isFolder())
         return QString();
-    return probe(item, "Main.AppVersion", &Probes::MetadataSource::version, &Probes::FileInfo::version, errorText);
+    return probe(item, QStringLiteral("Main.AppVersion"), &Probes::MetadataSource::version, &Probes::FileInfo::version,
+                 errorText);
 }
 
 const Probes::FileInfo* ItemProbes::FileInfoScript(const FileItem& item)

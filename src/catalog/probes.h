@@ -151,8 +151,8 @@ private:
         QString failure;
     };
     template <class T, class Substitute>
-    T probe(const FileItem& item, const char* location, Ask<T> ask, T Probes::FileInfo::*field, Substitute substitute,
-            Partial* partial = nullptr);
+    T probe(const FileItem& item, const QString& location, Ask<T> ask, T Probes::FileInfo::*field,
+            Substitute substitute, Partial* partial = nullptr);
 
     Probes::MetadataSource& m_source;
     Reporter m_report;
