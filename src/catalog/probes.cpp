@@ -171,12 +171,12 @@ private:
     ContentSize m_total;
 };
 
+} // namespace
+
 bool isApplicationName(QByteArrayView name)
 {
-    return name.size() >= 4 && QByteArrayView(name.sliced(name.size() - 4)).compare(".app", Qt::CaseInsensitive) == 0;
+    return name.size() >= 4 && name.sliced(name.size() - 4).compare(".app", Qt::CaseInsensitive) == 0;
 }
-
-} // namespace
 
 ContentSize contentSize(const FileItem& folder)
 {
@@ -220,7 +220,7 @@ Answer<QString> LocalSource::kind(const FileItem& item)
         return Answer<QString>::notFound();
     }
     case Type::Folder:
-        if (!Main::FolderCheck(QString::fromUtf8(item.name())))
+        if (!Main::FolderCheck(item.name()))
             return Answer<QString>::of(m_kinds.forPackage(item.name()));
         return Answer<QString>::of(m_kinds.forMimeType(QStringLiteral("inode/directory")));
     case Type::Symlink:
@@ -291,7 +291,7 @@ std::optional<FileInfo> LocalSource::fileInfo(const FileItem& item)
         } catch (const IOError&) {
         }
     }
-    info.package = item.isFolder() && !Main::FolderCheck(QString::fromUtf8(item.name()));
+    info.package = item.isFolder() && !Main::FolderCheck(item.name());
     return info;
 }
 

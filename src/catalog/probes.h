@@ -100,6 +100,10 @@ struct ContentSize {
 constexpr int MaxOpenFolders = 16;
 ContentSize contentSize(const FileItem& folder);
 
+// Whether a name ends in ".app", in any case: the folders whose version
+// is sought.
+bool isApplicationName(QByteArrayView name);
+
 // The version text of an application bundle's Info.plist: a null QString
 // when it has none. Raises IOError when the list exists but cannot be read.
 QString bundleVersion(const FileItem& bundle);

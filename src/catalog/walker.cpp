@@ -69,11 +69,6 @@ private:
     std::unordered_set<std::string_view> m_names;
 };
 
-bool isApplicationName(QByteArrayView name)
-{
-    return name.size() >= 4 && name.sliced(name.size() - 4).compare(".app", Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 struct FolderWalk::Target {
@@ -224,7 +219,7 @@ qint64 FolderWalk::walk(Target& target)
             // Whether an item is an ordinary folder is the walk's own
             // finding, never read back from its (translated) kind text.
             const bool isFolder = item.isFolder();
-            const bool ordinary = isFolder && FolderCheck(QString::fromUtf8(name));
+            const bool ordinary = isFolder && FolderCheck(name);
             folderRecords.push_back(ordinary);
             if (ordinary) {
                 fileArray.setSharedText(row, Record::Kind, m_folderTextBytes);
@@ -241,7 +236,7 @@ qint64 FolderWalk::walk(Target& target)
             QString version;
             if (isFolder && !ordinary) {
                 length = m_probes.FolderLength(item);
-                if (isApplicationName(name))
+                if (Probes::isApplicationName(name))
                     version = m_probes.AppVersion(item);
             }
             CellTextBuffer digits;
@@ -314,6 +309,16 @@ bool FolderCheck(const QString& name)
             return false;
     }
     return true;
+}
+
+bool FolderCheck(QByteArrayView name)
+{
+    // Every package extension starts with ".": a name without one is an
+    // ordinary folder, and needs no decoding. A "." byte is never part of
+    // a longer UTF-8 sequence, nor made by decoding one, so the extension
+    // decodes from it exactly as it does within the whole name.
+    const qsizetype dot = name.lastIndexOf('.');
+    return dot < 0 || FolderCheck(QString::fromUtf8(name.sliced(dot)));
 }
 
 QString LocalizePath(const QByteArray& folder, bool includeVolume)

@@ -106,6 +106,8 @@ namespace Main {
 // false when the name ends in one of the fourteen package extensions (a
 // package, recorded as one item and never entered), true otherwise.
 bool FolderCheck(const QString& name);
+// The same for a name's native bytes, taken as UTF-8.
+bool FolderCheck(QByteArrayView name);
 
 // The path the user sees: the display names of the folder and its
 // ancestors up to the root of its volume (their texts, catalog/nametext.h),

@@ -144,7 +144,18 @@ TEST(FolderCheck, PackagesByTheirLastExtension)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Main::FolderCheck(QString::fromUtf8(c.name)), c.ordinary);
+        EXPECT_EQ(Main::FolderCheck(QByteArrayView(c.name)), c.ordinary);
     }
+    // Native names answer as their texts do, whatever their bytes: a
+    // Kelvin sign is a "K" to the comparison, bytes that are no UTF-8
+    // stay apart from the extension, and "." hides in no longer sequence.
+    const QByteArray names[] = {"Foo.\xe2\x84\xaa" "ey", "\xc3.app", "\xe2\x84.key", "A\xc0\xae" "app",
+                                "\xff\xfe.NIB", ".\xc3\xa4pp", "\xc3\xa4.pages", "Caf\xc3\xa9", "x.\xed\xa0\x80"};
+    for (const QByteArray& name : names) {
+        SCOPED_TRACE(name.toHex().constData());
+        EXPECT_EQ(Main::FolderCheck(QByteArrayView(name)), Main::FolderCheck(QString::fromUtf8(name)));
+    }
+    EXPECT_FALSE(Main::FolderCheck(QByteArrayView("Foo.\xe2\x84\xaa" "ey")));
 }
 
 TEST(CreationTime, BirthTimeElseTheEarlierOfTheOthers)
