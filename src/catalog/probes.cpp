@@ -197,8 +197,7 @@ QString bundleVersion(const FileItem& bundle)
     }
     if (!regular)
         return QString();
-    const QString version = Plist::bundleVersion(data);
-    return version.isEmpty() ? QString() : version;
+    return Plist::bundleVersion(data);
 }
 
 Answer<QString> LocalSource::kind(const FileItem& item)
@@ -291,7 +290,6 @@ std::optional<FileInfo> LocalSource::fileInfo(const FileItem& item)
         } catch (const IOError&) {
         }
     }
-    info.package = item.isFolder() && !Main::FolderCheck(item.name());
     return info;
 }
 

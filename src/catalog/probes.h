@@ -41,7 +41,6 @@ struct FileInfo {
     bool sizePartial = false; // part of the folder could not be read
     QString sizeFailure;      // why, as the system said
     QString version;     // an application bundle's; empty for others
-    bool package = false;
 };
 
 class MetadataSource {

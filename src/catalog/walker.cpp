@@ -51,12 +51,17 @@ public:
         } catch (const IOError&) {
             return;
         }
-        for (const QByteArray& line : m_data.split('\n')) {
-            if (!line.isEmpty())
-                m_lines.push_back(line);
+        // The names are views into the one buffer, which is never changed
+        // again.
+        const std::string_view data(m_data.constData(), size_t(m_data.size()));
+        for (size_t start = 0; start < data.size();) {
+            size_t end = data.find('\n', start);
+            if (end == std::string_view::npos)
+                end = data.size();
+            if (end > start)
+                m_names.insert(data.substr(start, end - start));
+            start = end + 1;
         }
-        for (const QByteArray& line : m_lines)
-            m_names.insert(std::string_view(line.constData(), size_t(line.size())));
     }
     bool contains(QByteArrayView name) const
     {
@@ -65,7 +70,6 @@ public:
 
 private:
     QByteArray m_data;
-    std::vector<QByteArray> m_lines;
     std::unordered_set<std::string_view> m_names;
 };
 

@@ -66,8 +66,6 @@ public:
     // and skipped: the folder around it goes on, and its result stays 0.
     qint64 GetFiles(const QByteArray& folder);
 
-    ItemProbes& probes() { return m_probes; }
-
     // The walk's working data: the level of the folder being walked and
     // the save stacks of its descents; all empty again between walks.
     qint64 level = 0;

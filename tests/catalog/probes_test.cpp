@@ -622,7 +622,6 @@ Probes::FileInfo infoOf(const QString& kind, quint64 size, const QString& versio
     info.kind = kind;
     info.size = size;
     info.version = version;
-    info.package = true;
     return info;
 }
 

@@ -235,6 +235,20 @@ TEST_F(Walker, RecordsEveryVisibleItemInListingOrder)
     expectCleanStacks();
 }
 
+TEST_F(Walker, AHiddenListHidesWholeLinesOnly)
+{
+    // Empty lines name nothing, the last line needs no line end, and a
+    // name hides only the item of exactly that name.
+    tree.file(".hidden", "\n\nb.txt\n\nc\n\nlast.txt");
+    for (const char* name : {"a.txt", "b.txt", "b.txt2", "c", "c.txt", "last.txt"})
+        tree.file(name);
+    EXPECT_EQ(walk(), 0);
+    for (const char* name : {"a.txt", "b.txt2", "c.txt"})
+        EXPECT_GE(rowOf(name), 0) << name;
+    for (const char* name : {"b.txt", "c", "last.txt"})
+        EXPECT_EQ(rowOf(name), -1) << name;
+}
+
 TEST_F(Walker, DepthDecidesHowFarItDescends)
 {
     tree.file("top.txt");
