@@ -176,6 +176,19 @@ TEST_F(EnglishInterface, OneMimeLookupPerDistinctExtension)
     EXPECT_EQ(kinds.nameLookups(), 2);
 }
 
+TEST_F(EnglishInterface, KindsByTypeNameAreKeptByTheNameAskedFor)
+{
+    // An alias gives its type's text, asked for first or after the type;
+    // a name the database does not know gives none, every time.
+    EXPECT_EQ(kinds.forMimeType("text/x-c"), qtComment("text/x-csrc", "en"));
+    EXPECT_EQ(kinds.forMimeType("text/x-csrc"), qtComment("text/x-csrc", "en"));
+    EXPECT_EQ(kinds.forMimeType("text/x-c"), qtComment("text/x-csrc", "en"));
+    EXPECT_EQ(kinds.forMimeType("application/x-no-such-type"), "");
+    EXPECT_EQ(kinds.forMimeType("application/x-no-such-type"), "");
+    EXPECT_EQ(kinds.forMimeType("inode/directory"), qtComment("inode/directory", "en"));
+    EXPECT_EQ(kinds.forMimeType("inode/directory"), qtComment("inode/directory", "en"));
+}
+
 TEST_F(EnglishInterface, KindsSpeakTheirLanguage)
 {
     Kinds::KindTexts german(Kinds::Language::of(QStringLiteral("de")));
