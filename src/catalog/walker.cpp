@@ -328,13 +328,14 @@ bool FolderCheck(QByteArrayView name)
 QString LocalizePath(const QByteArray& folder, bool includeVolume)
 {
     QByteArray path = FileSystem::cleanPath(folder);
-    if (FileSystem::isVolumeRoot(path))
-        return FileSystem::volumeName(path, FileSystem::statPath(path, true).device);
     QStringList names;
     while (!FileSystem::isVolumeRoot(path)) {
         names.prepend(NameText::toString(FileSystem::baseName(path)));
         path = FileSystem::parentPath(path);
     }
+    // A volume root is its display name alone, with the volume or not.
+    if (names.isEmpty())
+        return FileSystem::volumeName(path, FileSystem::statPath(path, true).device);
     QString text = includeVolume ? FileSystem::volumeName(path, FileSystem::statPath(path, true).device) : QString();
     for (const QString& name : std::as_const(names))
         text += QLatin1Char('/') + name;
