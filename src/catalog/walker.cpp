@@ -8,6 +8,7 @@
 #include "settings/locales.h"
 #include "settings/reporting.h"
 
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 
@@ -81,6 +82,9 @@ struct FolderWalk::Target {
     QByteArray path;                // full path, no trailing "/" ("/" itself aside)
     QByteArray localPath;           // LocalizePath(path, false) as UTF-8
     bool volumeRoot = false;
+    // Whether the parent lies on a pseudo file system: within a volume the
+    // file system, and so the answer, stays the same.
+    bool parentPseudo = false;
 };
 
 FolderWalk::FolderWalk(Choices choices, WalkReports& reports, const std::atomic<bool>& stop,
@@ -165,10 +169,12 @@ qint64 FolderWalk::walk(Target& target)
             target.volumeRoot = FileSystem::isVolumeRoot(target.path);
             target.localPath = LocalizePath(target.path, false).toUtf8();
         }
-        const quint64 device = folder.status().device;
-        // Once per folder: on a pseudo file system nothing is read, not
-        // even a .hidden list.
-        const bool pseudo = folder.onPseudoFileSystem();
+        // The folder's device tells the subfolders that start another
+        // volume, where the kernel cannot say: looked up then only.
+        std::optional<quint64> device;
+        // On a pseudo file system nothing is read, not even a .hidden list.
+        // Only a volume root can start a file system of another type.
+        const bool pseudo = !target.parent || target.volumeRoot ? folder.onPseudoFileSystem() : target.parentPseudo;
         const Folder::Listing listing = folder.list();
 
         HiddenNames hidden;
@@ -268,7 +274,14 @@ qint64 FolderWalk::walk(Target& target)
                 child.parent = &folder;
                 child.name = name;
                 child.path = item.path;
-                child.volumeRoot = item.status.mountRootKnown ? item.status.mountRoot : item.status.device != device;
+                if (item.status.mountRootKnown) {
+                    child.volumeRoot = item.status.mountRoot;
+                } else {
+                    if (!device)
+                        device = folder.status().device;
+                    child.volumeRoot = item.status.device != *device;
+                }
+                child.parentPseudo = pseudo;
                 if (child.volumeRoot)
                     child.localPath = FileSystem::volumeName(child.path, item.status.device).toUtf8();
                 else if (target.volumeRoot)

@@ -23,6 +23,7 @@
 #include <map>
 #include <dirent.h>
 #include <cstring>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -660,6 +661,39 @@ TEST_F(Walker, NothingOnAPseudoFileSystemIsOpened)
     EXPECT_EQ(source.kind(item).value, unknown);
     EXPECT_EQ(source.fileInfo(item)->kind, unknown);
     EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(Walker, APseudoFileSystemMountedBelowTheChosenFolderIsNeverRead)
+{
+    tree.folder("Sub/proc");
+    tree.file("Sub/notes", "%PDF-1.4\n");
+    tree.file("Sub/Docs/empty");
+    const QByteArray point = tree.path("Sub/proc");
+    if (::mount("zendrik-test", point.constData(), "proc", 0, nullptr) != 0)
+        GTEST_SKIP() << "cannot mount a proc file system here: " << std::strerror(errno);
+    const struct Unmount {
+        QByteArray point;
+        ~Unmount() { ::umount2(point.constData(), MNT_DETACH); }
+    } unmount{point};
+    std::vector<QByteArray> opened;
+    FaultInjection watch;
+    watch.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
+        if (operation == FileSystem::Operation::OpenFile)
+            opened.push_back(path);
+        return 0;
+    };
+    EXPECT_EQ(walk({}, 2), 0);
+    // The ordinary file beside the mount is read for its kind; nothing
+    // inside the mount is.
+    EXPECT_EQ(opened, std::vector<QByteArray>{tree.path("Sub/notes")});
+    const int version = rowOf("Sub/proc/version");
+    ASSERT_GE(version, 0);
+    Probes::LocalSource source(Kinds::Language::of(QStringLiteral("en")));
+    EXPECT_EQ(fileArray.string(version, Record::Kind), source.kinds().forMimeType("application/octet-stream"));
+    // Beside it, the file system is an ordinary one again.
+    const int empty = rowOf("Sub/Docs/empty");
+    ASSERT_GE(empty, 0);
+    EXPECT_EQ(fileArray.string(empty, Record::Kind), source.kinds().forMimeType("application/x-zerosize"));
 }
 
 TEST_F(Walker, AnUnreadableHiddenListHidesNothing)
