@@ -401,10 +401,15 @@ QString KindTexts::forContent(const QByteArray& head)
 
 QString KindTexts::forMimeType(const QString& mimeTypeName)
 {
+    // The walk asks for the same few types over and over; the database
+    // locks and resolves aliases on every lookup by name.
+    auto found = m_byRequestedType.constFind(mimeTypeName);
+    if (found != m_byRequestedType.constEnd())
+        return *found;
     const QMimeType type = database().mimeTypeForName(mimeTypeName);
-    if (!type.isValid())
-        return QString();
-    return describeCached(type);
+    const QString text = type.isValid() ? describeCached(type) : QString();
+    m_byRequestedType.insert(mimeTypeName, text);
+    return text;
 }
 
 QString KindTexts::forPackage(QByteArrayView name)

@@ -71,7 +71,8 @@ private:
     std::string m_lowered; // the name being typed, in lower case
     std::unordered_map<std::string, QString> m_byExtension; // exact bytes: "*.C" and "*.c" differ
     QHash<QByteArray, QString> m_bySpecialName;
-    QHash<QString, QString> m_byMimeType;
+    QHash<QString, QString> m_byMimeType; // by the type's own name
+    QHash<QString, QString> m_byRequestedType; // by the name asked for, an alias maybe
     QHash<quint64, QString> m_byContent;
     int m_lookups = 0;
 };

@@ -71,7 +71,6 @@ public:
             Frame child;
             child.name = std::move(frame.subfolders[frame.next++]);
             if (!frame.folder.isOpen() && !reopen(index)) {
-                m_total.complete = false;
                 frame.next = frame.subfolders.size();
                 continue;
             }
@@ -147,7 +146,8 @@ private:
             Frame& frame = m_frames[i];
             try {
                 frame.folder = FileSystem::Folder::openChild(m_frames[i - 1].folder, frame.name, frame.path);
-            } catch (const IOError&) {
+            } catch (const IOError& error) {
+                incomplete(error);
                 return false;
             }
             opened(i);
@@ -171,12 +171,12 @@ private:
     ContentSize m_total;
 };
 
+} // namespace
+
 bool isApplicationName(QByteArrayView name)
 {
-    return name.size() >= 4 && QByteArrayView(name.sliced(name.size() - 4)).compare(".app", Qt::CaseInsensitive) == 0;
+    return name.size() >= 4 && name.sliced(name.size() - 4).compare(".app", Qt::CaseInsensitive) == 0;
 }
-
-} // namespace
 
 ContentSize contentSize(const FileItem& folder)
 {
@@ -197,8 +197,7 @@ QString bundleVersion(const FileItem& bundle)
     }
     if (!regular)
         return QString();
-    const QString version = Plist::bundleVersion(data);
-    return version.isEmpty() ? QString() : version;
+    return Plist::bundleVersion(data);
 }
 
 Answer<QString> LocalSource::kind(const FileItem& item)
@@ -220,7 +219,7 @@ Answer<QString> LocalSource::kind(const FileItem& item)
         return Answer<QString>::notFound();
     }
     case Type::Folder:
-        if (!Main::FolderCheck(QString::fromUtf8(item.name())))
+        if (!Main::FolderCheck(item.name()))
             return Answer<QString>::of(m_kinds.forPackage(item.name()));
         return Answer<QString>::of(m_kinds.forMimeType(QStringLiteral("inode/directory")));
     case Type::Symlink:
@@ -255,7 +254,9 @@ Answer<QString> LocalSource::version(const FileItem& item)
         const QString version = bundleVersion(item);
         return version.isNull() ? Answer<QString>::none() : Answer<QString>::of(version);
     } catch (const IOError&) {
-        return Answer<QString>::notFound();
+        // The fallback would read the same list again (and size the whole
+        // package for nothing): a list that cannot be read gives no version.
+        return Answer<QString>::none();
     }
 }
 
@@ -263,9 +264,14 @@ std::optional<FileInfo> LocalSource::fileInfo(const FileItem& item)
 {
     FileInfo info;
     if (item.status.type == FileSystem::Type::File && !item.pseudoFileSystem && item.status.size > 0) {
-        bool regular = false;
-        const QByteArray head = readHead(item, &regular);
-        info.kind = regular ? m_kinds.forContent(head) : kind(item).value;
+        // A file that cannot be read has no kind: that is no failure to
+        // tell, as its size and dates are still recorded.
+        try {
+            bool regular = false;
+            const QByteArray head = readHead(item, &regular);
+            info.kind = regular ? m_kinds.forContent(head) : kind(item).value;
+        } catch (const IOError&) {
+        }
     } else {
         info.kind = kind(item).value;
     }
@@ -284,7 +290,6 @@ std::optional<FileInfo> LocalSource::fileInfo(const FileItem& item)
         } catch (const IOError&) {
         }
     }
-    info.package = item.isFolder() && !Main::FolderCheck(QString::fromUtf8(item.name()));
     return info;
 }
 
@@ -316,11 +321,11 @@ auto reporterFor(const Reporter& report)
 } // namespace
 
 template <class T, class Substitute>
-T ItemProbes::probe(const FileItem& item, const char* location, Ask<T> ask, T Probes::FileInfo::*field,
+T ItemProbes::probe(const FileItem& item, const QString& location, Ask<T> ask, T Probes::FileInfo::*field,
                     Substitute substitute, Partial* partial)
 {
     return App::Guard(
-        QString::fromLatin1(location),
+        location,
         [&] {
             const Probes::Answer<T> answer = (m_source.*ask)(item);
             switch (answer.status) {
@@ -347,7 +352,8 @@ T ItemProbes::probe(const FileItem& item, const char* location, Ask<T> ask, T Pr
 
 QString ItemProbes::FileKind(const FileItem& item)
 {
-    return probe(item, "Main.FileKind", &Probes::MetadataSource::kind, &Probes::FileInfo::kind, errorText);
+    return probe(item, QStringLiteral("Main.FileKind"), &Probes::MetadataSource::kind, &Probes::FileInfo::kind,
+                 errorText);
 }
 
 qint64 ItemProbes::FolderLength(const FileItem& item)
@@ -357,8 +363,8 @@ qint64 ItemProbes::FolderLength(const FileItem& item)
     Partial partial{&Probes::FileInfo::sizePartial, &Probes::FileInfo::sizeFailure, false, QString()};
     // A size is never an error's number: a source that fails gives 0, and
     // the failure has gone to the reporter.
-    const quint64 size = probe(item, "Main.FolderLength", &Probes::MetadataSource::size, &Probes::FileInfo::size,
-                               [](const std::exception&) { return quint64(0); }, &partial);
+    const quint64 size = probe(item, QStringLiteral("Main.FolderLength"), &Probes::MetadataSource::size,
+                               &Probes::FileInfo::size, [](const std::exception&) { return quint64(0); }, &partial);
     if (partial.happened && m_unreadable)
         m_unreadable(item.path, partial.failure);
     return qint64(std::min<quint64>(size, quint64(std::numeric_limits<qint64>::max())));
@@ -368,7 +374,8 @@ QString ItemProbes::AppVersion(const FileItem& item)
 {
     if (!item.isFolder())
         return QString();
-    return probe(item, "Main.AppVersion", &Probes::MetadataSource::version, &Probes::FileInfo::version, errorText);
+    return probe(item, QStringLiteral("Main.AppVersion"), &Probes::MetadataSource::version, &Probes::FileInfo::version,
+                 errorText);
 }
 
 const Probes::FileInfo* ItemProbes::FileInfoScript(const FileItem& item)

@@ -41,7 +41,6 @@ struct FileInfo {
     bool sizePartial = false; // part of the folder could not be read
     QString sizeFailure;      // why, as the system said
     QString version;     // an application bundle's; empty for others
-    bool package = false;
 };
 
 class MetadataSource {
@@ -76,8 +75,8 @@ public:
     // on a pseudo file system.
     Answer<QString> version(const FileItem& item) override;
     // Kind (by content for regular files that are not empty and not on a
-    // pseudo file system), size (what can be read of a folder) and, for
-    // ".app" folders, the version.
+    // pseudo file system; none when such a file cannot be read), size (what
+    // can be read of a folder) and, for ".app" folders, the version.
     std::optional<FileInfo> fileInfo(const FileItem& item) override;
 
     Kinds::KindTexts& kinds() { return m_kinds; }
@@ -99,6 +98,10 @@ struct ContentSize {
 };
 constexpr int MaxOpenFolders = 16;
 ContentSize contentSize(const FileItem& folder);
+
+// Whether a name ends in ".app", in any case: the folders whose version
+// is sought.
+bool isApplicationName(QByteArrayView name);
 
 // The version text of an application bundle's Info.plist: a null QString
 // when it has none. Raises IOError when the list exists but cannot be read.
@@ -151,8 +154,8 @@ private:
         QString failure;
     };
     template <class T, class Substitute>
-    T probe(const FileItem& item, const char* location, Ask<T> ask, T Probes::FileInfo::*field, Substitute substitute,
-            Partial* partial = nullptr);
+    T probe(const FileItem& item, const QString& location, Ask<T> ask, T Probes::FileInfo::*field,
+            Substitute substitute, Partial* partial = nullptr);
 
     Probes::MetadataSource& m_source;
     Reporter m_report;

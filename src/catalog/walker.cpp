@@ -8,6 +8,7 @@
 #include "settings/locales.h"
 #include "settings/reporting.h"
 
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 
@@ -51,12 +52,17 @@ public:
         } catch (const IOError&) {
             return;
         }
-        for (const QByteArray& line : m_data.split('\n')) {
-            if (!line.isEmpty())
-                m_lines.push_back(line);
+        // The names are views into the one buffer, which is never changed
+        // again.
+        const std::string_view data(m_data.constData(), size_t(m_data.size()));
+        for (size_t start = 0; start < data.size();) {
+            size_t end = data.find('\n', start);
+            if (end == std::string_view::npos)
+                end = data.size();
+            if (end > start)
+                m_names.insert(data.substr(start, end - start));
+            start = end + 1;
         }
-        for (const QByteArray& line : m_lines)
-            m_names.insert(std::string_view(line.constData(), size_t(line.size())));
     }
     bool contains(QByteArrayView name) const
     {
@@ -65,14 +71,8 @@ public:
 
 private:
     QByteArray m_data;
-    std::vector<QByteArray> m_lines;
     std::unordered_set<std::string_view> m_names;
 };
-
-bool isApplicationName(QByteArrayView name)
-{
-    return name.size() >= 4 && name.sliced(name.size() - 4).compare(".app", Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -82,6 +82,9 @@ struct FolderWalk::Target {
     QByteArray path;                // full path, no trailing "/" ("/" itself aside)
     QByteArray localPath;           // LocalizePath(path, false) as UTF-8
     bool volumeRoot = false;
+    // Whether the parent lies on a pseudo file system: within a volume the
+    // file system, and so the answer, stays the same.
+    bool parentPseudo = false;
 };
 
 FolderWalk::FolderWalk(Choices choices, WalkReports& reports, const std::atomic<bool>& stop,
@@ -166,10 +169,12 @@ qint64 FolderWalk::walk(Target& target)
             target.volumeRoot = FileSystem::isVolumeRoot(target.path);
             target.localPath = LocalizePath(target.path, false).toUtf8();
         }
-        const quint64 device = folder.status().device;
-        // Once per folder: on a pseudo file system nothing is read, not
-        // even a .hidden list.
-        const bool pseudo = folder.onPseudoFileSystem();
+        // The folder's device tells the subfolders that start another
+        // volume, where the kernel cannot say: looked up then only.
+        std::optional<quint64> device;
+        // On a pseudo file system nothing is read, not even a .hidden list.
+        // Only a volume root can start a file system of another type.
+        const bool pseudo = !target.parent || target.volumeRoot ? folder.onPseudoFileSystem() : target.parentPseudo;
         const Folder::Listing listing = folder.list();
 
         HiddenNames hidden;
@@ -224,7 +229,7 @@ qint64 FolderWalk::walk(Target& target)
             // Whether an item is an ordinary folder is the walk's own
             // finding, never read back from its (translated) kind text.
             const bool isFolder = item.isFolder();
-            const bool ordinary = isFolder && FolderCheck(QString::fromUtf8(name));
+            const bool ordinary = isFolder && FolderCheck(name);
             folderRecords.push_back(ordinary);
             if (ordinary) {
                 fileArray.setSharedText(row, Record::Kind, m_folderTextBytes);
@@ -241,7 +246,7 @@ qint64 FolderWalk::walk(Target& target)
             QString version;
             if (isFolder && !ordinary) {
                 length = m_probes.FolderLength(item);
-                if (isApplicationName(name))
+                if (Probes::isApplicationName(name))
                     version = m_probes.AppVersion(item);
             }
             CellTextBuffer digits;
@@ -269,7 +274,14 @@ qint64 FolderWalk::walk(Target& target)
                 child.parent = &folder;
                 child.name = name;
                 child.path = item.path;
-                child.volumeRoot = item.status.mountRootKnown ? item.status.mountRoot : item.status.device != device;
+                if (item.status.mountRootKnown) {
+                    child.volumeRoot = item.status.mountRoot;
+                } else {
+                    if (!device)
+                        device = folder.status().device;
+                    child.volumeRoot = item.status.device != *device;
+                }
+                child.parentPseudo = pseudo;
                 if (child.volumeRoot)
                     child.localPath = FileSystem::volumeName(child.path, item.status.device).toUtf8();
                 else if (target.volumeRoot)
@@ -316,16 +328,27 @@ bool FolderCheck(const QString& name)
     return true;
 }
 
+bool FolderCheck(QByteArrayView name)
+{
+    // Every package extension starts with ".": a name without one is an
+    // ordinary folder, and needs no decoding. A "." byte is never part of
+    // a longer UTF-8 sequence, nor made by decoding one, so the extension
+    // decodes from it exactly as it does within the whole name.
+    const qsizetype dot = name.lastIndexOf('.');
+    return dot < 0 || FolderCheck(QString::fromUtf8(name.sliced(dot)));
+}
+
 QString LocalizePath(const QByteArray& folder, bool includeVolume)
 {
     QByteArray path = FileSystem::cleanPath(folder);
-    if (FileSystem::isVolumeRoot(path))
-        return FileSystem::volumeName(path, FileSystem::statPath(path, true).device);
     QStringList names;
     while (!FileSystem::isVolumeRoot(path)) {
         names.prepend(NameText::toString(FileSystem::baseName(path)));
         path = FileSystem::parentPath(path);
     }
+    // A volume root is its display name alone, with the volume or not.
+    if (names.isEmpty())
+        return FileSystem::volumeName(path, FileSystem::statPath(path, true).device);
     QString text = includeVolume ? FileSystem::volumeName(path, FileSystem::statPath(path, true).device) : QString();
     for (const QString& name : std::as_const(names))
         text += QLatin1Char('/') + name;

@@ -66,8 +66,6 @@ public:
     // and skipped: the folder around it goes on, and its result stays 0.
     qint64 GetFiles(const QByteArray& folder);
 
-    ItemProbes& probes() { return m_probes; }
-
     // The walk's working data: the level of the folder being walked and
     // the save stacks of its descents; all empty again between walks.
     qint64 level = 0;
@@ -106,6 +104,8 @@ namespace Main {
 // false when the name ends in one of the fourteen package extensions (a
 // package, recorded as one item and never entered), true otherwise.
 bool FolderCheck(const QString& name);
+// The same for a name's native bytes, taken as UTF-8.
+bool FolderCheck(QByteArrayView name);
 
 // The path the user sees: the display names of the folder and its
 // ancestors up to the root of its volume (their texts, catalog/nametext.h),

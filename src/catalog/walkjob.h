@@ -49,7 +49,6 @@ public:
     void run();
 
     void requestStop() { m_stop.store(true); }
-    bool stopRequested() const { return m_stop.load(); }
     qint64 itemsRecorded() const { return m_walk.itemsRecorded.load(std::memory_order_relaxed); }
     // The folder's existence was confirmed (the job got past the check).
     bool folderFound() const { return m_folderFound.load(); }

@@ -176,6 +176,19 @@ TEST_F(EnglishInterface, OneMimeLookupPerDistinctExtension)
     EXPECT_EQ(kinds.nameLookups(), 2);
 }
 
+TEST_F(EnglishInterface, KindsByTypeNameAreKeptByTheNameAskedFor)
+{
+    // An alias gives its type's text, asked for first or after the type;
+    // a name the database does not know gives none, every time.
+    EXPECT_EQ(kinds.forMimeType("text/x-c"), qtComment("text/x-csrc", "en"));
+    EXPECT_EQ(kinds.forMimeType("text/x-csrc"), qtComment("text/x-csrc", "en"));
+    EXPECT_EQ(kinds.forMimeType("text/x-c"), qtComment("text/x-csrc", "en"));
+    EXPECT_EQ(kinds.forMimeType("application/x-no-such-type"), "");
+    EXPECT_EQ(kinds.forMimeType("application/x-no-such-type"), "");
+    EXPECT_EQ(kinds.forMimeType("inode/directory"), qtComment("inode/directory", "en"));
+    EXPECT_EQ(kinds.forMimeType("inode/directory"), qtComment("inode/directory", "en"));
+}
+
 TEST_F(EnglishInterface, KindsSpeakTheirLanguage)
 {
     Kinds::KindTexts german(Kinds::Language::of(QStringLiteral("de")));
@@ -459,7 +472,16 @@ TEST_F(ProbesOnDisk, UnreadablePartsOfAPackage)
     unreadable.clear();
     probes.nextItem();
     EXPECT_EQ(probes.FolderLength(item("Pkg.app")), all);
+    // The version is not sought again through the fallback, which would
+    // size the package a second time.
+    int listed = 0;
+    faults.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
+        listed += operation == FileSystem::Operation::ReadFolder && path == tree.path("Pkg.app");
+        return 0;
+    };
     EXPECT_EQ(probes.AppVersion(item("Pkg.app")), "");
+    EXPECT_EQ(listed, 0);
+    EXPECT_EQ(local.version(item("Pkg.app")).status, Probes::Answer<QString>::NoAttribute);
     EXPECT_TRUE(unreadable.empty());
     // Input/output failures are the walk's to report, as unreadable
     // folders; the interface thread's reporter shows none of them.
@@ -533,6 +555,39 @@ TEST_F(ProbesOnDisk, APackageDeeperThanTheDescriptorLimitIsSummedWhole)
     EXPECT_EQ(openDescriptors(), before) << "descriptors left open";
 }
 
+TEST_F(ProbesOnDisk, AFolderThatCannotBeOpenedAgainIsTheSizesReason)
+{
+    // "x" holds two chains deeper than the descriptors kept open: the
+    // first one's descent closes "x", which is opened again by name for
+    // the second. That second opening fails.
+    const int levels = Probes::MaxOpenFolders + 4;
+    tree.file("Deep.app/x/f", QByteArray(7, 'x'));
+    qint64 chain = 0;
+    for (const QByteArray& side : {QByteArray("a"), QByteArray("b")}) {
+        QByteArray path = "Deep.app/x/" + side;
+        chain = 0;
+        for (int level = 0; level < levels; ++level) {
+            tree.file(path + "/f", QByteArray(level % 5 + 1, 'x'));
+            chain += level % 5 + 1;
+            path += "/d";
+        }
+    }
+    const QByteArray x = tree.path("Deep.app/x");
+    int opens = 0;
+    FaultInjection faults;
+    faults.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
+        return operation == FileSystem::Operation::OpenFolder && path == x && ++opens == 2 ? EACCES : 0;
+    };
+    const Probes::ContentSize size = Probes::contentSize(item("Deep.app"));
+    EXPECT_EQ(opens, 2);
+    // What was read before: "x"'s own file and the first chain.
+    EXPECT_EQ(size.bytes, quint64(7 + chain));
+    EXPECT_FALSE(size.complete);
+    // The user is told why, not only that the package could not be read.
+    EXPECT_FALSE(size.failure.isEmpty());
+    EXPECT_TRUE(size.failure.contains(QString::fromUtf8(x))) << size.failure.toStdString();
+}
+
 // ---- Probe rules with a scripted source -----------------------------------
 
 namespace {
@@ -580,7 +635,6 @@ Probes::FileInfo infoOf(const QString& kind, quint64 size, const QString& versio
     info.kind = kind;
     info.size = size;
     info.version = version;
-    info.package = true;
     return info;
 }
 

@@ -24,6 +24,7 @@
 #include <map>
 #include <dirent.h>
 #include <cstring>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -145,7 +146,18 @@ TEST(FolderCheck, PackagesByTheirLastExtension)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Main::FolderCheck(QString::fromUtf8(c.name)), c.ordinary);
+        EXPECT_EQ(Main::FolderCheck(QByteArrayView(c.name)), c.ordinary);
     }
+    // Native names answer as their texts do, whatever their bytes: a
+    // Kelvin sign is a "K" to the comparison, bytes that are no UTF-8
+    // stay apart from the extension, and "." hides in no longer sequence.
+    const QByteArray names[] = {"Foo.\xe2\x84\xaa" "ey", "\xc3.app", "\xe2\x84.key", "A\xc0\xae" "app",
+                                "\xff\xfe.NIB", ".\xc3\xa4pp", "\xc3\xa4.pages", "Caf\xc3\xa9", "x.\xed\xa0\x80"};
+    for (const QByteArray& name : names) {
+        SCOPED_TRACE(name.toHex().constData());
+        EXPECT_EQ(Main::FolderCheck(QByteArrayView(name)), Main::FolderCheck(QString::fromUtf8(name)));
+    }
+    EXPECT_FALSE(Main::FolderCheck(QByteArrayView("Foo.\xe2\x84\xaa" "ey")));
 }
 
 TEST(CreationTime, BirthTimeElseTheEarlierOfTheOthers)
@@ -223,6 +235,20 @@ TEST_F(Walker, RecordsEveryVisibleItemInListingOrder)
     EXPECT_EQ(fileArray.at(a, Record::LocalName).textView().data(), fileArray.at(a, Record::Name).textView().data());
     EXPECT_TRUE(frontend.messages.empty());
     expectCleanStacks();
+}
+
+TEST_F(Walker, AHiddenListHidesWholeLinesOnly)
+{
+    // Empty lines name nothing, the last line needs no line end, and a
+    // name hides only the item of exactly that name.
+    tree.file(".hidden", "\n\nb.txt\n\nc\n\nlast.txt");
+    for (const char* name : {"a.txt", "b.txt", "b.txt2", "c", "c.txt", "last.txt"})
+        tree.file(name);
+    EXPECT_EQ(walk(), 0);
+    for (const char* name : {"a.txt", "b.txt2", "c.txt"})
+        EXPECT_GE(rowOf(name), 0) << name;
+    for (const char* name : {"b.txt", "c", "last.txt"})
+        EXPECT_EQ(rowOf(name), -1) << name;
 }
 
 TEST_F(Walker, DepthDecidesHowFarItDescends)
@@ -504,6 +530,25 @@ TEST_F(Walker, AFolderThatCannotBeReadIsReportedOnceAndSkipped)
     EXPECT_EQ(frontend.messages[0].explanation, QString::fromUtf8(tree.root()));
 }
 
+TEST_F(Walker, AFileThatCannotBeReadHasNoKindAndIsNoFailure)
+{
+    tree.file("notes", "%PDF-1.4\n"); // only its content could tell its kind
+    tree.file("after.txt");
+    FaultInjection faults;
+    faults.fail(FileSystem::Operation::OpenFile, tree.path("notes"), EACCES);
+    EXPECT_EQ(walk(), 0);
+    const int row = rowOf("notes");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(fileArray.string(row, Record::Kind), "");
+    EXPECT_EQ(fileArray.text(row, Record::Length), "9");
+    EXPECT_GE(rowOf("after.txt"), 0);
+    // Nothing goes to the interface thread for it, not even an error
+    // that it would drop.
+    EXPECT_TRUE(reports.all.empty());
+    EXPECT_TRUE(frontend.messages.empty());
+    EXPECT_EQ(frontend.walkFailures, 0);
+}
+
 TEST_F(Walker, AnUnreadablePackageIsReportedOnceWithWhatCouldBeRead)
 {
     tree.file("Half.app/Contents/MacOS/run", QByteArray(300, 'x'));
@@ -617,6 +662,39 @@ TEST_F(Walker, NothingOnAPseudoFileSystemIsOpened)
     EXPECT_EQ(source.kind(item).value, unknown);
     EXPECT_EQ(source.fileInfo(item)->kind, unknown);
     EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(Walker, APseudoFileSystemMountedBelowTheChosenFolderIsNeverRead)
+{
+    tree.folder("Sub/proc");
+    tree.file("Sub/notes", "%PDF-1.4\n");
+    tree.file("Sub/Docs/empty");
+    const QByteArray point = tree.path("Sub/proc");
+    if (::mount("zendrik-test", point.constData(), "proc", 0, nullptr) != 0)
+        GTEST_SKIP() << "cannot mount a proc file system here: " << std::strerror(errno);
+    const struct Unmount {
+        QByteArray point;
+        ~Unmount() { ::umount2(point.constData(), MNT_DETACH); }
+    } unmount{point};
+    std::vector<QByteArray> opened;
+    FaultInjection watch;
+    watch.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
+        if (operation == FileSystem::Operation::OpenFile)
+            opened.push_back(path);
+        return 0;
+    };
+    EXPECT_EQ(walk({}, 2), 0);
+    // The ordinary file beside the mount is read for its kind; nothing
+    // inside the mount is.
+    EXPECT_EQ(opened, std::vector<QByteArray>{tree.path("Sub/notes")});
+    const int version = rowOf("Sub/proc/version");
+    ASSERT_GE(version, 0);
+    Probes::LocalSource source(Kinds::Language::of(QStringLiteral("en")));
+    EXPECT_EQ(fileArray.string(version, Record::Kind), source.kinds().forMimeType("application/octet-stream"));
+    // Beside it, the file system is an ordinary one again.
+    const int empty = rowOf("Sub/Docs/empty");
+    ASSERT_GE(empty, 0);
+    EXPECT_EQ(fileArray.string(empty, Record::Kind), source.kinds().forMimeType("application/x-zerosize"));
 }
 
 TEST_F(Walker, AnUnreadableHiddenListHidesNothing)
