@@ -22,6 +22,10 @@ qint64 LoadDatabase();
 
 namespace CatalogTable {
 extern const char* const CreateStatement;
+// The Files columns in the order of CreateStatement, as SELECT * returns them.
+namespace Files {
+enum : int { ID, Level, Name, Kind, Length, Version, DateCreated, DateModified, Path, LocalPath, LocalName };
+}
 // Runs right after the table is created; tests use it to make inserts fail.
 void setTableCreatedHook(std::function<void(Database&)> hook);
 

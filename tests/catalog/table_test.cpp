@@ -42,6 +42,31 @@ TEST_F(TableTest, CreateStatementIsTheExactText)
     EXPECT_EQ(scalar("SELECT sql || ';' FROM sqlite_master WHERE name='Files'"), CatalogTable::CreateStatement);
 }
 
+TEST_F(TableTest, FilesColumnsFollowTheTable)
+{
+    startRecords("/a");
+    ASSERT_EQ(Main::LoadDatabase(), 0);
+    namespace Files = CatalogTable::Files;
+    const std::pair<int, const char*> columns[] = {
+        {Files::ID, "ID"},
+        {Files::Level, "Level"},
+        {Files::Name, "Name"},
+        {Files::Kind, "Kind"},
+        {Files::Length, "Length"},
+        {Files::Version, "Version"},
+        {Files::DateCreated, "Date Created"},
+        {Files::DateModified, "Date Modified"},
+        {Files::Path, "Path"},
+        {Files::LocalPath, "LocalPath"},
+        {Files::LocalName, "LocalName"},
+    };
+    EXPECT_EQ(scalar("SELECT count(*) FROM pragma_table_info('Files')"), "11");
+    for (const auto& [column, name] : columns) {
+        const QByteArray sql = "SELECT name FROM pragma_table_info('Files') WHERE cid = " + QByteArray::number(column);
+        EXPECT_EQ(scalar(sql.constData()), name);
+    }
+}
+
 TEST_F(TableTest, EmptyWalkGivesOneRowForTheChosenFolder)
 {
     startRecords("/a/empty");
