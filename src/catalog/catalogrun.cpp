@@ -172,7 +172,6 @@ void Main(const QByteArray& folderGiven)
             s.results.localeFolderName = records.localeFolderName;
             s.results.localeFolderPath = records.localeFolderPath;
             s.run.preloadedTable = std::move(walked.job->preloadedTable);
-            s.run.preloadedRows = s.results.fileArray.rowCount();
         }
         App::frontend().walkEnded(endOf(walked));
         phase = Phase::Other;

@@ -286,14 +286,20 @@ void TablePreload::recorded(const FileArray& records, int row)
         m_filling = std::vector<Cell>();
         m_filling.reserve(size_t(PreloadBatchRows) * InsertedColumns);
     }
+    // Counted once handed over whole: a record that failed on its way here
+    // leaves the count short, and the table is not used.
+    ++m_recorded;
 }
 
-std::unique_ptr<Database> TablePreload::finish()
+std::unique_ptr<Database> TablePreload::finish(int recordCount)
 {
     if (!m_filling.empty())
         m_queue->push(std::move(m_filling));
     m_filling = std::vector<Cell>();
-    return m_queue->result();
+    std::unique_ptr<Database> table = m_queue->result();
+    if (m_recorded != recordCount)
+        return nullptr;
+    return table;
 }
 
 } // namespace CatalogTable
@@ -308,8 +314,9 @@ qint64 LoadDatabase()
         [] {
             State& s = state();
             const FileArray& fileArray = s.results.fileArray;
-            // The walk may have loaded its records as it went.
-            if (s.run.preloadedTable && s.run.preloadedRows == fileArray.rowCount()) {
+            // The walk may have loaded its records as it went (all of them:
+            // it hands over no table with a record missing).
+            if (s.run.preloadedTable) {
                 s.results.fileDatabase = std::move(s.run.preloadedTable);
                 return qint64(0);
             }

@@ -15,8 +15,8 @@ class Statement;
 namespace Main {
 // Builds a new in-memory fileDatabase with the Files table, one row per
 // item record of the run's fileArray, in record order (or takes the one the
-// walk loaded as it went, when it loaded them all). 0, or -1 after it has
-// reported a failure.
+// walk loaded as it went: the walk hands one over only when it loaded every
+// record). 0, or -1 after it has reported a failure.
 qint64 LoadDatabase();
 } // namespace Main
 
@@ -82,14 +82,18 @@ public:
 
     // The walk's thread: a record is complete (its texts never move again).
     void recorded(const FileArray& records, int row);
-    // The walk's thread: all records are in. The table with every one of
-    // them, or null when the load failed or was stopped.
-    std::unique_ptr<Database> finish();
+    // The walk's thread: all `recordCount` records are in. The table with
+    // every one of them, or null when the load failed or was stopped, or
+    // when not every record reached recorded() (a failure between adding a
+    // record and handing it over is dealt with inside the walk, which goes
+    // on; a table one row short would shift every later ID).
+    std::unique_ptr<Database> finish(int recordCount);
 
 private:
     class Queue;
     std::unique_ptr<Queue> m_queue;
     std::vector<Cell> m_filling;
+    int m_recorded = 0;
 };
 
 } // namespace CatalogTable

@@ -76,7 +76,7 @@ void WalkJob::run()
     }
     m_walk.onRecorded = nullptr;
     if (preload && outcome == Outcome::Walked && result == 0)
-        preloadedTable = preload->finish();
+        preloadedTable = preload->finish(m_walk.fileArray.rowCount());
     preload.reset(); // a stopped or failed walk's table is dropped
     {
         const std::lock_guard<std::mutex> lock(m_mutex);

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <limits>
 
 namespace {
@@ -176,4 +177,36 @@ TEST_F(TableTest, DatesBeyondFourDigitYearsStayTextInDateOrder)
                      "ORDER BY \"Date Modified\" COLLATE NOCASE ASC)"),
               "earliest,year 0,2024,year 10000,latest");
     EXPECT_EQ(scalar("SELECT \"Date Created\" FROM Files WHERE Name = 'year 10000'"), "~10000-01-01 00:00:00");
+}
+
+namespace {
+// Hands the run's records to a preload, all but `skipped`, and returns the
+// table it finishes for all of them.
+std::unique_ptr<Database> preloaded(int skipped = -1)
+{
+    const FileArray& records = Main::state().results.fileArray;
+    const std::atomic<bool> stop{false};
+    CatalogTable::TablePreload preload(stop);
+    for (int row = 0; row < records.rowCount(); ++row) {
+        if (row != skipped)
+            preload.recorded(records, row);
+    }
+    return preload.finish(records.rowCount());
+}
+} // namespace
+
+TEST_F(TableTest, APreloadIsUsedOnlyWithEveryRecord)
+{
+    startRecords("/a");
+    for (int i = 1; i <= 1200; ++i)
+        addRecord({"/a", "f" + QByteArray::number(i), "Plain Text", QByteArray::number(i)});
+    EXPECT_EQ(preloaded(700), nullptr);
+    EXPECT_EQ(preloaded(1200), nullptr);
+
+    Main::state().run.preloadedTable = preloaded();
+    ASSERT_NE(Main::state().run.preloadedTable, nullptr);
+    ASSERT_EQ(Main::LoadDatabase(), 0);
+    EXPECT_EQ(Main::state().run.preloadedTable, nullptr);
+    EXPECT_EQ(scalar("SELECT count(*) || ' ' || max(ID) FROM Files"), "1201 1201");
+    EXPECT_EQ(scalar("SELECT count(*) FROM Files WHERE Name != 'f' || (ID - 1) AND ID > 1"), "0");
 }
