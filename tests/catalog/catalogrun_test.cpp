@@ -346,6 +346,33 @@ TEST_F(CatalogRun, AStopTheWalkHearsOnlyAfterItsLastItemStillEndsTheRun)
     expectIdle();
 }
 
+TEST_F(CatalogRun, ARunEndedAfterItsWalkDropsTheTableTheWalkLoaded)
+{
+    // Stop pressed just as the walk completed, or the application quitting
+    // then: the run ends before its table load, and the table the walk
+    // loaded as it went is not kept until the next run.
+    bool loaded = false;
+    frontend.onWalkEnded = [&] {
+        loaded = Main::state().run.preloadedTable != nullptr;
+        Main::state().run.stop = 1;
+    };
+    Main::Main(tree.root());
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(frontend.prints, 0);
+    EXPECT_EQ(Main::state().run.preloadedTable, nullptr);
+
+    loaded = false;
+    frontend.onWalkEnded = [&] {
+        loaded = Main::state().run.preloadedTable != nullptr;
+        frontend.interruptAt = frontend.interruptQuestions + 1;
+    };
+    EXPECT_THROW(Main::Main(tree.root()), QuitSignal);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(frontend.prints, 0);
+    EXPECT_EQ(Main::state().run.preloadedTable, nullptr);
+    expectIdle();
+}
+
 TEST_F(CatalogRun, FailuresEndTheRunWithOneMessage)
 {
     tree.file("Bad1/x.txt");
