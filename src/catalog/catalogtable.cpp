@@ -21,6 +21,7 @@ const char* const CreateStatement =
 
 namespace {
 std::function<void(Database&)> g_tableCreatedHook;
+std::function<void()> g_preloadStartHook;
 
 // Record columns in the order of the INSERT's values.
 const int InsertColumns[] = {Main::Record::Level,       Main::Record::Name,         Main::Record::Kind,
@@ -74,6 +75,11 @@ QString pathSlashName(const FileArray& records, int row)
 void setTableCreatedHook(std::function<void(Database&)> hook)
 {
     g_tableCreatedHook = std::move(hook);
+}
+
+void setPreloadStartHook(std::function<void()> hook)
+{
+    g_preloadStartHook = std::move(hook);
 }
 
 void appendInsertedCells(const FileArray& records, int row, std::vector<Cell>& cells)
@@ -185,7 +191,12 @@ std::unique_ptr<Database> TableLoader::finish()
 // array, whose text blocks never move.
 class TablePreload::Queue {
 public:
-    explicit Queue(const std::atomic<bool>& stop) : m_stop(stop), m_thread([this] { load(); }) {}
+    explicit Queue(const std::atomic<bool>& stop) : m_stop(stop)
+    {
+        if (g_preloadStartHook)
+            g_preloadStartHook();
+        m_thread = std::thread([this] { load(); });
+    }
     ~Queue()
     {
         close();
@@ -262,7 +273,7 @@ private:
     // The loading thread's own; read by the walk's thread after the join.
     bool m_failed = false;
     std::unique_ptr<Database> m_table;
-    std::thread m_thread; // last: it starts once the rest is ready
+    std::thread m_thread; // started once the rest is ready
 };
 
 namespace {

@@ -28,6 +28,9 @@ enum : int { ID, Level, Name, Kind, Length, Version, DateCreated, DateModified, 
 }
 // Runs right after the table is created; tests use it to make inserts fail.
 void setTableCreatedHook(std::function<void(Database&)> hook);
+// Runs as a TablePreload starts its loading thread; tests use it to make that
+// start fail.
+void setPreloadStartHook(std::function<void()> hook);
 
 // The ten cells of an item record in the order the INSERT takes them.
 constexpr int InsertedColumns = 10;
@@ -74,6 +77,7 @@ private:
 // the table is finished at once, or dropped when the walk was stopped.
 class TablePreload {
 public:
+    // Raises std::system_error when the loading thread cannot be started.
     explicit TablePreload(const std::atomic<bool>& stop);
     // Stops and waits for the loading thread.
     ~TablePreload();

@@ -41,9 +41,15 @@ void WalkJob::run()
 {
     std::unique_ptr<CatalogTable::TablePreload> preload;
     if (m_request.preloadTable) {
-        preload = std::make_unique<CatalogTable::TablePreload>(m_stop);
-        m_walk.onRecorded = [&preload](const FileArray& records, int row) { preload->recorded(records, row); };
+        try {
+            preload = std::make_unique<CatalogTable::TablePreload>(m_stop);
+        } catch (const std::exception&) {
+            // No thread to load on (std::system_error): the table is loaded
+            // after the walk, as without a preload.
+        }
     }
+    if (preload)
+        m_walk.onRecorded = [&preload](const FileArray& records, int row) { preload->recorded(records, row); };
     try {
         const QByteArray& folder = m_request.folder;
         if (!FileSystem::isFolder(folder)) {
