@@ -197,9 +197,16 @@ public:
             g_preloadStartHook();
         m_thread = std::thread([this] { load(); });
     }
+    // Without result() first, the walk failed: its table is not wanted, and
+    // what is still queued is dropped unloaded.
     ~Queue()
     {
-        close();
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_abandoned = true;
+            m_closed = true;
+            m_changed.notify_one();
+        }
         if (m_thread.joinable())
             m_thread.join();
     }
@@ -238,12 +245,14 @@ private:
         } catch (const std::exception&) {
             m_failed = true; // the table load after the walk will say why
         }
+        bool abandoned = false;
         for (;;) {
             std::vector<Cell> batch;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_changed.wait(lock, [this] { return m_closed || !m_batches.empty(); });
-                if (m_batches.empty())
+                abandoned = m_abandoned;
+                if (abandoned || m_batches.empty())
                     break;
                 batch = std::move(m_batches.front());
                 m_batches.pop_front();
@@ -256,7 +265,7 @@ private:
                 m_failed = true;
             }
         }
-        if (!m_failed && !m_stop.load()) {
+        if (!abandoned && !m_failed && !m_stop.load()) {
             try {
                 m_table = loader->finish();
             } catch (const std::exception&) {
@@ -270,6 +279,7 @@ private:
     std::condition_variable m_changed;
     std::deque<std::vector<Cell>> m_batches;
     bool m_closed = false;
+    bool m_abandoned = false;
     // The loading thread's own; read by the walk's thread after the join.
     bool m_failed = false;
     std::unique_ptr<Database> m_table;

@@ -8,7 +8,9 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <chrono>
 #include <limits>
+#include <thread>
 
 namespace {
 QByteArray scalar(const char* sql)
@@ -209,4 +211,38 @@ TEST_F(TableTest, APreloadIsUsedOnlyWithEveryRecord)
     EXPECT_EQ(Main::state().run.preloadedTable, nullptr);
     EXPECT_EQ(scalar("SELECT count(*) || ' ' || max(ID) FROM Files"), "1201 1201");
     EXPECT_EQ(scalar("SELECT count(*) FROM Files WHERE Name != 'f' || (ID - 1) AND ID > 1"), "0");
+}
+
+TEST_F(TableTest, APreloadGivenUpOnLoadsNothingMore)
+{
+    // A walk that failed drops its preload without finishing it: what is
+    // still queued then is not loaded only to be dropped.
+    startRecords("/a");
+    for (int i = 1; i <= 2000; ++i)
+        addRecord({"/a", "f" + QByteArray::number(i), "Plain Text", "1"});
+    const FileArray& records = Main::state().results.fileArray;
+    std::atomic<int> inserted{0};
+    std::atomic<bool> droppingPreload{false};
+    CatalogTable::setTableCreatedHook([&](Database& db) {
+        sqlite3_create_function(
+            db.handle(), "counted", 0, SQLITE_UTF8, &inserted,
+            [](sqlite3_context* context, int, sqlite3_value**) {
+                ++*static_cast<std::atomic<int>*>(sqlite3_user_data(context));
+                sqlite3_result_null(context);
+            },
+            nullptr, nullptr);
+        db.execute("CREATE TEMP TRIGGER counting AFTER INSERT ON Files BEGIN SELECT counted(); END;");
+        // The loading thread starts on the queue only once the preload is
+        // being dropped.
+        while (!droppingPreload.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    });
+    const std::atomic<bool> stop{false};
+    auto preload = std::make_unique<CatalogTable::TablePreload>(stop);
+    for (int row = 0; row < records.rowCount(); ++row)
+        preload->recorded(records, row);
+    droppingPreload = true;
+    preload.reset();
+    EXPECT_EQ(inserted.load(), 0);
 }
