@@ -7,6 +7,7 @@
 #include "settings/reporting.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -211,9 +212,17 @@ public:
             m_thread.join();
     }
 
+    // Waits while the queue is full: a queued record costs some 320 bytes,
+    // and a walk that ran far ahead of the load would pile up hundreds of
+    // megabytes. A stop, which nobody announces here, is looked for every
+    // StopPollMs: from then on nothing is loaded, and the batch is dropped.
     void push(std::vector<Cell> batch)
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (m_batches.size() >= MaxQueuedBatches && !m_stop.load())
+            m_room.wait_for(lock, std::chrono::milliseconds(StopPollMs));
+        if (m_stop.load())
+            return;
         m_batches.push_back(std::move(batch));
         m_changed.notify_one();
     }
@@ -257,6 +266,7 @@ private:
                 batch = std::move(m_batches.front());
                 m_batches.pop_front();
             }
+            m_room.notify_one();
             if (m_failed || m_stop.load())
                 continue; // drained, not loaded
             try {
@@ -275,8 +285,14 @@ private:
     }
 
     const std::atomic<bool>& m_stop;
+    // Batches queued at most: some 10 MB of records. A loading thread that
+    // keeps up with the walk has two or three waiting.
+    static constexpr size_t MaxQueuedBatches = 64;
+    static constexpr int StopPollMs = 20;
+
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    std::condition_variable m_changed; // a batch queued, or the queue closed
+    std::condition_variable m_room;    // a batch taken
     std::deque<std::vector<Cell>> m_batches;
     bool m_closed = false;
     bool m_abandoned = false;

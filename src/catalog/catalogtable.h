@@ -74,12 +74,14 @@ private:
 // are still being recorded, so that the walk, which mostly waits on the
 // disk, and the table load, which is all work, share the two cores. The
 // walk hands over each record as it completes it; at the end of the walk
-// the table is finished at once, or dropped when the walk was stopped.
+// the table is finished at once, or dropped when the walk was stopped. A
+// walk that runs far ahead of the load waits for it, so that the records
+// queued for it stay few.
 class TablePreload {
 public:
     // Raises std::system_error when the loading thread cannot be started.
     explicit TablePreload(const std::atomic<bool>& stop);
-    // Stops and waits for the loading thread.
+    // Drops what is still queued and waits for the loading thread.
     ~TablePreload();
     TablePreload(const TablePreload&) = delete;
     TablePreload& operator=(const TablePreload&) = delete;

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <limits>
 #include <thread>
 
@@ -245,4 +246,103 @@ TEST_F(TableTest, APreloadGivenUpOnLoadsNothingMore)
     droppingPreload = true;
     preload.reset();
     EXPECT_EQ(inserted.load(), 0);
+}
+
+namespace {
+// Hands one record over and over to a preload on a thread of its own, as a
+// walk far ahead of the table load would, while the loading thread waits to
+// start until `release` is set.
+class RunawayWalk {
+public:
+    static constexpr int Records = 100 * 512;
+
+    explicit RunawayWalk(const std::atomic<bool>& stop)
+    {
+        CatalogTable::setTableCreatedHook([this](Database&) { m_released.wait(); });
+        m_preload = std::make_unique<CatalogTable::TablePreload>(stop);
+        m_walk = std::thread([this] {
+            const FileArray& records = Main::state().results.fileArray;
+            for (int i = 0; i < Records; ++i) {
+                m_preload->recorded(records, 1);
+                ++handedOver;
+            }
+        });
+    }
+    ~RunawayWalk()
+    {
+        release();
+        if (m_walk.joinable())
+            m_walk.join();
+    }
+    // How many records the walk handed over once it stopped getting on
+    // (or got to the end).
+    int handedOverWhenStuck()
+    {
+        int seen = 0;
+        while ((seen == 0 || handedOver.load() != seen) && handedOver.load() < Records) {
+            seen = handedOver.load();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        return handedOver.load();
+    }
+    // Whether the walk reaches its end within `seconds`.
+    bool ends(int seconds)
+    {
+        for (int i = 0; i < seconds * 100 && handedOver.load() < Records; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return handedOver.load() == Records;
+    }
+    void release()
+    {
+        if (!m_releasedSet) {
+            m_releasedSet = true;
+            m_release.set_value();
+        }
+    }
+    std::unique_ptr<Database> finish()
+    {
+        release();
+        m_walk.join();
+        return m_preload->finish(Records);
+    }
+
+    std::atomic<int> handedOver{0};
+
+private:
+    std::promise<void> m_release;
+    std::shared_future<void> m_released = m_release.get_future().share();
+    bool m_releasedSet = false;
+    std::unique_ptr<CatalogTable::TablePreload> m_preload;
+    std::thread m_walk;
+};
+} // namespace
+
+TEST_F(TableTest, AWalkFarAheadOfItsTableLoadWaitsForIt)
+{
+    startRecords("/a");
+    addRecord({"/a", "f", "Plain Text", "1"});
+    const std::atomic<bool> stop{false};
+    RunawayWalk walk(stop);
+    const int stuckAt = walk.handedOverWhenStuck();
+    EXPECT_GT(stuckAt, 0);
+    EXPECT_LT(stuckAt, RunawayWalk::Records);
+
+    const std::unique_ptr<Database> table = walk.finish();
+    ASSERT_NE(table, nullptr);
+    Statement count(*table, "SELECT count(*) FROM Files;");
+    ASSERT_TRUE(count.step());
+    EXPECT_EQ(count.columnInt64(0), RunawayWalk::Records);
+}
+
+TEST_F(TableTest, AStoppedWalkNeverWaitsForItsTableLoad)
+{
+    startRecords("/a");
+    addRecord({"/a", "f", "Plain Text", "1"});
+    std::atomic<bool> stop{false};
+    RunawayWalk walk(stop);
+    EXPECT_LT(walk.handedOverWhenStuck(), RunawayWalk::Records);
+    // The loading thread is still held: the walk goes on all the same.
+    stop = true;
+    EXPECT_TRUE(walk.ends(10));
+    EXPECT_EQ(walk.finish(), nullptr);
 }
