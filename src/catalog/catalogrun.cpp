@@ -151,6 +151,11 @@ void Main(const QByteArray& folderGiven)
         // of them can block on a hung mount, and Stop must answer then too.
         s.run.stop = 0;
         s.run.preloadedTable.reset();
+        // The table the walk loaded as it went serves this run's table load
+        // alone: a run that ends before that load does not keep it.
+        struct DropPreloaded {
+            ~DropPreloaded() { state().run.preloadedTable.reset(); }
+        } dropPreloadedAfterwards;
         phase = Phase::Walk;
         walkingFolder = folder;
         walking = true;
@@ -172,7 +177,6 @@ void Main(const QByteArray& folderGiven)
             s.results.localeFolderName = records.localeFolderName;
             s.results.localeFolderPath = records.localeFolderPath;
             s.run.preloadedTable = std::move(walked.job->preloadedTable);
-            s.run.preloadedRows = s.results.fileArray.rowCount();
         }
         App::frontend().walkEnded(endOf(walked));
         phase = Phase::Other;

@@ -7,6 +7,7 @@
 #include "settings/reporting.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -21,6 +22,7 @@ const char* const CreateStatement =
 
 namespace {
 std::function<void(Database&)> g_tableCreatedHook;
+std::function<void()> g_preloadStartHook;
 
 // Record columns in the order of the INSERT's values.
 const int InsertColumns[] = {Main::Record::Level,       Main::Record::Name,         Main::Record::Kind,
@@ -74,6 +76,11 @@ QString pathSlashName(const FileArray& records, int row)
 void setTableCreatedHook(std::function<void(Database&)> hook)
 {
     g_tableCreatedHook = std::move(hook);
+}
+
+void setPreloadStartHook(std::function<void()> hook)
+{
+    g_preloadStartHook = std::move(hook);
 }
 
 void appendInsertedCells(const FileArray& records, int row, std::vector<Cell>& cells)
@@ -185,17 +192,37 @@ std::unique_ptr<Database> TableLoader::finish()
 // array, whose text blocks never move.
 class TablePreload::Queue {
 public:
-    explicit Queue(const std::atomic<bool>& stop) : m_stop(stop), m_thread([this] { load(); }) {}
+    explicit Queue(const std::atomic<bool>& stop) : m_stop(stop)
+    {
+        if (g_preloadStartHook)
+            g_preloadStartHook();
+        m_thread = std::thread([this] { load(); });
+    }
+    // Without result() first, the walk failed: its table is not wanted, and
+    // what is still queued is dropped unloaded.
     ~Queue()
     {
-        close();
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_abandoned = true;
+            m_closed = true;
+            m_changed.notify_one();
+        }
         if (m_thread.joinable())
             m_thread.join();
     }
 
+    // Waits while the queue is full: a queued record costs some 320 bytes,
+    // and a walk that ran far ahead of the load would pile up hundreds of
+    // megabytes. A stop, which nobody announces here, is looked for every
+    // StopPollMs: from then on nothing is loaded, and the batch is dropped.
     void push(std::vector<Cell> batch)
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (m_batches.size() >= MaxQueuedBatches && !m_stop.load())
+            m_room.wait_for(lock, std::chrono::milliseconds(StopPollMs));
+        if (m_stop.load())
+            return;
         m_batches.push_back(std::move(batch));
         m_changed.notify_one();
     }
@@ -227,16 +254,19 @@ private:
         } catch (const std::exception&) {
             m_failed = true; // the table load after the walk will say why
         }
+        bool abandoned = false;
         for (;;) {
             std::vector<Cell> batch;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_changed.wait(lock, [this] { return m_closed || !m_batches.empty(); });
-                if (m_batches.empty())
+                abandoned = m_abandoned;
+                if (abandoned || m_batches.empty())
                     break;
                 batch = std::move(m_batches.front());
                 m_batches.pop_front();
             }
+            m_room.notify_one();
             if (m_failed || m_stop.load())
                 continue; // drained, not loaded
             try {
@@ -245,7 +275,7 @@ private:
                 m_failed = true;
             }
         }
-        if (!m_failed && !m_stop.load()) {
+        if (!abandoned && !m_failed && !m_stop.load()) {
             try {
                 m_table = loader->finish();
             } catch (const std::exception&) {
@@ -255,14 +285,21 @@ private:
     }
 
     const std::atomic<bool>& m_stop;
+    // Batches queued at most: some 10 MB of records. A loading thread that
+    // keeps up with the walk has two or three waiting.
+    static constexpr size_t MaxQueuedBatches = 64;
+    static constexpr int StopPollMs = 20;
+
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    std::condition_variable m_changed; // a batch queued, or the queue closed
+    std::condition_variable m_room;    // a batch taken
     std::deque<std::vector<Cell>> m_batches;
     bool m_closed = false;
+    bool m_abandoned = false;
     // The loading thread's own; read by the walk's thread after the join.
     bool m_failed = false;
     std::unique_ptr<Database> m_table;
-    std::thread m_thread; // last: it starts once the rest is ready
+    std::thread m_thread; // started once the rest is ready
 };
 
 namespace {
@@ -286,14 +323,20 @@ void TablePreload::recorded(const FileArray& records, int row)
         m_filling = std::vector<Cell>();
         m_filling.reserve(size_t(PreloadBatchRows) * InsertedColumns);
     }
+    // Counted once handed over whole: a record that failed on its way here
+    // leaves the count short, and the table is not used.
+    ++m_recorded;
 }
 
-std::unique_ptr<Database> TablePreload::finish()
+std::unique_ptr<Database> TablePreload::finish(int recordCount)
 {
     if (!m_filling.empty())
         m_queue->push(std::move(m_filling));
     m_filling = std::vector<Cell>();
-    return m_queue->result();
+    std::unique_ptr<Database> table = m_queue->result();
+    if (m_recorded != recordCount)
+        return nullptr;
+    return table;
 }
 
 } // namespace CatalogTable
@@ -308,8 +351,9 @@ qint64 LoadDatabase()
         [] {
             State& s = state();
             const FileArray& fileArray = s.results.fileArray;
-            // The walk may have loaded its records as it went.
-            if (s.run.preloadedTable && s.run.preloadedRows == fileArray.rowCount()) {
+            // The walk may have loaded its records as it went (all of them:
+            // it hands over no table with a record missing).
+            if (s.run.preloadedTable) {
                 s.results.fileDatabase = std::move(s.run.preloadedTable);
                 return qint64(0);
             }

@@ -15,15 +15,22 @@ class Statement;
 namespace Main {
 // Builds a new in-memory fileDatabase with the Files table, one row per
 // item record of the run's fileArray, in record order (or takes the one the
-// walk loaded as it went, when it loaded them all). 0, or -1 after it has
-// reported a failure.
+// walk loaded as it went: the walk hands one over only when it loaded every
+// record). 0, or -1 after it has reported a failure.
 qint64 LoadDatabase();
 } // namespace Main
 
 namespace CatalogTable {
 extern const char* const CreateStatement;
+// The Files columns in the order of CreateStatement, as SELECT * returns them.
+namespace Files {
+enum : int { ID, Level, Name, Kind, Length, Version, DateCreated, DateModified, Path, LocalPath, LocalName };
+}
 // Runs right after the table is created; tests use it to make inserts fail.
 void setTableCreatedHook(std::function<void(Database&)> hook);
+// Runs as a TablePreload starts its loading thread; tests use it to make that
+// start fail.
+void setPreloadStartHook(std::function<void()> hook);
 
 // The ten cells of an item record in the order the INSERT takes them.
 constexpr int InsertedColumns = 10;
@@ -67,25 +74,32 @@ private:
 // are still being recorded, so that the walk, which mostly waits on the
 // disk, and the table load, which is all work, share the two cores. The
 // walk hands over each record as it completes it; at the end of the walk
-// the table is finished at once, or dropped when the walk was stopped.
+// the table is finished at once, or dropped when the walk was stopped. A
+// walk that runs far ahead of the load waits for it, so that the records
+// queued for it stay few.
 class TablePreload {
 public:
+    // Raises std::system_error when the loading thread cannot be started.
     explicit TablePreload(const std::atomic<bool>& stop);
-    // Stops and waits for the loading thread.
+    // Drops what is still queued and waits for the loading thread.
     ~TablePreload();
     TablePreload(const TablePreload&) = delete;
     TablePreload& operator=(const TablePreload&) = delete;
 
     // The walk's thread: a record is complete (its texts never move again).
     void recorded(const FileArray& records, int row);
-    // The walk's thread: all records are in. The table with every one of
-    // them, or null when the load failed or was stopped.
-    std::unique_ptr<Database> finish();
+    // The walk's thread: all `recordCount` records are in. The table with
+    // every one of them, or null when the load failed or was stopped, or
+    // when not every record reached recorded() (a failure between adding a
+    // record and handing it over is dealt with inside the walk, which goes
+    // on; a table one row short would shift every later ID).
+    std::unique_ptr<Database> finish(int recordCount);
 
 private:
     class Queue;
     std::unique_ptr<Queue> m_queue;
     std::vector<Cell> m_filling;
+    int m_recorded = 0;
 };
 
 } // namespace CatalogTable

@@ -29,17 +29,22 @@ void fillRowZero()
     Statement query(*Main::state().results.fileDatabase, "SELECT * FROM Files WHERE ID = 1;");
     if (!query.step())
         return;
-    // Files columns: ID, Level, Name, Kind, Length, Version, Date Created,
-    // Date Modified, Path, LocalPath, LocalName.
+    namespace Files = CatalogTable::Files;
     const struct {
         int reportColumn;
         int tableColumn;
-    } map[] = {{Main::Report::Path, 8},        {Main::Report::Name, 2},         {Main::Report::Kind, 3},
-               {Main::Report::Length, 4},      {Main::Report::Version, 5},      {Main::Report::DateCreated, 6},
-               {Main::Report::DateModified, 7}, {Main::Report::LocalPath, 9},   {Main::Report::LocalName, 10}};
+    } map[] = {{Main::Report::Path, Files::Path},
+               {Main::Report::Name, Files::Name},
+               {Main::Report::Kind, Files::Kind},
+               {Main::Report::Length, Files::Length},
+               {Main::Report::Version, Files::Version},
+               {Main::Report::DateCreated, Files::DateCreated},
+               {Main::Report::DateModified, Files::DateModified},
+               {Main::Report::LocalPath, Files::LocalPath},
+               {Main::Report::LocalName, Files::LocalName}};
     for (const auto& m : map)
         rows.setText(0, m.reportColumn, query.columnText(m.tableColumn));
-    rows.setInt64(0, Main::Report::Level, query.columnInt64(1));
+    rows.setInt64(0, Main::Report::Level, query.columnInt64(Files::Level));
     rows.setText(0, Main::Report::SizeText, QByteArrayView());
 }
 

@@ -1,5 +1,6 @@
 #include "catalog/listing.h"
 
+#include "catalog/catalogtable.h"
 #include "catalog/mainstate.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
@@ -50,8 +51,7 @@ QByteArray queryText(Main::SortField field, Main::SortSequence sequence, bool wi
 }
 
 namespace {
-// Files columns as SELECT * returns them.
-enum Column { ID, Level, Name, Kind, Length, Version, DateCreated, DateModified, Path, LocalPath, LocalName };
+namespace Files = CatalogTable::Files;
 
 // One listing of the run's table into report rows, folder by folder.
 class CatalogListing {
@@ -138,21 +138,21 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
                     return qint64(-1);
                 }
                 const int row = m_rows.appendRow(Report::Columns);
-                const QByteArrayView name = query->columnText(Name);
-                const QByteArrayView localName = query->columnText(LocalName);
-                const QByteArrayView kind = query->columnText(Kind);
-                const QByteArrayView length = query->columnText(Length);
+                const QByteArrayView name = query->columnText(Files::Name);
+                const QByteArrayView localName = query->columnText(Files::LocalName);
+                const QByteArrayView kind = query->columnText(Files::Kind);
+                const QByteArrayView length = query->columnText(Files::Length);
                 const int previous = row - 1;
-                m_rows.setTextLikeRow(row, Report::Path, query->columnText(Path), previous);
+                m_rows.setTextLikeRow(row, Report::Path, query->columnText(Files::Path), previous);
                 indented.truncate(indentation.size());
                 m_rows.setText(row, Report::Name, indented.append(name));
                 m_rows.setTextLikeRow(row, Report::Kind, kind, previous);
                 m_rows.setText(row, Report::Length, length);
-                m_rows.setSharedText(row, Report::Version, query->columnText(Version));
-                m_rows.setText(row, Report::DateCreated, query->columnText(DateCreated));
-                m_rows.setText(row, Report::DateModified, query->columnText(DateModified));
+                m_rows.setSharedText(row, Report::Version, query->columnText(Files::Version));
+                m_rows.setText(row, Report::DateCreated, query->columnText(Files::DateCreated));
+                m_rows.setText(row, Report::DateModified, query->columnText(Files::DateModified));
                 m_rows.setInt64(row, Report::Level, level);
-                const bool folder = isFolder(query->columnInt64(ID));
+                const bool folder = isFolder(query->columnInt64(Files::ID));
                 if (folder) {
                     m_rows.setText(row, Report::SizeText, QByteArrayView());
                 } else {
@@ -165,7 +165,7 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
                         text = longText;
                     m_rows.setTextLikeRow(row, Report::SizeText, text, previous, FileArray::Otherwise::Copy);
                 }
-                m_rows.setTextLikeRow(row, Report::LocalPath, query->columnText(LocalPath), previous);
+                m_rows.setTextLikeRow(row, Report::LocalPath, query->columnText(Files::LocalPath), previous);
                 if (localName == name) {
                     m_rows.copyCell(row, Report::Name, Report::LocalName);
                 } else {
@@ -174,7 +174,7 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
                 }
 
                 if (folder && level < m_depth) {
-                    const QByteArrayView folderPath = query->columnText(Path);
+                    const QByteArrayView folderPath = query->columnText(Files::Path);
                     const QByteArray inner = QByteArray(folderPath.data(), folderPath.size()) + '/'
                         + QByteArray(name.data(), name.size());
                     // The level comes back however the inner call ends; its

@@ -53,10 +53,9 @@ struct RunWork {
     bool flagException = false;
     // The walk in progress, while there is one.
     WalkInProgress* walk = nullptr;
-    // The Files table the walk loaded as it went, with this many records,
-    // until the table load takes it.
+    // The Files table the walk loaded as it went, with every one of its
+    // records, until the table load takes it.
     std::unique_ptr<Database> preloadedTable;
-    int preloadedRows = 0;
 };
 
 // What the last run produced.

@@ -37,8 +37,10 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     // Binds text by 1-based index; empty text binds as empty text, never as
-    // NULL. The bytes are copied unless the caller keeps them alive and
-    // unchanged until the next step() or reset().
+    // NULL. The bytes are copied, except with KeptUntilStep: SQLite then
+    // reads the caller's bytes whenever it needs them until this parameter
+    // is bound anew or the statement is destroyed (reset() keeps the
+    // binding), and the caller keeps them alive and unchanged that long.
     enum class Bytes { Copy, KeptUntilStep };
     void bindText(int index, QByteArrayView text, Bytes bytes = Bytes::Copy);
     void bindInt64(int index, qint64 value);

@@ -41,9 +41,15 @@ void WalkJob::run()
 {
     std::unique_ptr<CatalogTable::TablePreload> preload;
     if (m_request.preloadTable) {
-        preload = std::make_unique<CatalogTable::TablePreload>(m_stop);
-        m_walk.onRecorded = [&preload](const FileArray& records, int row) { preload->recorded(records, row); };
+        try {
+            preload = std::make_unique<CatalogTable::TablePreload>(m_stop);
+        } catch (const std::exception&) {
+            // No thread to load on (std::system_error): the table is loaded
+            // after the walk, as without a preload.
+        }
     }
+    if (preload)
+        m_walk.onRecorded = [&preload](const FileArray& records, int row) { preload->recorded(records, row); };
     try {
         const QByteArray& folder = m_request.folder;
         if (!FileSystem::isFolder(folder)) {
@@ -76,7 +82,7 @@ void WalkJob::run()
     }
     m_walk.onRecorded = nullptr;
     if (preload && outcome == Outcome::Walked && result == 0)
-        preloadedTable = preload->finish();
+        preloadedTable = preload->finish(m_walk.fileArray.rowCount());
     preload.reset(); // a stopped or failed walk's table is dropped
     {
         const std::lock_guard<std::mutex> lock(m_mutex);

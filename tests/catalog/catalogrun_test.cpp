@@ -1,4 +1,5 @@
 #include "catalog/catalogrun.h"
+#include "catalog/catalogtable.h"
 #include "catalog/filesystem.h"
 #include "catalog/mainstate.h"
 #include "catalog/walker.h"
@@ -18,6 +19,7 @@
 #include <fcntl.h>
 #include <map>
 #include <set>
+#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,6 +63,7 @@ protected:
     }
     void TearDown() override
     {
+        CatalogTable::setPreloadStartHook({});
         Locales::setInterfaceLanguage(QString());
         Main::resetState();
     }
@@ -343,6 +346,48 @@ TEST_F(CatalogRun, AStopTheWalkHearsOnlyAfterItsLastItemStillEndsTheRun)
     EXPECT_EQ(frontend.prints, 0);
     EXPECT_TRUE(frontend.messages.empty());
     expectNoExports();
+    expectIdle();
+}
+
+TEST_F(CatalogRun, ARunEndedAfterItsWalkDropsTheTableTheWalkLoaded)
+{
+    // Stop pressed just as the walk completed, or the application quitting
+    // then: the run ends before its table load, and the table the walk
+    // loaded as it went is not kept until the next run.
+    bool loaded = false;
+    frontend.onWalkEnded = [&] {
+        loaded = Main::state().run.preloadedTable != nullptr;
+        Main::state().run.stop = 1;
+    };
+    Main::Main(tree.root());
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(frontend.prints, 0);
+    EXPECT_EQ(Main::state().run.preloadedTable, nullptr);
+
+    loaded = false;
+    frontend.onWalkEnded = [&] {
+        loaded = Main::state().run.preloadedTable != nullptr;
+        frontend.interruptAt = frontend.interruptQuestions + 1;
+    };
+    EXPECT_THROW(Main::Main(tree.root()), QuitSignal);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(frontend.prints, 0);
+    EXPECT_EQ(Main::state().run.preloadedTable, nullptr);
+    expectIdle();
+}
+
+TEST_F(CatalogRun, WithoutAThreadToLoadTheTableOnTheTableIsLoadedAfterTheWalk)
+{
+    CatalogTable::setPreloadStartHook(
+        [] { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)); });
+    Main::Main(tree.root());
+    EXPECT_TRUE(frontend.messages.empty()) << frontend.messageTexts().join('\n').toStdString();
+    EXPECT_EQ(frontend.walkEnds, std::vector<Frontend::WalkEnd>{Frontend::WalkEnd::Complete});
+    EXPECT_EQ(frontend.prints, 1);
+    ASSERT_NE(Main::state().results.fileDatabase, nullptr);
+    Statement count(*Main::state().results.fileDatabase, "SELECT count(*) FROM Files;");
+    ASSERT_TRUE(count.step());
+    EXPECT_EQ(count.columnInt64(0), 4); // the folder, a.txt, Sub, Sub/b.txt
     expectIdle();
 }
 

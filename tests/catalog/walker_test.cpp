@@ -1,4 +1,5 @@
 #include "catalog/catalogrun.h"
+#include "catalog/catalogtable.h"
 #include "catalog/filesystem.h"
 #include "catalog/mainstate.h"
 #include "catalog/walker.h"
@@ -736,6 +737,31 @@ TEST_F(Walker, OtherErrorsGoToTheReporter)
     EXPECT_EQ(frontend.messages[1].explanation, QString::fromUtf8(tree.path(first)));
     EXPECT_EQ(frontend.walkFailures, 1);
     expectCleanStacks();
+}
+
+TEST_F(Walker, ARecordLostOnItsWayToTheTableLeavesTheWalksTableUnused)
+{
+    // A failure after a record is added and before the table load has it
+    // ends only its folder: the walk goes on and ends as complete, so the
+    // table loaded as it went must not count as complete too.
+    tree.file("a.txt");
+    tree.file("Sub/b.txt");
+    tree.file("Sub/c.txt");
+    FolderWalk::Choices choices;
+    choices.depth = 1;
+    choices.folderText = Locales::Folder_Literal();
+    choices.language = Kinds::Language::of(QStringLiteral("en"));
+    FolderWalk walk(choices, reports, stop);
+    CatalogTable::TablePreload preload(stop);
+    walk.onRecorded = [&](const FileArray& records, int row) {
+        if (records.text(row, Record::Name) == "b.txt")
+            throw RuntimeError(4, "hand-over failed");
+        preload.recorded(records, row);
+    };
+    walk.recordFolder(tree.root());
+    EXPECT_EQ(walk.GetFiles(tree.root()), 0);
+    EXPECT_EQ(walk.fileArray.rowCount(), 4); // the folder, a.txt, Sub, b.txt
+    EXPECT_EQ(preload.finish(walk.fileArray.rowCount()), nullptr);
 }
 
 TEST_F(Walker, DisplayPathsStartBelowTheVolume)
