@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <memory>
 #include <optional>
@@ -199,10 +200,20 @@ public:
     void printCatalog() override
     {
         clearProgress();
-        if (!m_options.pdf.isEmpty())
-            writePdf();
+        // The listing owes nothing to the PDF: it is written even when the
+        // PDF could not be, and the run then reports the PDF's failure.
+        std::exception_ptr pdfFailure;
+        if (!m_options.pdf.isEmpty()) {
+            try {
+                writePdf();
+            } catch (const IOError&) {
+                pdfFailure = std::current_exception();
+            }
+        }
         if (m_options.listing())
             writeListing();
+        if (pdfFailure)
+            std::rethrow_exception(pdfFailure);
     }
 
     void writePdf()

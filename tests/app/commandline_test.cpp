@@ -514,6 +514,26 @@ TEST_F(CommandLineTest, WriteFailuresNameTheirCause)
     }
 }
 
+TEST_F(CommandLineTest, APdfThatCannotBeWrittenStillLeavesTheListing)
+{
+    const QString device = ::device(dir.path(), "full", 7);
+    if (device.isEmpty())
+        GTEST_SKIP() << "no full device node can be made here";
+    const QByteArray listing = zendrik({"--catalog", tree(), "--list"}).out;
+    ASSERT_TRUE(listing.startsWith("Name")) << listing.constData();
+
+    Launch run;
+    run.stdoutFile = dir.filePath("listing.txt");
+    const QString csv = dir.filePath("out.csv");
+    const Result r = zendrik({"--catalog", tree(), "--pdf", device, "--list", "--csv", csv}, run);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.startsWith("Print error: ")) << r.err.constData();
+    EXPECT_TRUE(r.err.endsWith("zendrik: " + QFile::encodeName(device) + ": " + ::strerror(ENOSPC) + "\n"))
+        << r.err.constData();
+    EXPECT_EQ(contentOf(run.stdoutFile), listing);
+    EXPECT_TRUE(contentOf(csv).startsWith("ID,Level,"));
+}
+
 namespace {
 // A folder with enough files that a run is still busy a tenth of a second
 // in (the first progress report) and after its walk (sorting and the PDF).
