@@ -522,9 +522,6 @@ int run(int argc, char** argv)
     // A reader that stops early (`| head`) must not end the run before the
     // files it was asked for are written.
     std::signal(SIGPIPE, SIG_IGN);
-    // Past a file size limit (`ulimit -f`) a write fails with EFBIG, which
-    // is reported, instead of ending the process with its files half done.
-    std::signal(SIGXFSZ, SIG_IGN);
 
     const Main::State& s = Main::state();
     bool interrupted = false;

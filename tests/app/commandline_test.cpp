@@ -19,6 +19,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -532,6 +533,67 @@ TEST_F(CommandLineTest, APdfThatCannotBeWrittenStillLeavesTheListing)
         << r.err.constData();
     EXPECT_EQ(contentOf(run.stdoutFile), listing);
     EXPECT_TRUE(contentOf(csv).startsWith("ID,Level,"));
+}
+
+namespace {
+// Whether the running process `pid` ignores `signal` (SigIgn in its status).
+bool ignores(qint64 pid, int signal)
+{
+    for (const QByteArray& line : contentOf(QStringLiteral("/proc/%1/status").arg(pid)).split('\n')) {
+        if (line.startsWith("SigIgn:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
+}
+} // namespace
+
+TEST_F(CommandLineTest, AFileSizeLimitIsReportedAndEndsNothing)
+{
+    // On the command line: the export fails with the reason, and the run
+    // goes on to its end.
+    QProcess limited;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("LANG", "C.UTF-8");
+    env.insert("HOME", QDir::tempPath());
+    limited.setProcessEnvironment(env);
+    limited.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_DFL); // whatever the test's own parent chose
+        struct rlimit small = {100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    });
+    const QString csv = dir.filePath("out.csv");
+    limited.start(QStringLiteral(ZENDRIK_BINARY), {"--catalog", tree(), "--csv", csv});
+    ASSERT_TRUE(limited.waitForFinished(60000));
+    EXPECT_EQ(limited.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(limited.exitCode(), 1);
+    EXPECT_EQ(limited.readAllStandardError(),
+              "CSV export error: " + QFile::encodeName(csv) + "\nzendrik: " + ::strerror(EFBIG) + "\n");
+    EXPECT_EQ(entries(dir.path()), QStringList({"tree"}));
+
+    // The window's exports write the same way: the process is past the
+    // signal from its start.
+    QProcess window;
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", dir.path());
+    env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    env.insert("XDG_DATA_HOME", dir.filePath("data"));
+    window.setProcessEnvironment(env);
+    window.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
+    window.start(QStringLiteral(ZENDRIK_BINARY), QStringList());
+    ASSERT_TRUE(window.waitForStarted());
+    QElapsedTimer clock;
+    clock.start();
+    bool ignored = false;
+    // The first thing the program does, long before a window shows.
+    while (!(ignored = ignores(window.processId(), SIGXFSZ)) && clock.elapsed() < 10000) {
+        if (window.waitForFinished(10))
+            break;
+    }
+    window.kill();
+    window.waitForFinished();
+    EXPECT_TRUE(ignored);
 }
 
 namespace {
