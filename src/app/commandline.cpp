@@ -282,17 +282,22 @@ int indexOf(const char* value, std::initializer_list<const char*> names)
 struct Output {
     const char* flag;
     const QByteArray* file;
+    // Whether its format can go to a stream (ReplacingFile's rule).
+    ReplacingFile::Streams streams;
+    // The message its failure to write gives.
+    QString (*failure)();
 };
 
 std::vector<Output> outputsOf(const Options& o)
 {
     std::vector<Output> outputs;
+    using Streams = ReplacingFile::Streams;
     if (!o.pdf.isEmpty())
-        outputs.push_back({"--pdf", &o.pdf});
+        outputs.push_back({"--pdf", &o.pdf, Streams::Allowed, [] { return Locales::Print_error(); }});
     if (!o.csv.isEmpty())
-        outputs.push_back({"--csv", &o.csv});
+        outputs.push_back({"--csv", &o.csv, Streams::Allowed, [] { return Locales::CSV_export_error(); }});
     if (!o.sqlite.isEmpty())
-        outputs.push_back({"--sqlite", &o.sqlite});
+        outputs.push_back({"--sqlite", &o.sqlite, Streams::Refused, [] { return Locales::Database_export_error(); }});
     return outputs;
 }
 
@@ -442,15 +447,10 @@ int parse(int argc, char** argv, Options& o)
 int checkTargets(const Options& o, Frontend& frontend)
 {
     for (const Output& output : outputsOf(o)) {
-        const bool database = output.file == &o.sqlite;
         try {
-            ReplacingFile::checkKind(*output.file,
-                                     database ? ReplacingFile::Streams::Refused : ReplacingFile::Streams::Allowed);
+            ReplacingFile::checkKind(*output.file, output.streams);
         } catch (const IOError& error) {
-            const QString message = database                ? Locales::Database_export_error()
-                : output.file == &o.csv                     ? Locales::CSV_export_error()
-                                                            : Locales::Print_error();
-            frontend.showFailure(message, QFile::decodeName(*output.file), error.message());
+            frontend.showFailure(output.failure(), QFile::decodeName(*output.file), error.message());
             return 1;
         }
     }
