@@ -163,11 +163,6 @@ qint64 ExportSQLite()
                     ShowMessage(Locales::Database_load_error(), rowExplanation(row));
                 return qint64(-1);
             }
-            // A table filled by appends alone is already laid out page for
-            // page as VACUUM would lay it out; only a refused batch leaves
-            // free pages behind.
-            if (Statement freePages(*work, "PRAGMA freelist_count;"); freePages.step() && freePages.columnInt64(0) > 0)
-                work->execute("VACUUM;");
 
             using SavedLocation::ExportTarget;
             const ExportTarget target = SavedLocation::chooseExportFile(
