@@ -2,6 +2,7 @@
 
 #include "catalog/cell.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <atomic>
 #include <functional>
@@ -24,6 +25,10 @@ namespace CatalogTable {
 extern const char* const CreateStatement;
 // Runs right after the table is created; tests use it to make inserts fail.
 void setTableCreatedHook(std::function<void(Database&)> hook);
+
+// How a load error names the row it failed at: its Path, "/" and its Name
+// (of an item record or a report row alike); empty past the last row.
+QString pathSlashName(const FileArray& rows, int row);
 
 // The ten cells of an item record in the order the INSERT takes them.
 constexpr int InsertedColumns = 10;

@@ -1,6 +1,8 @@
 #include "outputs/sqliteexport.h"
 
+#include "catalog/catalogtable.h"
 #include "catalog/mainstate.h"
+#include "catalog/sqlitedb.h"
 #include "outputs/replacingfile.h"
 #include "outputs/reportrow.h"
 #include "outputs/savedlocation.h"
@@ -39,15 +41,13 @@ QByteArray createStatement()
 
 QByteArray insertStatement(int rows)
 {
-    QByteArray sql = "INSERT INTO " + quoteIdentifier(Locales::Table_Files()) + '('
+    const QByteArray head = "INSERT INTO " + quoteIdentifier(Locales::Table_Files()) + '('
         + quoteIdentifier(Locales::Field_Level()) + ',' + quoteIdentifier(Locales::PopupMenu1_Name()) + ','
         + quoteIdentifier(Locales::PopupMenu1_Kind()) + ',' + quoteIdentifier(Locales::Field_Length()) + ','
         + quoteIdentifier(Locales::Report1_Version()) + ',' + quoteIdentifier(Locales::PopupMenu1_Date_Created())
         + ',' + quoteIdentifier(Locales::PopupMenu1_Date_Modified()) + ',' + quoteIdentifier(Locales::Field_Path())
-        + ") VALUES";
-    for (int r = 0; r < rows; ++r)
-        sql += r == 0 ? "(?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?)";
-    return sql + ';';
+        + ')';
+    return multiRowInsert(head, rows, InsertColumns);
 }
 
 // Binds report rows first..first+count-1 and runs the statement. Every
@@ -71,16 +71,7 @@ void insertRows(Statement& insert, int first, int count, std::vector<CellTextBuf
             ++index;
         }
     }
-    insert.step();
-    insert.reset();
-}
-
-QString rowExplanation(int row)
-{
-    if (row >= Main::state().results.fileArray.rowCount())
-        return QString();
-    return QString::fromUtf8(Main::state().results.fileArray.text(row, Main::Report::Path) + '/'
-                             + Main::state().results.fileArray.text(row, Main::Report::Name));
+    insert.run();
 }
 
 // A database of its own for the export, so that a cancelled or failed
@@ -110,29 +101,15 @@ std::unique_ptr<Database> emptyExportDatabase()
 
 void fillExportTable(Database& work, int& row)
 {
-    const FileArray& fileArray = Main::state().results.fileArray;
     Statement single(work, insertStatement(1));
     Statement batch(work, insertStatement(InsertBatchRows));
     std::vector<CellTextBuffer> buffers(size_t(InsertBatchRows) * InsertColumns);
     // One transaction: a commit per row costs six times as much.
     work.execute("BEGIN;");
-    for (row = 0; row < fileArray.rowCount();) {
-        if (fileArray.rowCount() - row >= InsertBatchRows) {
-            try {
-                insertRows(batch, row, InsertBatchRows, buffers);
-                row += InsertBatchRows;
-                continue;
-            } catch (const DatabaseError&) {
-                // Row by row, to find the one the database refuses.
-                batch.reset();
-            }
-            for (const int end = row + InsertBatchRows; row < end; ++row)
-                insertRows(single, row, 1, buffers);
-            continue;
-        }
-        insertRows(single, row, 1, buffers);
-        ++row;
-    }
+    row = 0;
+    insertInBatches(Main::state().results.fileArray.rowCount(), InsertBatchRows, row, [&](int first, int count) {
+        insertRows(count == InsertBatchRows ? batch : single, first, count, buffers);
+    });
     work.execute("COMMIT;");
     row = 0;
 }
@@ -160,7 +137,7 @@ qint64 ExportSQLite()
                 if (primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)
                     ShowFailure(Locales::Database_export_error(), QString(), error.message());
                 else
-                    ShowMessage(Locales::Database_load_error(), rowExplanation(row));
+                    ShowMessage(Locales::Database_load_error(), CatalogTable::pathSlashName(s.results.fileArray, row));
                 return qint64(-1);
             }
 
