@@ -61,15 +61,13 @@ void appendNumber(std::string& out, qint64 value)
 // Report row r as its CSV line, with the line feed.
 void appendDataLine(std::string& line, int row)
 {
-    using namespace Main;
-    const FileArray& rows = state().results.fileArray;
+    const FileArray& rows = Main::state().results.fileArray;
     appendNumber(line, row + 1);
     line.push_back(',');
     appendNumber(line, ReportRow::level(row));
     line.push_back(',');
     appendField(line, ReportRow::unindentedName(row));
-    for (const int column : {Report::Kind, Report::Length, Report::Version, Report::DateCreated,
-                             Report::DateModified, Report::LocalPath}) {
+    for (const int column : ReportRow::ValueColumns) {
         line.push_back(',');
         CellTextBuffer buffer;
         appendField(line, rows.at(row, column).textIn(buffer));
@@ -90,12 +88,7 @@ namespace CsvExport {
 
 QByteArray headingLine()
 {
-    const QStringList names = {Locales::Field_ID(),           Locales::Field_Level(),
-                               Locales::PopupMenu1_Name(),    Locales::PopupMenu1_Kind(),
-                               Locales::Field_Length(),       Locales::Report1_Version(),
-                               Locales::PopupMenu1_Date_Created(), Locales::PopupMenu1_Date_Modified(),
-                               Locales::Field_Path()};
-    return names.join(QLatin1Char(',')).toUtf8();
+    return ReportRow::exportedColumnNames().join(QLatin1Char(',')).toUtf8();
 }
 
 } // namespace CsvExport

@@ -1,8 +1,21 @@
 #include "outputs/reportrow.h"
 
-#include "catalog/mainstate.h"
+#include "settings/locales.h"
 
 namespace ReportRow {
+
+QStringList exportedColumnNames()
+{
+    return {Locales::Field_ID(),
+            Locales::Field_Level(),
+            Locales::PopupMenu1_Name(),
+            Locales::PopupMenu1_Kind(),
+            Locales::Field_Length(),
+            Locales::Report1_Version(),
+            Locales::PopupMenu1_Date_Created(),
+            Locales::PopupMenu1_Date_Modified(),
+            Locales::Field_Path()};
+}
 
 qint64 level(int row)
 {

@@ -22,32 +22,32 @@ std::function<void(Database&)> g_tableCreatedHook;
 // Rows per insert statement: one statement per row costs as much again
 // as the rows themselves.
 constexpr int InsertBatchRows = 64;
-constexpr int InsertColumns = 8;
+// Every column but ID, which numbers the rows by itself.
+constexpr int InsertColumns = ReportRow::ExportedColumns - 1;
+
+// The declared type of each exported column.
+const char* const ColumnTypes[ReportRow::ExportedColumns] = {
+    "INTEGER PRIMARY KEY AUTOINCREMENT", "INTEGER", "TEXT", "TEXT", "INTEGER", "TEXT", "INTEGER", "INTEGER", "TEXT"};
 
 // The exported table under its localized name and column names. Every name
 // is quoted, so that names with blanks, keywords or any other translation
 // work.
 QByteArray createStatement()
 {
-    return "CREATE TABLE " + quoteIdentifier(Locales::Table_Files()) + '(' + quoteIdentifier(Locales::Field_ID())
-        + " INTEGER PRIMARY KEY AUTOINCREMENT, " + quoteIdentifier(Locales::Field_Level()) + " INTEGER, "
-        + quoteIdentifier(Locales::PopupMenu1_Name()) + " TEXT, " + quoteIdentifier(Locales::PopupMenu1_Kind())
-        + " TEXT, " + quoteIdentifier(Locales::Field_Length()) + " INTEGER, "
-        + quoteIdentifier(Locales::Report1_Version()) + " TEXT, "
-        + quoteIdentifier(Locales::PopupMenu1_Date_Created()) + " INTEGER, "
-        + quoteIdentifier(Locales::PopupMenu1_Date_Modified()) + " INTEGER, " + quoteIdentifier(Locales::Field_Path())
-        + " TEXT);";
+    const QStringList names = ReportRow::exportedColumnNames();
+    QByteArray sql = "CREATE TABLE " + quoteIdentifier(Locales::Table_Files()) + '(';
+    for (int c = 0; c < ReportRow::ExportedColumns; ++c)
+        sql += (c == 0 ? "" : ", ") + quoteIdentifier(names[c]) + ' ' + ColumnTypes[c];
+    return sql + ");";
 }
 
 QByteArray insertStatement(int rows)
 {
-    const QByteArray head = "INSERT INTO " + quoteIdentifier(Locales::Table_Files()) + '('
-        + quoteIdentifier(Locales::Field_Level()) + ',' + quoteIdentifier(Locales::PopupMenu1_Name()) + ','
-        + quoteIdentifier(Locales::PopupMenu1_Kind()) + ',' + quoteIdentifier(Locales::Field_Length()) + ','
-        + quoteIdentifier(Locales::Report1_Version()) + ',' + quoteIdentifier(Locales::PopupMenu1_Date_Created())
-        + ',' + quoteIdentifier(Locales::PopupMenu1_Date_Modified()) + ',' + quoteIdentifier(Locales::Field_Path())
-        + ')';
-    return multiRowInsert(head, rows, InsertColumns);
+    const QStringList names = ReportRow::exportedColumnNames();
+    QByteArray head = "INSERT INTO " + quoteIdentifier(Locales::Table_Files()) + '(';
+    for (int c = 1; c < ReportRow::ExportedColumns; ++c)
+        head += (c == 1 ? "" : ",") + quoteIdentifier(names[c]);
+    return multiRowInsert(head + ')', rows, InsertColumns);
 }
 
 // Binds report rows first..first+count-1 and runs the statement. Every
@@ -56,16 +56,13 @@ QByteArray insertStatement(int rows)
 // per value) until the statement has run.
 void insertRows(Statement& insert, int first, int count, std::vector<CellTextBuffer>& buffers)
 {
-    using namespace Main;
-    const FileArray& rows = state().results.fileArray;
-    const int columns[] = {Report::Kind, Report::Length, Report::Version, Report::DateCreated,
-                           Report::DateModified, Report::LocalPath};
+    const FileArray& rows = Main::state().results.fileArray;
     int index = 0;
     for (int row = first; row < first + count; ++row) {
         insert.bindInt64(++index, ReportRow::level(row));
         // The row's own bytes, which outlive the statement's run.
         insert.bindText(++index, ReportRow::unindentedName(row), Statement::Bytes::KeptUntilStep);
-        for (const int column : columns) {
+        for (const int column : ReportRow::ValueColumns) {
             const Cell cell = rows.at(row, column);
             insert.bindText(index + 1, cell.textIn(buffers[size_t(index)]), Statement::Bytes::KeptUntilStep);
             ++index;
