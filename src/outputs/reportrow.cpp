@@ -1,5 +1,6 @@
 #include "outputs/reportrow.h"
 
+#include "settings/errors.h"
 #include "settings/locales.h"
 
 namespace ReportRow {
@@ -15,6 +16,13 @@ QStringList exportedColumnNames()
             Locales::PopupMenu1_Date_Created(),
             Locales::PopupMenu1_Date_Modified(),
             Locales::Field_Path()};
+}
+
+void requireReportRows()
+{
+    const FileArray& fileArray = Main::state().results.fileArray;
+    if (fileArray.rowCount() > 0 && fileArray.columnCount() != Main::Report::Columns)
+        throw RuntimeError(0, QStringLiteral("The catalog has no report rows to export."));
 }
 
 qint64 level(int row)

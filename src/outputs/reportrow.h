@@ -21,6 +21,11 @@ inline constexpr int ValueColumns[] = {Main::Report::Kind,        Main::Report::
                                        Main::Report::DateModified, Main::Report::LocalPath};
 static_assert(3 + sizeof ValueColumns / sizeof ValueColumns[0] == ExportedColumns);
 
+// Raises RuntimeError unless Main::fileArray holds report rows (11
+// columns), which the exports read; item records left by a stopped run
+// have 10.
+void requireReportRows();
+
 // The row's listing level (cell 7); row 0 gives the chosen folder's own.
 qint64 level(int row);
 // The display name (cell 10) without its indentation: for level L > 0 the

@@ -1,5 +1,6 @@
 #include "outputs/savedlocation.h"
 
+#include "catalog/mainstate.h"
 #include "settings/errors.h"
 #include "settings/frontend.h"
 #include "settings/reporting.h"
@@ -89,6 +90,32 @@ ExportTarget chooseExportFile(QByteArray& token, QString& path, const QString& f
     token = tokenFor(parent);
     path = QFile::decodeName(parent);
     return {ExportTarget::Outcome::Chosen, *chosen};
+}
+
+qint64 saveExport(const ExportSave& save, const std::function<void(ReplacingFile&)>& write,
+                  const std::function<void()>& saved)
+{
+    const ExportTarget target =
+        chooseExportFile(save.token, save.path, save.filterName, save.extension, save.dialogError);
+    if (target.outcome != ExportTarget::Outcome::Chosen)
+        return target.outcome == ExportTarget::Outcome::Cancelled ? 0 : -1;
+    const auto failed = [&](const ZendrikError& error) {
+        Main::ShowFailure(save.writeError, QFile::decodeName(target.file), error.message());
+        return qint64(-1);
+    };
+    try {
+        ReplacingFile out(target.file, save.streams);
+        out.open();
+        write(out);
+        out.commit();
+    } catch (const IOError& error) {
+        return failed(error);
+    } catch (const DatabaseError& error) {
+        return failed(error);
+    }
+    saved();
+    Main::announceExports();
+    return 0;
 }
 
 } // namespace SavedLocation

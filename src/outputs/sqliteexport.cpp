@@ -10,7 +10,6 @@
 #include "settings/locales.h"
 #include "settings/reporting.h"
 
-#include <QFile>
 #include <sqlite3.h>
 
 #include <vector>
@@ -81,14 +80,9 @@ void insertRows(Statement& insert, int first, int count, std::vector<CellTextBuf
 // megabytes of memory.
 std::unique_ptr<Database> emptyExportDatabase()
 {
-    using namespace Main;
-    if (!state().results.fileDatabase)
+    if (!Main::state().results.fileDatabase)
         throw RuntimeError(0, QStringLiteral("The catalog table of the last run is closed."));
-    // The rows are report rows (11 columns); item records left by a
-    // stopped run have 10.
-    const FileArray& fileArray = state().results.fileArray;
-    if (fileArray.rowCount() > 0 && fileArray.columnCount() != Report::Columns)
-        throw RuntimeError(0, QStringLiteral("The catalog has no report rows to export."));
+    ReportRow::requireReportRows();
     auto work = std::make_unique<Database>("");
     work->execute(createStatement());
     if (g_tableCreatedHook)
@@ -109,6 +103,23 @@ void fillExportTable(Database& work, int& row)
     });
     work.execute("COMMIT;");
     row = 0;
+}
+
+// The backup goes into a new file beside the target, which replaces the
+// target only once the backup is complete. SQLite reads back and rewrites
+// its pages, so a stream cannot take a database.
+void writeDatabase(Database& work, ReplacingFile& out)
+{
+    // SQLite opens the file by its name; POSIX drops a process's locks on a
+    // file when any descriptor of it is closed, so ours goes first.
+    out.closeHandle();
+    Database copy(out.temporaryPath());
+    // The file is ours until it is renamed, and a failed backup leaves it
+    // to be removed: a rollback journal would only be one more file to
+    // leave behind when the disk is full ("NAME-journal", which
+    // ReplacingFile does not know of).
+    copy.execute("PRAGMA journal_mode=OFF;");
+    work.backupInto(copy);
 }
 
 } // namespace
@@ -138,49 +149,19 @@ qint64 ExportSQLite()
                 return qint64(-1);
             }
 
-            using SavedLocation::ExportTarget;
-            const ExportTarget target = SavedLocation::chooseExportFile(
-                s.remembered.lastFolderSQLite, s.remembered.lastFolderSQLitePath,
-                QStringLiteral("SQLite database (*.sqlite)"), QStringLiteral("sqlite"), Locales::Database_IO_error());
-            if (target.outcome != ExportTarget::Outcome::Chosen)
-                return qint64(target.outcome == ExportTarget::Outcome::Cancelled ? 0 : -1);
-            const QByteArray& file = target.file;
-
-            // The backup goes into a new file beside the target, which
-            // replaces the target only once the backup is complete. SQLite
-            // reads back and rewrites its pages, so a stream cannot take a
-            // database.
-            try {
-                ReplacingFile out(file, ReplacingFile::Streams::Refused);
-                out.open();
-                // SQLite opens the file by its name; POSIX drops a process's
-                // locks on a file when any descriptor of it is closed, so
-                // ours goes first.
-                out.closeHandle();
-                {
-                    Database copy(out.temporaryPath());
-                    // The file is ours until it is renamed, and a failed
-                    // backup leaves it to be removed: a rollback journal
-                    // would only be one more file to leave behind when the
-                    // disk is full ("NAME-journal", which ReplacingFile does
-                    // not know of).
-                    copy.execute("PRAGMA journal_mode=OFF;");
-                    work->backupInto(copy);
-                }
-                App::checkInterrupt();
-                out.commit();
-            } catch (const DatabaseError& error) {
-                ShowFailure(Locales::Database_export_error(), QFile::decodeName(file), error.message());
-                return qint64(-1);
-            } catch (const IOError& error) {
-                ShowFailure(Locales::Database_export_error(), QFile::decodeName(file), error.message());
-                return qint64(-1);
-            }
-
-            s.results.fileDatabase.reset();
-            s.results.flagSQLite = false;
-            announceExports();
-            return qint64(0);
+            const SavedLocation::ExportSave save = {s.remembered.lastFolderSQLite,
+                                                    s.remembered.lastFolderSQLitePath,
+                                                    QStringLiteral("SQLite database (*.sqlite)"),
+                                                    QStringLiteral("sqlite"),
+                                                    Locales::Database_IO_error(),
+                                                    ReplacingFile::Streams::Refused,
+                                                    Locales::Database_export_error()};
+            return SavedLocation::saveExport(
+                save, [&work](ReplacingFile& out) { writeDatabase(*work, out); },
+                [&s] {
+                    s.results.fileDatabase.reset();
+                    s.results.flagSQLite = false;
+                });
         },
         [](const std::exception&) {
             ShowMessage(Locales::Database_export_exception(), QString());
