@@ -1,5 +1,6 @@
 #include "outputs/savedlocation.h"
 
+#include "catalog/filesystem.h"
 #include "catalog/mainstate.h"
 #include "settings/errors.h"
 #include "settings/frontend.h"
@@ -10,17 +11,10 @@
 #include <QStandardPaths>
 
 #include <climits>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace SavedLocation {
 namespace {
-bool isFolder(const QByteArray& path)
-{
-    struct stat st;
-    return !path.isEmpty() && ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 QByteArray currentFolder()
 {
     char buffer[PATH_MAX];
@@ -37,7 +31,7 @@ QByteArray tokenFor(const QByteArray& folder)
 
 std::optional<QByteArray> folderFor(const QByteArray& token)
 {
-    if (!isFolder(token))
+    if (!FileSystem::isFolder(token))
         return std::nullopt;
     return token;
 }
@@ -48,9 +42,9 @@ QByteArray documentsFolder()
     // account or a server has none, and the dialog needs a folder to open.
     const QByteArray documents =
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    if (isFolder(documents))
+    if (FileSystem::isFolder(documents))
         return documents;
-    return QFile::encodeName(QDir::homePath());
+    return FileSystem::homeFolder();
 }
 
 QByteArray initialFolder(const QByteArray& token)
