@@ -32,6 +32,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sys/stat.h>
@@ -52,16 +53,18 @@ Shell& shell()
     return instance;
 }
 
-// The saved-location files and the tokens they carry.
+// The saved-location files (in the order of SavedLocation::FileNames) and
+// the tokens they carry.
 struct TokenFile {
     const char* name;
     QByteArray Main::RememberedFolders::*token;
 };
 const TokenFile TokenFiles[] = {
-    {"lastFolderCSV.info", &Main::RememberedFolders::lastFolderCSV},
-    {"lastFolderSelection.info", &Main::RememberedFolders::lastFolderSelection},
-    {"lastFolderSQLite.info", &Main::RememberedFolders::lastFolderSQLite},
+    {SavedLocation::FileNames[0], &Main::RememberedFolders::lastFolderCSV},
+    {SavedLocation::FileNames[1], &Main::RememberedFolders::lastFolderSelection},
+    {SavedLocation::FileNames[2], &Main::RememberedFolders::lastFolderSQLite},
 };
+static_assert(std::size(TokenFiles) == std::size(SavedLocation::FileNames));
 
 QString systemError(int error)
 {

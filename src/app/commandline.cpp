@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <memory>
 #include <optional>
@@ -199,10 +200,20 @@ public:
     void printCatalog() override
     {
         clearProgress();
-        if (!m_options.pdf.isEmpty())
-            writePdf();
+        // The listing owes nothing to the PDF: it is written even when the
+        // PDF could not be, and the run then reports the PDF's failure.
+        std::exception_ptr pdfFailure;
+        if (!m_options.pdf.isEmpty()) {
+            try {
+                writePdf();
+            } catch (const IOError&) {
+                pdfFailure = std::current_exception();
+            }
+        }
         if (m_options.listing())
             writeListing();
+        if (pdfFailure)
+            std::rethrow_exception(pdfFailure);
     }
 
     void writePdf()
@@ -271,17 +282,22 @@ int indexOf(const char* value, std::initializer_list<const char*> names)
 struct Output {
     const char* flag;
     const QByteArray* file;
+    // Whether its format can go to a stream (ReplacingFile's rule).
+    ReplacingFile::Streams streams;
+    // The message its failure to write gives.
+    QString (*failure)();
 };
 
 std::vector<Output> outputsOf(const Options& o)
 {
     std::vector<Output> outputs;
+    using Streams = ReplacingFile::Streams;
     if (!o.pdf.isEmpty())
-        outputs.push_back({"--pdf", &o.pdf});
+        outputs.push_back({"--pdf", &o.pdf, Streams::Allowed, [] { return Locales::Print_error(); }});
     if (!o.csv.isEmpty())
-        outputs.push_back({"--csv", &o.csv});
+        outputs.push_back({"--csv", &o.csv, Streams::Allowed, [] { return Locales::CSV_export_error(); }});
     if (!o.sqlite.isEmpty())
-        outputs.push_back({"--sqlite", &o.sqlite});
+        outputs.push_back({"--sqlite", &o.sqlite, Streams::Refused, [] { return Locales::Database_export_error(); }});
     return outputs;
 }
 
@@ -431,15 +447,10 @@ int parse(int argc, char** argv, Options& o)
 int checkTargets(const Options& o, Frontend& frontend)
 {
     for (const Output& output : outputsOf(o)) {
-        const bool database = output.file == &o.sqlite;
         try {
-            ReplacingFile::checkKind(*output.file,
-                                     database ? ReplacingFile::Streams::Refused : ReplacingFile::Streams::Allowed);
+            ReplacingFile::checkKind(*output.file, output.streams);
         } catch (const IOError& error) {
-            const QString message = database                ? Locales::Database_export_error()
-                : output.file == &o.csv                     ? Locales::CSV_export_error()
-                                                            : Locales::Print_error();
-            frontend.showFailure(message, QFile::decodeName(*output.file), error.message());
+            frontend.showFailure(output.failure(), QFile::decodeName(*output.file), error.message());
             return 1;
         }
     }
@@ -511,9 +522,6 @@ int run(int argc, char** argv)
     // A reader that stops early (`| head`) must not end the run before the
     // files it was asked for are written.
     std::signal(SIGPIPE, SIG_IGN);
-    // Past a file size limit (`ulimit -f`) a write fails with EFBIG, which
-    // is reported, instead of ending the process with its files half done.
-    std::signal(SIGXFSZ, SIG_IGN);
 
     const Main::State& s = Main::state();
     bool interrupted = false;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -38,6 +39,10 @@ public:
 
 int main(int argc, char** argv)
 {
+    // Past a file size limit (`ulimit -f`) a write fails with EFBIG, which
+    // is reported, instead of ending the process with its files half done:
+    // the window's exports as much as the command line's.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (CommandLine::wanted(argc, argv))
         return CommandLine::run(argc, argv);
     if (!hasDisplay()) {

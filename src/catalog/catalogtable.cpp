@@ -39,11 +39,9 @@ constexpr int BatchRows = 64;
 
 QByteArray insertStatement(int rows)
 {
-    QByteArray sql = "INSERT INTO Files(Level,Name,Kind,Length,Version,\"Date Created\",\"Date Modified\",Path,"
-                     "LocalPath,LocalName) VALUES";
-    for (int r = 0; r < rows; ++r)
-        sql += r == 0 ? "(?,?,?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?,?,?)";
-    return sql + ';';
+    return multiRowInsert("INSERT INTO Files(Level,Name,Kind,Length,Version,\"Date Created\",\"Date Modified\",Path,"
+                          "LocalPath,LocalName)",
+                          rows, InsertedColumns);
 }
 
 // The integer a text stands for where SQLite's INTEGER affinity would make
@@ -64,6 +62,11 @@ bool canonicalInteger(QByteArrayView text, qint64* value)
     *value = negative ? -n : n;
     return true;
 }
+} // namespace
+
+// Report rows keep the two columns where item records have them.
+static_assert(int(Main::Record::Path) == int(Main::Report::Path)
+              && int(Main::Record::Name) == int(Main::Report::Name));
 
 QString pathSlashName(const FileArray& records, int row)
 {
@@ -71,7 +74,6 @@ QString pathSlashName(const FileArray& records, int row)
         return QString();
     return records.string(row, Main::Record::Path) + QLatin1Char('/') + records.string(row, Main::Record::Name);
 }
-} // namespace
 
 void setTableCreatedHook(std::function<void(Database&)> hook)
 {
@@ -128,34 +130,15 @@ void TableLoader::insert(Statement& statement, const Cell* cells, int rows)
         }
         statement.bindText(index + 1, cell.textIn(m_buffers[size_t(index)]), Statement::Bytes::KeptUntilStep);
     }
-    statement.step();
-    statement.reset();
+    statement.run();
 }
 
 void TableLoader::append(const Cell* cells, int rows)
 {
-    int done = 0;
-    while (done < rows) {
-        if (rows - done >= BatchRows) {
-            try {
-                insert(*m_batch, cells + done * InsertedColumns, BatchRows);
-                done += BatchRows;
-                m_row += BatchRows;
-                continue;
-            } catch (const DatabaseError&) {
-                // A failed statement undoes only itself: the batch goes in
-                // again row by row, so that the rows before the failing one
-                // stay.
-                m_batch->reset();
-            }
-            for (const int end = done + BatchRows; done < end; ++done, ++m_row)
-                insert(*m_single, cells + done * InsertedColumns, 1);
-            continue;
-        }
-        insert(*m_single, cells + done * InsertedColumns, 1);
-        ++done;
-        ++m_row;
-    }
+    const int first = m_row;
+    insertInBatches(first + rows, BatchRows, m_row, [&](int row, int count) {
+        insert(count == BatchRows ? *m_batch : *m_single, cells + (row - first) * InsertedColumns, count);
+    });
 }
 
 std::unique_ptr<Database> TableLoader::commitSoFar()

@@ -2,6 +2,7 @@
 
 #include "catalog/cell.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <atomic>
 #include <functional>
@@ -31,6 +32,10 @@ void setTableCreatedHook(std::function<void(Database&)> hook);
 // Runs as a TablePreload starts its loading thread; tests use it to make that
 // start fail.
 void setPreloadStartHook(std::function<void()> hook);
+
+// How a load error names the row it failed at: its Path, "/" and its Name
+// (of an item record or a report row alike); empty past the last row.
+QString pathSlashName(const FileArray& rows, int row);
 
 // The ten cells of an item record in the order the INSERT takes them.
 constexpr int InsertedColumns = 10;

@@ -111,6 +111,17 @@ void Statement::reset()
     sqlite3_reset(m_stmt);
 }
 
+void Statement::run()
+{
+    try {
+        step();
+    } catch (const DatabaseError&) {
+        sqlite3_reset(m_stmt);
+        throw;
+    }
+    sqlite3_reset(m_stmt);
+}
+
 int Statement::columnCount() const
 {
     return sqlite3_column_count(m_stmt);
@@ -137,4 +148,16 @@ QByteArray quoteIdentifier(const QString& name)
     QByteArray quoted = name.toUtf8();
     quoted.replace('"', "\"\"");
     return '"' + quoted + '"';
+}
+
+QByteArray multiRowInsert(const QByteArray& head, int rows, int columns)
+{
+    QByteArray row = "(";
+    for (int c = 0; c < columns; ++c)
+        row += c == 0 ? "?" : ",?";
+    row += ')';
+    QByteArray sql = head + " VALUES";
+    for (int r = 0; r < rows; ++r)
+        sql += r == 0 ? row : ',' + row;
+    return sql + ';';
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/errors.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -48,6 +50,9 @@ public:
     bool step();
     // Ready to run again; the bindings stay until bound anew.
     void reset();
+    // Runs a statement that gives no rows and makes it ready to run again,
+    // after a failure too (whose DatabaseError it then raises).
+    void run();
 
     int columnCount() const;
     // The column's value as text, as SQLite converts it (NULL gives empty).
@@ -62,3 +67,33 @@ private:
 
 // Quotes an identifier for SQL text: "name" with inner quotes doubled.
 QByteArray quoteIdentifier(const QString& name);
+
+// An INSERT of `rows` rows of `columns` parameters each: `head` (up to the
+// list of columns) followed by " VALUES(?,?),(?,?);".
+QByteArray multiRowInsert(const QByteArray& head, int rows, int columns);
+
+// Inserts rows done..total-1 by insert(first, count): `batchRows` rows per
+// statement while that many are left, then one at a time (a statement per
+// row costs as much again as the rows themselves, an AUTOINCREMENT key's
+// sequence included). A batch the database refuses goes in again row by
+// row, as a failed statement undoes only itself: the rows before the
+// refused one stay, and `done` is then that row. DatabaseError.
+template <class Insert>
+void insertInBatches(int total, int batchRows, int& done, Insert&& insert)
+{
+    while (done < total) {
+        if (total - done >= batchRows) {
+            try {
+                insert(done, batchRows);
+                done += batchRows;
+                continue;
+            } catch (const DatabaseError&) {
+            }
+            for (const int end = done + batchRows; done < end; ++done)
+                insert(done, 1);
+            continue;
+        }
+        insert(done, 1);
+        ++done;
+    }
+}

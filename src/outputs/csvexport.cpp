@@ -4,11 +4,8 @@
 #include "outputs/replacingfile.h"
 #include "outputs/reportrow.h"
 #include "outputs/savedlocation.h"
-#include "settings/errors.h"
 #include "settings/locales.h"
 #include "settings/reporting.h"
-
-#include <QFile>
 
 #include <string>
 
@@ -61,15 +58,13 @@ void appendNumber(std::string& out, qint64 value)
 // Report row r as its CSV line, with the line feed.
 void appendDataLine(std::string& line, int row)
 {
-    using namespace Main;
-    const FileArray& rows = state().results.fileArray;
+    const FileArray& rows = Main::state().results.fileArray;
     appendNumber(line, row + 1);
     line.push_back(',');
     appendNumber(line, ReportRow::level(row));
     line.push_back(',');
     appendField(line, ReportRow::unindentedName(row));
-    for (const int column : {Report::Kind, Report::Length, Report::Version, Report::DateCreated,
-                             Report::DateModified, Report::LocalPath}) {
+    for (const int column : ReportRow::ValueColumns) {
         line.push_back(',');
         CellTextBuffer buffer;
         appendField(line, rows.at(row, column).textIn(buffer));
@@ -84,18 +79,32 @@ struct ByteArrayOut {
     void push_back(char c) { bytes.append(c); }
 };
 
+// The heading and every report row, a buffer of lines at a time.
+void writeLines(ReplacingFile& out)
+{
+    const FileArray& fileArray = Main::state().results.fileArray;
+    out.write(CsvExport::headingLine());
+    out.write("\n");
+    std::string lines;
+    lines.reserve(1 << 17);
+    for (int row = 0; row < fileArray.rowCount(); ++row) {
+        App::checkInterrupt();
+        appendDataLine(lines, row);
+        if (lines.size() >= (1 << 16)) {
+            out.write(QByteArrayView(lines.data(), qsizetype(lines.size())));
+            lines.clear();
+        }
+    }
+    out.write(QByteArrayView(lines.data(), qsizetype(lines.size())));
+}
+
 } // namespace
 
 namespace CsvExport {
 
 QByteArray headingLine()
 {
-    const QStringList names = {Locales::Field_ID(),           Locales::Field_Level(),
-                               Locales::PopupMenu1_Name(),    Locales::PopupMenu1_Kind(),
-                               Locales::Field_Length(),       Locales::Report1_Version(),
-                               Locales::PopupMenu1_Date_Created(), Locales::PopupMenu1_Date_Modified(),
-                               Locales::Field_Path()};
-    return names.join(QLatin1Char(',')).toUtf8();
+    return ReportRow::exportedColumnNames().join(QLatin1Char(',')).toUtf8();
 }
 
 } // namespace CsvExport
@@ -136,46 +145,15 @@ qint64 ExportCSV()
         QStringLiteral("Main.ExportCSV"),
         [] {
             State& s = state();
-            const FileArray& fileArray = s.results.fileArray;
-            // The export reads report rows (11 columns); item records left by
-            // a stopped run have 10.
-            if (fileArray.rowCount() > 0 && fileArray.columnCount() != Report::Columns)
-                throw RuntimeError(0, QStringLiteral("The catalog has no report rows to export."));
-
-            using SavedLocation::ExportTarget;
-            const ExportTarget target = SavedLocation::chooseExportFile(
-                s.remembered.lastFolderCSV, s.remembered.lastFolderCSVPath, QStringLiteral("CSV file (*.csv)"),
-                QStringLiteral("csv"), Locales::CSV_file_IO_error());
-            if (target.outcome != ExportTarget::Outcome::Chosen)
-                return qint64(target.outcome == ExportTarget::Outcome::Cancelled ? 0 : -1);
-            const QByteArray& file = target.file;
-
-            const QByteArray heading = CsvExport::headingLine();
-            try {
-                ReplacingFile out(file);
-                out.open();
-                out.write(heading);
-                out.write("\n");
-                std::string lines;
-                lines.reserve(1 << 17);
-                for (int row = 0; row < fileArray.rowCount(); ++row) {
-                    App::checkInterrupt();
-                    appendDataLine(lines, row);
-                    if (lines.size() >= (1 << 16)) {
-                        out.write(QByteArrayView(lines.data(), qsizetype(lines.size())));
-                        lines.clear();
-                    }
-                }
-                out.write(QByteArrayView(lines.data(), qsizetype(lines.size())));
-                out.commit();
-            } catch (const IOError& error) {
-                ShowFailure(Locales::CSV_export_error(), QFile::decodeName(file), error.message());
-                return qint64(-1);
-            }
-
-            s.results.flagCSV = false;
-            announceExports();
-            return qint64(0);
+            ReportRow::requireReportRows();
+            const SavedLocation::ExportSave save = {s.remembered.lastFolderCSV,
+                                                    s.remembered.lastFolderCSVPath,
+                                                    QStringLiteral("CSV file (*.csv)"),
+                                                    QStringLiteral("csv"),
+                                                    Locales::CSV_file_IO_error(),
+                                                    ReplacingFile::Streams::Allowed,
+                                                    Locales::CSV_export_error()};
+            return SavedLocation::saveExport(save, writeLines, [&s] { s.results.flagCSV = false; });
         },
         [](const std::exception&) {
             ShowMessage(Locales::CSV_export_exception(), QString());

@@ -1,8 +1,29 @@
 #include "outputs/reportrow.h"
 
-#include "catalog/mainstate.h"
+#include "settings/errors.h"
+#include "settings/locales.h"
 
 namespace ReportRow {
+
+QStringList exportedColumnNames()
+{
+    return {Locales::Field_ID(),
+            Locales::Field_Level(),
+            Locales::PopupMenu1_Name(),
+            Locales::PopupMenu1_Kind(),
+            Locales::Field_Length(),
+            Locales::Report1_Version(),
+            Locales::PopupMenu1_Date_Created(),
+            Locales::PopupMenu1_Date_Modified(),
+            Locales::Field_Path()};
+}
+
+void requireReportRows()
+{
+    const FileArray& fileArray = Main::state().results.fileArray;
+    if (fileArray.rowCount() > 0 && fileArray.columnCount() != Main::Report::Columns)
+        throw RuntimeError(0, QStringLiteral("The catalog has no report rows to export."));
+}
 
 qint64 level(int row)
 {

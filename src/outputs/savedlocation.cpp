@@ -1,5 +1,7 @@
 #include "outputs/savedlocation.h"
 
+#include "catalog/filesystem.h"
+#include "catalog/mainstate.h"
 #include "settings/errors.h"
 #include "settings/frontend.h"
 #include "settings/reporting.h"
@@ -9,17 +11,10 @@
 #include <QStandardPaths>
 
 #include <climits>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace SavedLocation {
 namespace {
-bool isFolder(const QByteArray& path)
-{
-    struct stat st;
-    return !path.isEmpty() && ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 QByteArray currentFolder()
 {
     char buffer[PATH_MAX];
@@ -36,7 +31,7 @@ QByteArray tokenFor(const QByteArray& folder)
 
 std::optional<QByteArray> folderFor(const QByteArray& token)
 {
-    if (!isFolder(token))
+    if (!FileSystem::isFolder(token))
         return std::nullopt;
     return token;
 }
@@ -47,9 +42,9 @@ QByteArray documentsFolder()
     // account or a server has none, and the dialog needs a folder to open.
     const QByteArray documents =
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    if (isFolder(documents))
+    if (FileSystem::isFolder(documents))
         return documents;
-    return QFile::encodeName(QDir::homePath());
+    return FileSystem::homeFolder();
 }
 
 QByteArray initialFolder(const QByteArray& token)
@@ -89,6 +84,32 @@ ExportTarget chooseExportFile(QByteArray& token, QString& path, const QString& f
     token = tokenFor(parent);
     path = QFile::decodeName(parent);
     return {ExportTarget::Outcome::Chosen, *chosen};
+}
+
+qint64 saveExport(const ExportSave& save, const std::function<void(ReplacingFile&)>& write,
+                  const std::function<void()>& saved)
+{
+    const ExportTarget target =
+        chooseExportFile(save.token, save.path, save.filterName, save.extension, save.dialogError);
+    if (target.outcome != ExportTarget::Outcome::Chosen)
+        return target.outcome == ExportTarget::Outcome::Cancelled ? 0 : -1;
+    const auto failed = [&](const ZendrikError& error) {
+        Main::ShowFailure(save.writeError, QFile::decodeName(target.file), error.message());
+        return qint64(-1);
+    };
+    try {
+        ReplacingFile out(target.file, save.streams);
+        out.open();
+        write(out);
+        out.commit();
+    } catch (const IOError& error) {
+        return failed(error);
+    } catch (const DatabaseError& error) {
+        return failed(error);
+    }
+    saved();
+    Main::announceExports();
+    return 0;
 }
 
 } // namespace SavedLocation

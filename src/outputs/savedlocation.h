@@ -1,7 +1,10 @@
 #pragma once
 
+#include "outputs/replacingfile.h"
+
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // Saved-location tokens of the folders that the exports remember. On this
@@ -34,6 +37,28 @@ struct ExportTarget {
 };
 ExportTarget chooseExportFile(QByteArray& token, QString& path, const QString& filterName, const QString& extension,
                               const QString& dialogError);
+
+// How an export is saved: its dialog (as for chooseExportFile), the rule
+// for streams of its format, and what it says when the file cannot be
+// written.
+struct ExportSave {
+    QByteArray& token;
+    QString& path;
+    QString filterName;
+    QString extension;
+    QString dialogError;
+    ReplacingFile::Streams streams;
+    // Shown with the file's name, the failure's message as its cause.
+    QString writeError;
+};
+// The save step every export ends with: the dialog, then the chosen file,
+// which `write` fills and which then replaces the old one. An IOError or
+// DatabaseError on the way is reported (writeError) and leaves the old file
+// as it was. Once the file is in place, `saved` runs and the face hears of
+// the exports (Main::announceExports). 0 after a saved file or a cancelled
+// dialog, -1 after a reported failure.
+qint64 saveExport(const ExportSave& save, const std::function<void(ReplacingFile&)>& write,
+                  const std::function<void()>& saved);
 
 // The saved-location files kept in the support folder. The desktop knows
 // exactly these names as application/x-zendrik-saveinfo

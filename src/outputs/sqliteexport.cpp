@@ -1,6 +1,8 @@
 #include "outputs/sqliteexport.h"
 
+#include "catalog/catalogtable.h"
 #include "catalog/mainstate.h"
+#include "catalog/sqlitedb.h"
 #include "outputs/replacingfile.h"
 #include "outputs/reportrow.h"
 #include "outputs/savedlocation.h"
@@ -8,7 +10,6 @@
 #include "settings/locales.h"
 #include "settings/reporting.h"
 
-#include <QFile>
 #include <sqlite3.h>
 
 #include <vector>
@@ -20,34 +21,32 @@ std::function<void(Database&)> g_tableCreatedHook;
 // Rows per insert statement: one statement per row costs as much again
 // as the rows themselves.
 constexpr int InsertBatchRows = 64;
-constexpr int InsertColumns = 8;
+// Every column but ID, which numbers the rows by itself.
+constexpr int InsertColumns = ReportRow::ExportedColumns - 1;
+
+// The declared type of each exported column.
+const char* const ColumnTypes[ReportRow::ExportedColumns] = {
+    "INTEGER PRIMARY KEY AUTOINCREMENT", "INTEGER", "TEXT", "TEXT", "INTEGER", "TEXT", "INTEGER", "INTEGER", "TEXT"};
 
 // The exported table under its localized name and column names. Every name
 // is quoted, so that names with blanks, keywords or any other translation
 // work.
 QByteArray createStatement()
 {
-    return "CREATE TABLE " + quoteIdentifier(Locales::Table_Files()) + '(' + quoteIdentifier(Locales::Field_ID())
-        + " INTEGER PRIMARY KEY AUTOINCREMENT, " + quoteIdentifier(Locales::Field_Level()) + " INTEGER, "
-        + quoteIdentifier(Locales::PopupMenu1_Name()) + " TEXT, " + quoteIdentifier(Locales::PopupMenu1_Kind())
-        + " TEXT, " + quoteIdentifier(Locales::Field_Length()) + " INTEGER, "
-        + quoteIdentifier(Locales::Report1_Version()) + " TEXT, "
-        + quoteIdentifier(Locales::PopupMenu1_Date_Created()) + " INTEGER, "
-        + quoteIdentifier(Locales::PopupMenu1_Date_Modified()) + " INTEGER, " + quoteIdentifier(Locales::Field_Path())
-        + " TEXT);";
+    const QStringList names = ReportRow::exportedColumnNames();
+    QByteArray sql = "CREATE TABLE " + quoteIdentifier(Locales::Table_Files()) + '(';
+    for (int c = 0; c < ReportRow::ExportedColumns; ++c)
+        sql += (c == 0 ? "" : ", ") + quoteIdentifier(names[c]) + ' ' + ColumnTypes[c];
+    return sql + ");";
 }
 
 QByteArray insertStatement(int rows)
 {
-    QByteArray sql = "INSERT INTO " + quoteIdentifier(Locales::Table_Files()) + '('
-        + quoteIdentifier(Locales::Field_Level()) + ',' + quoteIdentifier(Locales::PopupMenu1_Name()) + ','
-        + quoteIdentifier(Locales::PopupMenu1_Kind()) + ',' + quoteIdentifier(Locales::Field_Length()) + ','
-        + quoteIdentifier(Locales::Report1_Version()) + ',' + quoteIdentifier(Locales::PopupMenu1_Date_Created())
-        + ',' + quoteIdentifier(Locales::PopupMenu1_Date_Modified()) + ',' + quoteIdentifier(Locales::Field_Path())
-        + ") VALUES";
-    for (int r = 0; r < rows; ++r)
-        sql += r == 0 ? "(?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?)";
-    return sql + ';';
+    const QStringList names = ReportRow::exportedColumnNames();
+    QByteArray head = "INSERT INTO " + quoteIdentifier(Locales::Table_Files()) + '(';
+    for (int c = 1; c < ReportRow::ExportedColumns; ++c)
+        head += (c == 1 ? "" : ",") + quoteIdentifier(names[c]);
+    return multiRowInsert(head + ')', rows, InsertColumns);
 }
 
 // Binds report rows first..first+count-1 and runs the statement. Every
@@ -56,31 +55,19 @@ QByteArray insertStatement(int rows)
 // per value) until the statement has run.
 void insertRows(Statement& insert, int first, int count, std::vector<CellTextBuffer>& buffers)
 {
-    using namespace Main;
-    const FileArray& rows = state().results.fileArray;
-    const int columns[] = {Report::Kind, Report::Length, Report::Version, Report::DateCreated,
-                           Report::DateModified, Report::LocalPath};
+    const FileArray& rows = Main::state().results.fileArray;
     int index = 0;
     for (int row = first; row < first + count; ++row) {
         insert.bindInt64(++index, ReportRow::level(row));
         // The row's own bytes, which outlive the statement's run.
         insert.bindText(++index, ReportRow::unindentedName(row), Statement::Bytes::KeptUntilStep);
-        for (const int column : columns) {
+        for (const int column : ReportRow::ValueColumns) {
             const Cell cell = rows.at(row, column);
             insert.bindText(index + 1, cell.textIn(buffers[size_t(index)]), Statement::Bytes::KeptUntilStep);
             ++index;
         }
     }
-    insert.step();
-    insert.reset();
-}
-
-QString rowExplanation(int row)
-{
-    if (row >= Main::state().results.fileArray.rowCount())
-        return QString();
-    return QString::fromUtf8(Main::state().results.fileArray.text(row, Main::Report::Path) + '/'
-                             + Main::state().results.fileArray.text(row, Main::Report::Name));
+    insert.run();
 }
 
 // A database of its own for the export, so that a cancelled or failed
@@ -93,14 +80,9 @@ QString rowExplanation(int row)
 // megabytes of memory.
 std::unique_ptr<Database> emptyExportDatabase()
 {
-    using namespace Main;
-    if (!state().results.fileDatabase)
+    if (!Main::state().results.fileDatabase)
         throw RuntimeError(0, QStringLiteral("The catalog table of the last run is closed."));
-    // The rows are report rows (11 columns); item records left by a
-    // stopped run have 10.
-    const FileArray& fileArray = state().results.fileArray;
-    if (fileArray.rowCount() > 0 && fileArray.columnCount() != Report::Columns)
-        throw RuntimeError(0, QStringLiteral("The catalog has no report rows to export."));
+    ReportRow::requireReportRows();
     auto work = std::make_unique<Database>("");
     work->execute(createStatement());
     if (g_tableCreatedHook)
@@ -110,31 +92,34 @@ std::unique_ptr<Database> emptyExportDatabase()
 
 void fillExportTable(Database& work, int& row)
 {
-    const FileArray& fileArray = Main::state().results.fileArray;
     Statement single(work, insertStatement(1));
     Statement batch(work, insertStatement(InsertBatchRows));
     std::vector<CellTextBuffer> buffers(size_t(InsertBatchRows) * InsertColumns);
     // One transaction: a commit per row costs six times as much.
     work.execute("BEGIN;");
-    for (row = 0; row < fileArray.rowCount();) {
-        if (fileArray.rowCount() - row >= InsertBatchRows) {
-            try {
-                insertRows(batch, row, InsertBatchRows, buffers);
-                row += InsertBatchRows;
-                continue;
-            } catch (const DatabaseError&) {
-                // Row by row, to find the one the database refuses.
-                batch.reset();
-            }
-            for (const int end = row + InsertBatchRows; row < end; ++row)
-                insertRows(single, row, 1, buffers);
-            continue;
-        }
-        insertRows(single, row, 1, buffers);
-        ++row;
-    }
+    row = 0;
+    insertInBatches(Main::state().results.fileArray.rowCount(), InsertBatchRows, row, [&](int first, int count) {
+        insertRows(count == InsertBatchRows ? batch : single, first, count, buffers);
+    });
     work.execute("COMMIT;");
     row = 0;
+}
+
+// The backup goes into a new file beside the target, which replaces the
+// target only once the backup is complete. SQLite reads back and rewrites
+// its pages, so a stream cannot take a database.
+void writeDatabase(Database& work, ReplacingFile& out)
+{
+    // SQLite opens the file by its name; POSIX drops a process's locks on a
+    // file when any descriptor of it is closed, so ours goes first.
+    out.closeHandle();
+    Database copy(out.temporaryPath());
+    // The file is ours until it is renamed, and a failed backup leaves it
+    // to be removed: a rollback journal would only be one more file to
+    // leave behind when the disk is full ("NAME-journal", which
+    // ReplacingFile does not know of).
+    copy.execute("PRAGMA journal_mode=OFF;");
+    work.backupInto(copy);
 }
 
 } // namespace
@@ -160,58 +145,23 @@ qint64 ExportSQLite()
                 if (primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)
                     ShowFailure(Locales::Database_export_error(), QString(), error.message());
                 else
-                    ShowMessage(Locales::Database_load_error(), rowExplanation(row));
-                return qint64(-1);
-            }
-            // A table filled by appends alone is already laid out page for
-            // page as VACUUM would lay it out; only a refused batch leaves
-            // free pages behind.
-            if (Statement freePages(*work, "PRAGMA freelist_count;"); freePages.step() && freePages.columnInt64(0) > 0)
-                work->execute("VACUUM;");
-
-            using SavedLocation::ExportTarget;
-            const ExportTarget target = SavedLocation::chooseExportFile(
-                s.remembered.lastFolderSQLite, s.remembered.lastFolderSQLitePath,
-                QStringLiteral("SQLite database (*.sqlite)"), QStringLiteral("sqlite"), Locales::Database_IO_error());
-            if (target.outcome != ExportTarget::Outcome::Chosen)
-                return qint64(target.outcome == ExportTarget::Outcome::Cancelled ? 0 : -1);
-            const QByteArray& file = target.file;
-
-            // The backup goes into a new file beside the target, which
-            // replaces the target only once the backup is complete. SQLite
-            // reads back and rewrites its pages, so a stream cannot take a
-            // database.
-            try {
-                ReplacingFile out(file, ReplacingFile::Streams::Refused);
-                out.open();
-                // SQLite opens the file by its name; POSIX drops a process's
-                // locks on a file when any descriptor of it is closed, so
-                // ours goes first.
-                out.closeHandle();
-                {
-                    Database copy(out.temporaryPath());
-                    // The file is ours until it is renamed, and a failed
-                    // backup leaves it to be removed: a rollback journal
-                    // would only be one more file to leave behind when the
-                    // disk is full ("NAME-journal", which ReplacingFile does
-                    // not know of).
-                    copy.execute("PRAGMA journal_mode=OFF;");
-                    work->backupInto(copy);
-                }
-                App::checkInterrupt();
-                out.commit();
-            } catch (const DatabaseError& error) {
-                ShowFailure(Locales::Database_export_error(), QFile::decodeName(file), error.message());
-                return qint64(-1);
-            } catch (const IOError& error) {
-                ShowFailure(Locales::Database_export_error(), QFile::decodeName(file), error.message());
+                    ShowMessage(Locales::Database_load_error(), CatalogTable::pathSlashName(s.results.fileArray, row));
                 return qint64(-1);
             }
 
-            s.results.fileDatabase.reset();
-            s.results.flagSQLite = false;
-            announceExports();
-            return qint64(0);
+            const SavedLocation::ExportSave save = {s.remembered.lastFolderSQLite,
+                                                    s.remembered.lastFolderSQLitePath,
+                                                    QStringLiteral("SQLite database (*.sqlite)"),
+                                                    QStringLiteral("sqlite"),
+                                                    Locales::Database_IO_error(),
+                                                    ReplacingFile::Streams::Refused,
+                                                    Locales::Database_export_error()};
+            return SavedLocation::saveExport(
+                save, [&work](ReplacingFile& out) { writeDatabase(*work, out); },
+                [&s] {
+                    s.results.fileDatabase.reset();
+                    s.results.flagSQLite = false;
+                });
         },
         [](const std::exception&) {
             ShowMessage(Locales::Database_export_exception(), QString());

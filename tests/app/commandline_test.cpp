@@ -19,6 +19,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -512,6 +513,87 @@ TEST_F(CommandLineTest, WriteFailuresNameTheirCause)
             << r.err.constData();
         EXPECT_EQ(typeOf(device), mode_t(S_IFCHR));
     }
+}
+
+TEST_F(CommandLineTest, APdfThatCannotBeWrittenStillLeavesTheListing)
+{
+    const QString device = ::device(dir.path(), "full", 7);
+    if (device.isEmpty())
+        GTEST_SKIP() << "no full device node can be made here";
+    const QByteArray listing = zendrik({"--catalog", tree(), "--list"}).out;
+    ASSERT_TRUE(listing.startsWith("Name")) << listing.constData();
+
+    Launch run;
+    run.stdoutFile = dir.filePath("listing.txt");
+    const QString csv = dir.filePath("out.csv");
+    const Result r = zendrik({"--catalog", tree(), "--pdf", device, "--list", "--csv", csv}, run);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.startsWith("Print error: ")) << r.err.constData();
+    EXPECT_TRUE(r.err.endsWith("zendrik: " + QFile::encodeName(device) + ": " + ::strerror(ENOSPC) + "\n"))
+        << r.err.constData();
+    EXPECT_EQ(contentOf(run.stdoutFile), listing);
+    EXPECT_TRUE(contentOf(csv).startsWith("ID,Level,"));
+}
+
+namespace {
+// Whether the running process `pid` ignores `signal` (SigIgn in its status).
+bool ignores(qint64 pid, int signal)
+{
+    for (const QByteArray& line : contentOf(QStringLiteral("/proc/%1/status").arg(pid)).split('\n')) {
+        if (line.startsWith("SigIgn:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
+}
+} // namespace
+
+TEST_F(CommandLineTest, AFileSizeLimitIsReportedAndEndsNothing)
+{
+    // On the command line: the export fails with the reason, and the run
+    // goes on to its end.
+    QProcess limited;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("LANG", "C.UTF-8");
+    env.insert("HOME", QDir::tempPath());
+    limited.setProcessEnvironment(env);
+    limited.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_DFL); // whatever the test's own parent chose
+        struct rlimit small = {100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    });
+    const QString csv = dir.filePath("out.csv");
+    limited.start(QStringLiteral(ZENDRIK_BINARY), {"--catalog", tree(), "--csv", csv});
+    ASSERT_TRUE(limited.waitForFinished(60000));
+    EXPECT_EQ(limited.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(limited.exitCode(), 1);
+    EXPECT_EQ(limited.readAllStandardError(),
+              "CSV export error: " + QFile::encodeName(csv) + "\nzendrik: " + ::strerror(EFBIG) + "\n");
+    EXPECT_EQ(entries(dir.path()), QStringList({"tree"}));
+
+    // The window's exports write the same way: the process is past the
+    // signal from its start.
+    QProcess window;
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", dir.path());
+    env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    env.insert("XDG_DATA_HOME", dir.filePath("data"));
+    window.setProcessEnvironment(env);
+    window.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
+    window.start(QStringLiteral(ZENDRIK_BINARY), QStringList());
+    ASSERT_TRUE(window.waitForStarted());
+    QElapsedTimer clock;
+    clock.start();
+    bool ignored = false;
+    // The first thing the program does, long before a window shows.
+    while (!(ignored = ignores(window.processId(), SIGXFSZ)) && clock.elapsed() < 10000) {
+        if (window.waitForFinished(10))
+            break;
+    }
+    window.kill();
+    window.waitForFinished();
+    EXPECT_TRUE(ignored);
 }
 
 namespace {
