@@ -158,10 +158,14 @@ bool writeCatalogPdf(const QByteArray& fileName, const QString& printerSettings,
         // writer may give up half way: it writes to a spool file, which
         // goes to the stream once complete.
         QTemporaryFile spool;
+        // QFileDevice keeps no errno, only its own code and the system's
+        // message: a spool failure is an I/O error with that message.
         if (!spool.open())
-            throw IOError(int(spool.error()), spool.errorString());
+            throw IOError(EIO, spool.errorString());
         const auto spoolFailure = [&spool]() -> std::optional<IOError> {
-            return IOError(int(spool.error()), spool.errorString());
+            if (spool.error() == QFileDevice::NoError)
+                return std::nullopt;
+            return IOError(EIO, spool.errorString());
         };
         switch (writeDirect(spool, job, spoolFailure)) {
         case DirectResult::OutOfMemory:
@@ -175,11 +179,11 @@ bool writeCatalogPdf(const QByteArray& fileName, const QString& printerSettings,
             break;
         }
         if (!spool.seek(0))
-            throw IOError(int(spool.error()), spool.errorString());
+            throw IOError(EIO, spool.errorString());
         while (!spool.atEnd()) {
             const QByteArray chunk = spool.read(1 << 20);
             if (chunk.isEmpty() && spool.error() != QFileDevice::NoError)
-                throw IOError(int(spool.error()), spool.errorString());
+                throw IOError(EIO, spool.errorString());
             file->write(chunk);
         }
         file->commit();
