@@ -604,7 +604,14 @@ struct ReportPdfWriter::Private {
     // destroyed there.
     void run()
     {
-        start();
+        // A writer that cannot start takes the pages and drops them, so
+        // that the caller is never left waiting; post() refuses them once
+        // it sees the failure.
+        try {
+            start();
+        } catch (const std::bad_alloc&) {
+            ranOutOfMemory();
+        }
         for (;;) {
             std::unique_ptr<PageJob> job;
             {
@@ -621,8 +628,7 @@ struct ReportPdfWriter::Private {
                     if (!writePage(*job))
                         failed = true;
                 } catch (const std::bad_alloc&) {
-                    status = Status::WriteError;
-                    failed = true;
+                    ranOutOfMemory();
                 }
             }
         }
@@ -635,10 +641,16 @@ struct ReportPdfWriter::Private {
             try {
                 finished = finish();
             } catch (const std::bad_alloc&) {
-                status = Status::WriteError;
+                ranOutOfMemory();
             }
         }
         releaseQtObjects();
+    }
+
+    void ranOutOfMemory()
+    {
+        status = Status::OutOfMemory;
+        failed = true;
     }
 
     bool post(std::unique_ptr<PageJob> job)
