@@ -34,9 +34,6 @@
 
 namespace {
 
-// The drawing flags every report text is drawn with (see ReportDocument).
-constexpr int textFlags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextIncludeTrailingSpaces;
-
 // Texts laid out and kept for reuse at most; past that the cache starts
 // over, so a listing of distinct names cannot grow it without end.
 constexpr qsizetype maxCachedTexts = 8192;
@@ -776,10 +773,8 @@ struct ReportPdfWriter::Private {
 
     const QFont& fontFor(int style)
     {
-        for (size_t i = fonts.size(); i < styles.size(); ++i) {
-            const ReportDocument::TextStyle& s = styles[i];
-            fonts.push_back(reportFont(s.family, s.size, s.bold, s.italic, s.underline));
-        }
+        for (size_t i = fonts.size(); i < styles.size(); ++i)
+            fonts.push_back(reportFont(styles[i]));
         return fonts[size_t(style)];
     }
 
@@ -796,7 +791,7 @@ struct ReportPdfWriter::Private {
         painter->setFont(fontFor(style));
         const int align = int(styles[size_t(style)].alignment & Qt::AlignHorizontal_Mask);
         device->engine().target = captured.get();
-        painter->drawText(QRectF(0, 0, w * textUnits, h * textUnits), textFlags | align, text);
+        painter->drawText(QRectF(0, 0, w * textUnits, h * textUnits), ReportDocument::textFlags | align, text);
         device->engine().target = nullptr;
         for (CapturedRun& run : captured->runs) {
             if (!heldEngines.contains(run.engine)) {
