@@ -137,10 +137,7 @@ QStringView ReportDocument::itemChars(const Item& item) const
 
 QString ReportDocument::itemText(const Item& item, int page) const
 {
-    QString text = itemChars(item).toString();
-    if (item.kind == ItemKind::PageNumberText)
-        text.replace(pageNumberPlaceholder(), QString::number(page + 1));
-    return text;
+    return drawnText(ItemView{item.kind, item.x, item.y, item.w, item.h, int(item.style), itemChars(item)}, page);
 }
 
 QString ReportDocument::drawnText(const ItemView& item, int page)
