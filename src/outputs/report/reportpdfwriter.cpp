@@ -358,7 +358,6 @@ struct FontSlot {
     QHash<glyph_t, quint16> cids;
     std::vector<glyph_t> glyphs; // by CID
     std::vector<int> widths;     // by CID, as Qt's subset writes them
-    bool tooManyGlyphs = false;
     std::map<qreal, std::unordered_map<quint64, std::string>> adjustments; // by size
 };
 
@@ -697,10 +696,10 @@ struct ReportPdfWriter::Private {
 
     // Hands what is written so far to the caller's thread, which puts it on
     // the device: the device and whatever it raises belong to that thread.
-    bool flush(bool always = false)
+    void flush(bool always = false)
     {
         if (!always && buffer.size() < (1 << 16))
-            return true;
+            return;
         written += qint64(buffer.size());
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -708,7 +707,6 @@ struct ReportPdfWriter::Private {
         }
         buffer = std::string();
         buffer.reserve(1 << 17);
-        return true;
     }
 
     // On the caller's thread: writes the bytes the writing thread has made.
@@ -725,7 +723,6 @@ struct ReportPdfWriter::Private {
             if (out.write(chunk.data(), qint64(chunk.size())) != qint64(chunk.size())) {
                 outputFailed = true;
                 failed = true;
-                spaceFree.notify_one();
             }
         }
         return !outputFailed;
@@ -836,7 +833,8 @@ struct ReportPdfWriter::Private {
         if (const auto found = slot.cids.constFind(glyph); found != slot.cids.cend())
             return *found;
         if (slot.glyphs.size() >= 0xFFFF) {
-            slot.tooManyGlyphs = true;
+            // More than a subset can number: left to Qt's own engine.
+            giveUp(QStringLiteral("a font with more glyphs than a subset holds"));
             return 0;
         }
         const auto cid = quint16(slot.glyphs.size());
@@ -989,9 +987,6 @@ struct ReportPdfWriter::Private {
             }
             writeText(*captured, QRectF(item.x * k, item.y * k, item.w * k, item.h * k));
         }
-        for (const FontSlot& slot : fontSlots)
-            if (slot.tooManyGlyphs)
-                giveUp(QStringLiteral("a font with more glyphs than a subset holds"));
         if (status != Status::Ok)
             return false;
         content.append("Q\n");
@@ -1035,7 +1030,8 @@ struct ReportPdfWriter::Private {
         buffer.append(" >> >> /Contents ");
         appendInt(buffer, contents);
         buffer.append(" 0 R >>\nendobj\n");
-        return flush();
+        flush();
+        return true;
     }
 
     // Qt's own font objects for a slot: its glyphs drawn through a
@@ -1123,8 +1119,7 @@ struct ReportPdfWriter::Private {
                 buffer.append(1, '\n');
             }
             buffer.append("endobj\n");
-            if (!flush())
-                return false;
+            flush();
         }
         return widthsChecked;
     }
@@ -1151,8 +1146,7 @@ struct ReportPdfWriter::Private {
             buffer.push_back(' ');
             appendInt(buffer, object);
             buffer.append(" 0 R");
-            if (!flush())
-                return false;
+            flush();
         }
         buffer.append(" ] /Count ");
         appendInt(buffer, qint64(pageObjects.size()));
@@ -1193,8 +1187,7 @@ struct ReportPdfWriter::Private {
                 std::snprintf(entry, sizeof entry, "%010lld 00000 n \n", static_cast<long long>(offsets[i]));
                 buffer.append(entry, 20);
             }
-            if (!flush())
-                return false;
+            flush();
         }
         buffer.append("trailer\n<< /Size ");
         appendInt(buffer, qint64(offsets.size()));
@@ -1205,7 +1198,8 @@ struct ReportPdfWriter::Private {
         buffer.append(" 0 R >>\nstartxref\n");
         appendInt(buffer, xref);
         buffer.append("\n%%EOF\n");
-        return flush(true);
+        flush(true);
+        return true;
     }
 };
 
