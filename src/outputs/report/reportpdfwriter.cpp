@@ -522,7 +522,6 @@ struct ReportPdfWriter::Private {
     // Page geometry, as QPdfWriter sets it up.
     std::string pageSetup; // the matrices that start every page's content
     std::string mediaBox;
-    double textUnits = 0; // text units per millimetre
 
     // Text layout through Qt.
     std::unique_ptr<CaptureDevice> device;
@@ -735,9 +734,19 @@ struct ReportPdfWriter::Private {
         catalogObject = newObject();
         pagesObject = newObject();
 
-        // QPdfWriter's page: the full sheet in whole points; drawing starts
-        // at the margins rounded to whole device dots, y downwards.
+        // The painter's scale to millimetres, then to text units, as a
+        // ReportPagePainter sets it up on a device of this resolution.
         const QPageLayout& layout = page.pageLayout;
+        device = std::make_unique<CaptureDevice>(layout, resolution);
+        painter = std::make_unique<QPainter>(device.get());
+        painter->scale(resolution / 25.4, resolution / 25.4);
+        painter->scale(ReportUnits::millimetresPerTextUnit, ReportUnits::millimetresPerTextUnit);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(Qt::black);
+
+        // QPdfWriter's page: the full sheet in whole points; drawing starts
+        // at the margins rounded to whole device dots, y downwards. Then the
+        // painter's own transformation.
         const QRect full = layout.fullRectPoints();
         const qreal scale = 72. / resolution;
         QTransform pageMatrix(scale, 0.0, 0.0, -scale, 0.0, full.height());
@@ -745,13 +754,7 @@ struct ReportPdfWriter::Private {
             const QRect r = layout.paintRectPixels(resolution);
             pageMatrix.translate(r.left(), r.top());
         }
-        // The painter's scale to millimetres, then to text units, as a
-        // ReportPagePainter sets it up on a device of this resolution.
-        QTransform world;
-        world.scale(resolution / 25.4, resolution / 25.4);
-        world.scale(ReportUnits::millimetresPerTextUnit, ReportUnits::millimetresPerTextUnit);
-        textUnits = ReportUnits::textUnitsPerMillimetre;
-        for (const QTransform& m : {pageMatrix, world}) {
+        for (const QTransform& m : {pageMatrix, painter->worldTransform()}) {
             for (const qreal v : {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy()}) {
                 appendReal(pageSetup, v);
                 pageSetup.push_back(' ');
@@ -759,13 +762,6 @@ struct ReportPdfWriter::Private {
             pageSetup.append("cm\n");
         }
         mediaBox = "[0 0 " + std::to_string(full.width()) + ' ' + std::to_string(full.height()) + ']';
-
-        device = std::make_unique<CaptureDevice>(layout, resolution);
-        painter = std::make_unique<QPainter>(device.get());
-        painter->scale(resolution / 25.4, resolution / 25.4);
-        painter->scale(ReportUnits::millimetresPerTextUnit, ReportUnits::millimetresPerTextUnit);
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(Qt::black);
     }
 
     const QFont& fontFor(int style)
@@ -785,10 +781,11 @@ struct ReportPdfWriter::Private {
             return *found;
         }
         auto captured = std::make_shared<CapturedText>();
+        const double k = ReportUnits::textUnitsPerMillimetre;
         painter->setFont(fontFor(style));
         const int align = int(styles[size_t(style)].alignment & Qt::AlignHorizontal_Mask);
         device->engine().target = captured.get();
-        painter->drawText(QRectF(0, 0, w * textUnits, h * textUnits), ReportDocument::textFlags | align, text);
+        painter->drawText(QRectF(0, 0, w * k, h * k), ReportDocument::textFlags | align, text);
         device->engine().target = nullptr;
         for (CapturedRun& run : captured->runs) {
             if (!heldEngines.contains(run.engine)) {
@@ -948,7 +945,7 @@ struct ReportPdfWriter::Private {
         // As QPainter strokes a pen of this width with flat caps.
         appendReal(content, penWidth);
         content.append(" w 0 J 2 j [] 0 d\n");
-        const double k = textUnits;
+        const double k = ReportUnits::textUnitsPerMillimetre;
         appendReal(content, item.x * k);
         content.push_back(' ');
         appendReal(content, item.y * k);
@@ -970,7 +967,7 @@ struct ReportPdfWriter::Private {
         content.append("q\n");
         content.append(pageSetup);
         content.append("0 g 0 G\n");
-        const double k = textUnits;
+        const double k = ReportUnits::textUnitsPerMillimetre;
         for (const PageJob::Item& item : job.items) {
             if (item.kind == ReportDocument::ItemKind::Line) {
                 writeLine(item, penWidths[size_t(item.style)]);
