@@ -15,7 +15,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -427,6 +430,42 @@ TEST_F(CatalogReport, AStreamTakesTheReportAsItIsWritten)
     }
     EXPECT_EQ(pageCount(copy), pageCount(pdf));
     EXPECT_EQ(text(copy), expected);
+}
+
+TEST_F(CatalogReport, AStreamWhoseSpoolCannotBeWrittenIsAnIOError)
+{
+    // The report goes to a stream by way of a spool file; here the spool
+    // can take no byte at all (root ignores permissions, not this).
+    std::vector<Item> items;
+    for (int i = 0; i < 70; ++i)
+        items.push_back(plain(0, QStringLiteral("Row%1").arg(i)));
+    fillReportRows(items);
+    const QByteArray fifo = QFile::encodeName(dir.filePath("report.pipe"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::optional<IOError> raised;
+    QByteArray streamed;
+    {
+        ExportFixture::Reader reader(fifo);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 0;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        try {
+            writeCatalogPdf(fifo, QString());
+        } catch (const IOError& error) {
+            raised = error;
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        streamed = reader.bytes();
+    }
+    ASSERT_TRUE(raised);
+    // An errno, as every I/O error carries, and the system's reason.
+    EXPECT_EQ(raised->number(), EIO);
+    EXPECT_EQ(raised->message(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_TRUE(streamed.isEmpty());
 }
 
 TEST_F(CatalogReport, AnInterruptBetweenPagesKeepsTheExistingFile)

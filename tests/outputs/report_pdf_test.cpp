@@ -9,15 +9,68 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <thread>
+
 // The catalog PDF as the report's own writer makes it, held against the
 // same report written through Qt's PDF engine: the same text for pdftotext
 // and the same pixels, for rows that take the writer down every path
 // (fallback fonts, right-to-left text, marks, clipping, Qt's text variants).
+
+namespace {
+
+// Memory running out where the test says: while armed, the first
+// allocation made on any thread but the arming one fails, as it would on
+// the writer's own thread when memory is short.
+std::atomic<bool> allocationFailureArmed{false};
+std::atomic<int> allocationFailuresRaised{0};
+std::thread::id allocationFailureSpares; // the arming thread
+
+class FailingAllocation {
+public:
+    FailingAllocation()
+    {
+        allocationFailuresRaised = 0;
+        allocationFailureSpares = std::this_thread::get_id();
+        allocationFailureArmed = true;
+    }
+    ~FailingAllocation() { allocationFailureArmed = false; }
+    FailingAllocation(const FailingAllocation&) = delete;
+    FailingAllocation& operator=(const FailingAllocation&) = delete;
+    int raised() const { return allocationFailuresRaised; }
+};
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    if (allocationFailureArmed.load() && std::this_thread::get_id() != allocationFailureSpares
+        && allocationFailureArmed.exchange(false)) {
+        ++allocationFailuresRaised;
+        throw std::bad_alloc();
+    }
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -271,6 +324,46 @@ TEST(ReportPdfWriter, AFailingDeviceIsAWriteError)
         writer.abandon();
         EXPECT_EQ(writer.status(), ReportPdfWriter::Status::WriteError);
     }
+}
+
+TEST(ReportPdfWriter, AWriterThatCannotStartRefusesThePagesWithoutHanging)
+{
+    const ReportDocument::TextStyle plain{"Helvetica", 12, false, false, false, Qt::AlignLeft};
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ReportDocument document(smallPage());
+    // More pages than may wait for the writing thread.
+    addPages(document, 40, plain);
+    FailingAllocation failing;
+    ReportPdfWriter writer(buffer, smallPage(), 1200, "Title", "zendrik");
+    bool taken = true;
+    for (int p = 0; p < document.pageCount() && taken; ++p)
+        taken = writer.takePage(document, p);
+    EXPECT_FALSE(taken && writer.finish());
+    writer.abandon();
+    EXPECT_EQ(failing.raised(), 1);
+    EXPECT_EQ(writer.status(), ReportPdfWriter::Status::OutOfMemory);
+}
+
+TEST_F(DirectPdf, RunningOutOfMemoryWhileWritingIsReportedAsInTheLayout)
+{
+    fillRows({{"One", "Document", ""}, {"Two", "Document", ""}});
+    const QString pdf = dir.filePath("catalog.pdf");
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("previous catalog");
+    }
+    {
+        FailingAllocation failing;
+        // No document: false, as when the layout runs out, not an I/O error.
+        EXPECT_FALSE(writeCatalogPdf(QFile::encodeName(pdf), QString(), CatalogPdfPath::Direct));
+        EXPECT_EQ(failing.raised(), 1);
+    }
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "previous catalog");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"catalog.pdf"}));
 }
 
 TEST(ReportPdfWriter, WritesTheSameTextsOnceAndReusesThem)

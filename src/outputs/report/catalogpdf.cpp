@@ -107,6 +107,7 @@ enum class DirectResult { Written, OutOfMemory, Unsupported };
 
 // Through the report's own PDF writer (see ReportPdfWriter). `failure`
 // says why the device refused to write, for the IOError raised then.
+// Running out of memory, in the layout or in the writing, is OutOfMemory.
 DirectResult writeDirect(QIODevice& device, const PdfJob& job, const std::function<std::optional<IOError>()>& failure)
 {
     ReportPdfWriter writer(device, job.page, job.resolution, job.title, job.creator);
@@ -116,12 +117,18 @@ DirectResult writeDirect(QIODevice& device, const PdfJob& job, const std::functi
     if (laidOut && writer.finish())
         return DirectResult::Written;
     writer.abandon();
-    if (writer.status() == ReportPdfWriter::Status::WriteError) {
+    switch (writer.status()) {
+    case ReportPdfWriter::Status::WriteError:
         if (const std::optional<IOError> error = failure())
             throw *error;
         throw IOError(EIO, QStringLiteral("The report could not be written as PDF."));
+    case ReportPdfWriter::Status::Unsupported:
+        return DirectResult::Unsupported;
+    case ReportPdfWriter::Status::Ok: // the layout ran out of memory
+    case ReportPdfWriter::Status::OutOfMemory:
+        break;
     }
-    return writer.status() == ReportPdfWriter::Status::Ok ? DirectResult::OutOfMemory : DirectResult::Unsupported;
+    return DirectResult::OutOfMemory;
 }
 
 } // namespace
@@ -158,10 +165,14 @@ bool writeCatalogPdf(const QByteArray& fileName, const QString& printerSettings,
         // writer may give up half way: it writes to a spool file, which
         // goes to the stream once complete.
         QTemporaryFile spool;
+        // QFileDevice keeps no errno, only its own code and the system's
+        // message: a spool failure is an I/O error with that message.
         if (!spool.open())
-            throw IOError(int(spool.error()), spool.errorString());
+            throw IOError(EIO, spool.errorString());
         const auto spoolFailure = [&spool]() -> std::optional<IOError> {
-            return IOError(int(spool.error()), spool.errorString());
+            if (spool.error() == QFileDevice::NoError)
+                return std::nullopt;
+            return IOError(EIO, spool.errorString());
         };
         switch (writeDirect(spool, job, spoolFailure)) {
         case DirectResult::OutOfMemory:
@@ -175,11 +186,11 @@ bool writeCatalogPdf(const QByteArray& fileName, const QString& printerSettings,
             break;
         }
         if (!spool.seek(0))
-            throw IOError(int(spool.error()), spool.errorString());
+            throw IOError(EIO, spool.errorString());
         while (!spool.atEnd()) {
             const QByteArray chunk = spool.read(1 << 20);
             if (chunk.isEmpty() && spool.error() != QFileDevice::NoError)
-                throw IOError(int(spool.error()), spool.errorString());
+                throw IOError(EIO, spool.errorString());
             file->write(chunk);
         }
         file->commit();

@@ -76,7 +76,7 @@ QString fit(const FontMeasure& font, double widthMm, const QString& text)
     const QFontMetricsF& metrics = *font.metrics;
     const double e = font.ellipsisWidth;
     const double w = metrics.horizontalAdvance(text);
-    const double limit = 4.166666666666667 * widthMm;
+    const double limit = ReportUnits::textUnitsPerMillimetre * widthMm;
     if (w <= limit)
         return text;
 

@@ -2,6 +2,7 @@
 
 #include "catalog/mainstate.h"
 #include "outputs/report/ellipsischeck.h"
+#include "outputs/report/reportdocument.h"
 #include "settings/locales.h"
 
 #include <QDateTime>
@@ -188,8 +189,8 @@ void Report1::Field1_BeforePrinting(ReportControl& control)
 
 void Report1::PageNumberLabel1_BeforePrinting(ReportControl& control)
 {
-    const QString placeholder = ReportPageNumberLabel(QString()).text;
-    textOf(control) = Locales::Report1_Page() + QLatin1Char(' ') + placeholder + QLatin1Char(' ');
+    textOf(control) = Locales::Report1_Page() + QLatin1Char(' ') + ReportDocument::pageNumberPlaceholder()
+        + QLatin1Char(' ');
 }
 
 void Report1::Label8_BeforePrinting(ReportControl& control)

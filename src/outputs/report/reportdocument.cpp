@@ -11,11 +11,6 @@ namespace {
 // Texts are stored in blocks of 64 Ki UTF-16 units; an item locates its
 // text by block number (high 16 bits) and offset (low 16 bits).
 constexpr size_t blockChars = size_t(1) << 16;
-
-// An item's text and the drawing flags the engine promises: one line,
-// vertically centred, clipped to its box only when it does not fit;
-// trailing blanks count, so a right-aligned "Page 3 " keeps its gap.
-constexpr int textFlags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextIncludeTrailingSpaces;
 } // namespace
 
 QFont reportFont(const QString& family, double size, bool bold, bool italic, bool underline)
@@ -27,6 +22,11 @@ QFont reportFont(const QString& family, double size, bool bold, bool italic, boo
     font.setItalic(italic);
     font.setUnderline(underline);
     return font;
+}
+
+QFont reportFont(const ReportDocument::TextStyle& style)
+{
+    return reportFont(style.family, style.size, style.bold, style.italic, style.underline);
 }
 
 bool ReportDocument::TextStyle::operator==(const TextStyle& o) const
@@ -137,10 +137,7 @@ QStringView ReportDocument::itemChars(const Item& item) const
 
 QString ReportDocument::itemText(const Item& item, int page) const
 {
-    QString text = itemChars(item).toString();
-    if (item.kind == ItemKind::PageNumberText)
-        text.replace(pageNumberPlaceholder(), QString::number(page + 1));
-    return text;
+    return drawnText(ItemView{item.kind, item.x, item.y, item.w, item.h, int(item.style), itemChars(item)}, page);
 }
 
 QString ReportDocument::drawnText(const ItemView& item, int page)
@@ -221,7 +218,7 @@ void ReportDocument::drawPage(int page, QPainter& painter) const
         return;
     std::vector<QFont> fonts;
     for (const TextStyle& s : m_styles)
-        fonts.push_back(reportFont(s.family, s.size, s.bold, s.italic, s.underline));
+        fonts.push_back(reportFont(s));
     drawItems(page, painter, fonts);
 }
 
@@ -263,10 +260,8 @@ bool ReportPagePainter::paintPage(const ReportDocument& document, int page)
     }
     m_started = true;
     // A document laid out while it is painted gains styles as it goes.
-    for (size_t i = m_fonts.size(); i < document.m_styles.size(); ++i) {
-        const ReportDocument::TextStyle& s = document.m_styles[i];
-        m_fonts.push_back(reportFont(s.family, s.size, s.bold, s.italic, s.underline));
-    }
+    for (size_t i = m_fonts.size(); i < document.m_styles.size(); ++i)
+        m_fonts.push_back(reportFont(document.m_styles[i]));
     m_painter->save();
     m_painter->scale(m_device.logicalDpiX() / 25.4, m_device.logicalDpiY() / 25.4);
     document.drawItems(page, *m_painter, m_fonts);

@@ -65,6 +65,11 @@ public:
     // The text that a page-number label carries until it is drawn.
     static QString pageNumberPlaceholder();
 
+    // The drawing flags every text is drawn with: one line, vertically
+    // centred, clipped to its box only when it does not fit; trailing
+    // blanks count, so a right-aligned "Page 3 " keeps its gap.
+    static constexpr int textFlags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextIncludeTrailingSpaces;
+
     const PageDescription& page() const { return m_page; }
     // Pages laid out so far, the dropped ones included.
     int pageCount() const { return m_firstPage + int(m_pageStarts.size()); }
@@ -137,6 +142,9 @@ private:
     size_t m_blockSize = 0;
     size_t m_currentBlock = 0;
 };
+
+// The font a style is drawn with.
+QFont reportFont(const ReportDocument::TextStyle& style);
 
 template <class Visit>
 void ReportDocument::forEachItem(int page, Visit&& visit) const

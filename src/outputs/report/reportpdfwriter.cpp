@@ -34,9 +34,6 @@
 
 namespace {
 
-// The drawing flags every report text is drawn with (see ReportDocument).
-constexpr int textFlags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextIncludeTrailingSpaces;
-
 // Texts laid out and kept for reuse at most; past that the cache starts
 // over, so a listing of distinct names cannot grow it without end.
 constexpr qsizetype maxCachedTexts = 8192;
@@ -361,7 +358,6 @@ struct FontSlot {
     QHash<glyph_t, quint16> cids;
     std::vector<glyph_t> glyphs; // by CID
     std::vector<int> widths;     // by CID, as Qt's subset writes them
-    bool tooManyGlyphs = false;
     std::map<qreal, std::unordered_map<quint64, std::string>> adjustments; // by size
 };
 
@@ -526,7 +522,6 @@ struct ReportPdfWriter::Private {
     // Page geometry, as QPdfWriter sets it up.
     std::string pageSetup; // the matrices that start every page's content
     std::string mediaBox;
-    double textUnits = 0; // text units per millimetre
 
     // Text layout through Qt.
     std::unique_ptr<CaptureDevice> device;
@@ -604,7 +599,14 @@ struct ReportPdfWriter::Private {
     // destroyed there.
     void run()
     {
-        start();
+        // A writer that cannot start takes the pages and drops them, so
+        // that the caller is never left waiting; post() refuses them once
+        // it sees the failure.
+        try {
+            start();
+        } catch (const std::bad_alloc&) {
+            ranOutOfMemory();
+        }
         for (;;) {
             std::unique_ptr<PageJob> job;
             {
@@ -621,8 +623,7 @@ struct ReportPdfWriter::Private {
                     if (!writePage(*job))
                         failed = true;
                 } catch (const std::bad_alloc&) {
-                    status = Status::WriteError;
-                    failed = true;
+                    ranOutOfMemory();
                 }
             }
         }
@@ -635,10 +636,16 @@ struct ReportPdfWriter::Private {
             try {
                 finished = finish();
             } catch (const std::bad_alloc&) {
-                status = Status::WriteError;
+                ranOutOfMemory();
             }
         }
         releaseQtObjects();
+    }
+
+    void ranOutOfMemory()
+    {
+        status = Status::OutOfMemory;
+        failed = true;
     }
 
     bool post(std::unique_ptr<PageJob> job)
@@ -688,10 +695,10 @@ struct ReportPdfWriter::Private {
 
     // Hands what is written so far to the caller's thread, which puts it on
     // the device: the device and whatever it raises belong to that thread.
-    bool flush(bool always = false)
+    void flush(bool always = false)
     {
         if (!always && buffer.size() < (1 << 16))
-            return true;
+            return;
         written += qint64(buffer.size());
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -699,7 +706,6 @@ struct ReportPdfWriter::Private {
         }
         buffer = std::string();
         buffer.reserve(1 << 17);
-        return true;
     }
 
     // On the caller's thread: writes the bytes the writing thread has made.
@@ -716,7 +722,6 @@ struct ReportPdfWriter::Private {
             if (out.write(chunk.data(), qint64(chunk.size())) != qint64(chunk.size())) {
                 outputFailed = true;
                 failed = true;
-                spaceFree.notify_one();
             }
         }
         return !outputFailed;
@@ -729,9 +734,19 @@ struct ReportPdfWriter::Private {
         catalogObject = newObject();
         pagesObject = newObject();
 
-        // QPdfWriter's page: the full sheet in whole points; drawing starts
-        // at the margins rounded to whole device dots, y downwards.
+        // The painter's scale to millimetres, then to text units, as a
+        // ReportPagePainter sets it up on a device of this resolution.
         const QPageLayout& layout = page.pageLayout;
+        device = std::make_unique<CaptureDevice>(layout, resolution);
+        painter = std::make_unique<QPainter>(device.get());
+        painter->scale(resolution / 25.4, resolution / 25.4);
+        painter->scale(ReportUnits::millimetresPerTextUnit, ReportUnits::millimetresPerTextUnit);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(Qt::black);
+
+        // QPdfWriter's page: the full sheet in whole points; drawing starts
+        // at the margins rounded to whole device dots, y downwards. Then the
+        // painter's own transformation.
         const QRect full = layout.fullRectPoints();
         const qreal scale = 72. / resolution;
         QTransform pageMatrix(scale, 0.0, 0.0, -scale, 0.0, full.height());
@@ -739,13 +754,7 @@ struct ReportPdfWriter::Private {
             const QRect r = layout.paintRectPixels(resolution);
             pageMatrix.translate(r.left(), r.top());
         }
-        // The painter's scale to millimetres, then to text units, as a
-        // ReportPagePainter sets it up on a device of this resolution.
-        QTransform world;
-        world.scale(resolution / 25.4, resolution / 25.4);
-        world.scale(ReportUnits::millimetresPerTextUnit, ReportUnits::millimetresPerTextUnit);
-        textUnits = ReportUnits::textUnitsPerMillimetre;
-        for (const QTransform& m : {pageMatrix, world}) {
+        for (const QTransform& m : {pageMatrix, painter->worldTransform()}) {
             for (const qreal v : {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy()}) {
                 appendReal(pageSetup, v);
                 pageSetup.push_back(' ');
@@ -753,21 +762,12 @@ struct ReportPdfWriter::Private {
             pageSetup.append("cm\n");
         }
         mediaBox = "[0 0 " + std::to_string(full.width()) + ' ' + std::to_string(full.height()) + ']';
-
-        device = std::make_unique<CaptureDevice>(layout, resolution);
-        painter = std::make_unique<QPainter>(device.get());
-        painter->scale(resolution / 25.4, resolution / 25.4);
-        painter->scale(ReportUnits::millimetresPerTextUnit, ReportUnits::millimetresPerTextUnit);
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(Qt::black);
     }
 
     const QFont& fontFor(int style)
     {
-        for (size_t i = fonts.size(); i < styles.size(); ++i) {
-            const ReportDocument::TextStyle& s = styles[i];
-            fonts.push_back(reportFont(s.family, s.size, s.bold, s.italic, s.underline));
-        }
+        for (size_t i = fonts.size(); i < styles.size(); ++i)
+            fonts.push_back(reportFont(styles[i]));
         return fonts[size_t(style)];
     }
 
@@ -781,10 +781,11 @@ struct ReportPdfWriter::Private {
             return *found;
         }
         auto captured = std::make_shared<CapturedText>();
+        const double k = ReportUnits::textUnitsPerMillimetre;
         painter->setFont(fontFor(style));
         const int align = int(styles[size_t(style)].alignment & Qt::AlignHorizontal_Mask);
         device->engine().target = captured.get();
-        painter->drawText(QRectF(0, 0, w * textUnits, h * textUnits), textFlags | align, text);
+        painter->drawText(QRectF(0, 0, w * k, h * k), ReportDocument::textFlags | align, text);
         device->engine().target = nullptr;
         for (CapturedRun& run : captured->runs) {
             if (!heldEngines.contains(run.engine)) {
@@ -829,7 +830,8 @@ struct ReportPdfWriter::Private {
         if (const auto found = slot.cids.constFind(glyph); found != slot.cids.cend())
             return *found;
         if (slot.glyphs.size() >= 0xFFFF) {
-            slot.tooManyGlyphs = true;
+            // More than a subset can number: left to Qt's own engine.
+            giveUp(QStringLiteral("a font with more glyphs than a subset holds"));
             return 0;
         }
         const auto cid = quint16(slot.glyphs.size());
@@ -943,7 +945,7 @@ struct ReportPdfWriter::Private {
         // As QPainter strokes a pen of this width with flat caps.
         appendReal(content, penWidth);
         content.append(" w 0 J 2 j [] 0 d\n");
-        const double k = textUnits;
+        const double k = ReportUnits::textUnitsPerMillimetre;
         appendReal(content, item.x * k);
         content.push_back(' ');
         appendReal(content, item.y * k);
@@ -965,7 +967,7 @@ struct ReportPdfWriter::Private {
         content.append("q\n");
         content.append(pageSetup);
         content.append("0 g 0 G\n");
-        const double k = textUnits;
+        const double k = ReportUnits::textUnitsPerMillimetre;
         for (const PageJob::Item& item : job.items) {
             if (item.kind == ReportDocument::ItemKind::Line) {
                 writeLine(item, penWidths[size_t(item.style)]);
@@ -982,9 +984,6 @@ struct ReportPdfWriter::Private {
             }
             writeText(*captured, QRectF(item.x * k, item.y * k, item.w * k, item.h * k));
         }
-        for (const FontSlot& slot : fontSlots)
-            if (slot.tooManyGlyphs)
-                giveUp(QStringLiteral("a font with more glyphs than a subset holds"));
         if (status != Status::Ok)
             return false;
         content.append("Q\n");
@@ -1028,7 +1027,8 @@ struct ReportPdfWriter::Private {
         buffer.append(" >> >> /Contents ");
         appendInt(buffer, contents);
         buffer.append(" 0 R >>\nendobj\n");
-        return flush();
+        flush();
+        return true;
     }
 
     // Qt's own font objects for a slot: its glyphs drawn through a
@@ -1116,8 +1116,7 @@ struct ReportPdfWriter::Private {
                 buffer.append(1, '\n');
             }
             buffer.append("endobj\n");
-            if (!flush())
-                return false;
+            flush();
         }
         return widthsChecked;
     }
@@ -1144,8 +1143,7 @@ struct ReportPdfWriter::Private {
             buffer.push_back(' ');
             appendInt(buffer, object);
             buffer.append(" 0 R");
-            if (!flush())
-                return false;
+            flush();
         }
         buffer.append(" ] /Count ");
         appendInt(buffer, qint64(pageObjects.size()));
@@ -1186,8 +1184,7 @@ struct ReportPdfWriter::Private {
                 std::snprintf(entry, sizeof entry, "%010lld 00000 n \n", static_cast<long long>(offsets[i]));
                 buffer.append(entry, 20);
             }
-            if (!flush())
-                return false;
+            flush();
         }
         buffer.append("trailer\n<< /Size ");
         appendInt(buffer, qint64(offsets.size()));
@@ -1198,7 +1195,8 @@ struct ReportPdfWriter::Private {
         buffer.append(" 0 R >>\nstartxref\n");
         appendInt(buffer, xref);
         buffer.append("\n%%EOF\n");
-        return flush(true);
+        flush(true);
+        return true;
     }
 };
 

@@ -36,7 +36,9 @@ class QIODevice;
 // finish(), with the bytes the writing thread has made by then.
 class ReportPdfWriter : public ReportPageSink {
 public:
-    enum class Status { Ok, Unsupported, WriteError };
+    // OutOfMemory: the writing ran out of memory, as a layout can; the
+    // file is then left unfinished like a failed write.
+    enum class Status { Ok, Unsupported, WriteError, OutOfMemory };
 
     // resolution: the dots per inch a QPdfWriter would be given; it decides
     // how the margins round, exactly as there.
