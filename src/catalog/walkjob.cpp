@@ -81,8 +81,15 @@ void WalkJob::run()
         error = std::current_exception();
     }
     m_walk.onRecorded = nullptr;
-    if (preload && outcome == Outcome::Walked && result == 0)
-        preloadedTable = preload->finish(m_walk.fileArray.rowCount());
+    if (preload && outcome == Outcome::Walked && result == 0) {
+        try {
+            preloadedTable = preload->finish(m_walk.fileArray.rowCount());
+        } catch (const std::exception&) {
+            // The last batch could not be queued (out of memory): the table
+            // is loaded after the walk, as without a preload.
+            preloadedTable.reset();
+        }
+    }
     preload.reset(); // a stopped or failed walk's table is dropped
     {
         const std::lock_guard<std::mutex> lock(m_mutex);

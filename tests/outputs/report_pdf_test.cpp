@@ -205,15 +205,15 @@ TEST_F(DirectPdf, SameTextAndPixelsAsQtsOwnEngine)
         const QString direct = dir.filePath("direct.pdf");
         const QString qt = dir.filePath("qt.pdf");
         const QString settings = pageDescriptionToText(c.page);
-        // Each page shows the time of the run: write both again should the
-        // clock have ticked between them.
+        // Each page shows the time it was laid out: write both again should
+        // the clock have ticked between or during them.
         QByteArray directText, qtText;
         for (int attempt = 0; attempt < 3; ++attempt) {
             ASSERT_TRUE(writeCatalogPdf(QFile::encodeName(direct), settings, CatalogPdfPath::Direct));
             ASSERT_TRUE(writeCatalogPdf(QFile::encodeName(qt), settings, CatalogPdfPath::QtEngine));
             directText = run("pdftotext", {"-layout", direct, "-"});
             qtText = run("pdftotext", {"-layout", qt, "-"});
-            if (directText.left(directText.indexOf('\n')) == qtText.left(qtText.indexOf('\n')))
+            if (directText == qtText)
                 break;
         }
         // The direct writer wrote it: it gave up on nothing here.
