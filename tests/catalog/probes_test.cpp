@@ -353,11 +353,7 @@ TEST_F(ProbesOnDisk, AnEmptyFileIsNeverOpened)
     tree.file("one", "%PDF-1.4\n");
     std::vector<QByteArray> opened;
     FaultInjection watch;
-    watch.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
-        if (operation == FileSystem::Operation::OpenFile)
-            opened.push_back(path);
-        return 0;
-    };
+    watch.record(FileSystem::Operation::OpenFile, opened);
     const struct {
         const char* name;
         QString kind;

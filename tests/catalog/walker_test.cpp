@@ -636,11 +636,7 @@ TEST_F(Walker, NothingOnAPseudoFileSystemIsOpened)
         GTEST_SKIP() << "/proc is not mounted";
     std::vector<QByteArray> opened;
     FaultInjection watch;
-    watch.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
-        if (operation == FileSystem::Operation::OpenFile)
-            opened.push_back(path);
-        return 0;
-    };
+    watch.record(FileSystem::Operation::OpenFile, opened);
     walkPath("/proc/self", 1);
     EXPECT_TRUE(opened.empty()) << "opened " << opened.size() << " files, the first " << opened.front().constData();
     EXPECT_GT(fileArray.rowCount(), 20);
@@ -679,11 +675,7 @@ TEST_F(Walker, APseudoFileSystemMountedBelowTheChosenFolderIsNeverRead)
     } unmount{point};
     std::vector<QByteArray> opened;
     FaultInjection watch;
-    watch.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
-        if (operation == FileSystem::Operation::OpenFile)
-            opened.push_back(path);
-        return 0;
-    };
+    watch.record(FileSystem::Operation::OpenFile, opened);
     EXPECT_EQ(walk({}, 2), 0);
     // The ordinary file beside the mount is read for its kind; nothing
     // inside the mount is.

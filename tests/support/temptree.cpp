@@ -155,6 +155,15 @@ FaultInjection::~FaultInjection()
     FileSystem::setFaultHook({});
 }
 
+void FaultInjection::record(FileSystem::Operation operation, std::vector<QByteArray>& paths)
+{
+    rule = [operation, &paths](FileSystem::Operation asked, const QByteArray& path) {
+        if (asked == operation)
+            paths.push_back(path);
+        return 0;
+    };
+}
+
 void FaultInjection::holdAt(Gate& gate, FileSystem::Operation operation, int nth, const QByteArray& below)
 {
     const QByteArray prefix = below.isEmpty() ? QByteArray() : below + '/';

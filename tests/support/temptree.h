@@ -59,6 +59,8 @@ public:
     // A rule that holds the caller at `gate` from the nth time `operation`
     // meets a path below `below` (any path when empty).
     void holdAt(Gate& gate, FileSystem::Operation operation, int nth = 1, const QByteArray& below = {});
+    // A rule that lists, in order, every path `operation` met.
+    void record(FileSystem::Operation operation, std::vector<QByteArray>& paths);
     // How often holdAt's operation met a path below its folder.
     int holdAtMet = 0;
     // Any rule at all: return an errno or 0.
