@@ -78,7 +78,7 @@ struct NullSink : ReportPageSink {
 
 void setText(int row, int column, const QByteArray& text)
 {
-    Main::state().results.fileArray.setText(row, column, text);
+    Main::state().catalog.fileArray.setText(row, column, text);
 }
 
 // Report rows like the ordered listing's: folders of 25 items, every fifth
@@ -92,14 +92,14 @@ void buildRows(int items, bool distinctDates)
                                   "Microsoft Word 2007 document", "Application", "PNG image", "Folder"};
     static const char* words[] = {"Report", "Budget", "Holiday", "Photo", "Invoice", "Notes", "Draft", "Summary",
                                   "Quarterly", "Archive", "Presentation", "Meeting"};
-    Main::state().results.fileArray.clear();
-    int row = Main::state().results.fileArray.appendRow(Main::Report::Columns);
+    Main::state().catalog.fileArray.clear();
+    int row = Main::state().catalog.fileArray.appendRow(Main::Report::Columns);
     setText(row, Main::Report::Name, "Bench");
     setText(row, Main::Report::LocalName, "Bench");
     setText(row, Main::Report::Kind, "Folder");
     for (int i = 0; i < items; ++i) {
         const int level = (i / 5) % 4;
-        row = Main::state().results.fileArray.appendRow(Main::Report::Columns);
+        row = Main::state().catalog.fileArray.appendRow(Main::Report::Columns);
         QByteArray name = QByteArray(4 * level, ' ');
         for (int w = 0; w <= i % 6; ++w)
             name += QByteArray(words[(i + w * 7) % 12]) + ' ';
@@ -108,7 +108,7 @@ void buildRows(int items, bool distinctDates)
         const bool folder = qstrcmp(kind, "Folder") == 0;
         setText(row, Main::Report::Path, "/home/user/Bench");
         setText(row, Main::Report::Name, name);
-        Main::state().results.fileArray.setSharedText(row, Main::Report::Kind, kind);
+        Main::state().catalog.fileArray.setSharedText(row, Main::Report::Kind, kind);
         setText(row, Main::Report::Length, QByteArray::number(i * 1237));
         setText(row, Main::Report::Version, qstrcmp(kind, "Application") == 0 ? "12.4.1 (2271)" : "");
         if (distinctDates) {
@@ -119,9 +119,9 @@ void buildRows(int items, bool distinctDates)
             setText(row, Main::Report::DateCreated, "2023-11-30 08:00:00");
             setText(row, Main::Report::DateModified, "2024-03-05 14:07:09");
         }
-        Main::state().results.fileArray.setInt64(row, Main::Report::Level, level);
+        Main::state().catalog.fileArray.setInt64(row, Main::Report::Level, level);
         setText(row, Main::Report::SizeText, folder ? QByteArray() : QByteArray::number(i % 1000) + ".5 KB");
-        Main::state().results.fileArray.setSharedText(row, Main::Report::LocalPath, "/user/Bench");
+        Main::state().catalog.fileArray.setSharedText(row, Main::Report::LocalPath, "/user/Bench");
         setText(row, Main::Report::LocalName, name);
     }
 }
@@ -132,8 +132,8 @@ int runOne(int argc, char** argv)
     const int items = QByteArray(argv[2]).toInt();
     QTemporaryDir dir;
     const QString pdf = argc > 3 ? QString::fromLocal8Bit(argv[3]) : dir.filePath("report.pdf");
-    Main::state().results.localeFolderName = "Bench";
-    Main::state().results.localeFolderPath = "Disk/home/user/Bench";
+    Main::state().catalog.folderName = "Bench";
+    Main::state().catalog.folderPath = "Disk/home/user/Bench";
     buildRows(items, qEnvironmentVariableIsSet("BENCH_DISTINCT_DATES"));
 
     // Everything the export needs is loaded once, as in a real run, where
@@ -145,7 +145,7 @@ int runOne(int argc, char** argv)
 
     auto start = std::chrono::steady_clock::now();
     const double cpuStart = cpuSeconds();
-    writeCatalogPdf(QFile::encodeName(pdf), QString());
+    writeCatalogPdf(Main::state().catalog, QFile::encodeName(pdf), QString());
     const double total = secondsSince(start);
     const double cpu = cpuSeconds() - cpuStart;
     const double peak = statusMb("VmHWM:");
@@ -154,8 +154,8 @@ int runOne(int argc, char** argv)
     start = std::chrono::steady_clock::now();
     int pages = 0;
     {
-        FileDataSet dataSet;
-        Report1 report;
+        FileDataSet dataSet(Main::state().catalog);
+        Report1 report(Main::state().catalog);
         NullSink sink;
         report.run(dataSet, defaultPageDescription(), sink);
         pages = report.document()->pageCount();

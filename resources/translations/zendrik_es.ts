@@ -339,6 +339,11 @@
         <translation>Longitud</translation>
     </message>
     <message>
+        <source>Field_Items</source>
+        <extracomment>Items</extracomment>
+        <translation>Elementos</translation>
+    </message>
+    <message>
         <source>Table_Files</source>
         <extracomment>Files</extracomment>
         <translation>Archivos</translation>

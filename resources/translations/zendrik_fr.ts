@@ -339,6 +339,11 @@
         <translation>Longueur</translation>
     </message>
     <message>
+        <source>Field_Items</source>
+        <extracomment>Items</extracomment>
+        <translation>Éléments</translation>
+    </message>
+    <message>
         <source>Table_Files</source>
         <extracomment>Files</extracomment>
         <translation>Fichiers</translation>

@@ -339,6 +339,11 @@
         <translation>Lengte</translation>
     </message>
     <message>
+        <source>Field_Items</source>
+        <extracomment>Items</extracomment>
+        <translation>Onderdelen</translation>
+    </message>
+    <message>
         <source>Table_Files</source>
         <extracomment>Files</extracomment>
         <translation>Bestanden</translation>

@@ -339,6 +339,11 @@
         <translation>Длина</translation>
     </message>
     <message>
+        <source>Field_Items</source>
+        <extracomment>Items</extracomment>
+        <translation>Элементы</translation>
+    </message>
+    <message>
         <source>Table_Files</source>
         <extracomment>Files</extracomment>
         <translation>Файлы</translation>

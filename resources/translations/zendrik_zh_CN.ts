@@ -339,6 +339,11 @@
         <translation>长度</translation>
     </message>
     <message>
+        <source>Field_Items</source>
+        <extracomment>Items</extracomment>
+        <translation>项目数</translation>
+    </message>
+    <message>
         <source>Table_Files</source>
         <extracomment>Files</extracomment>
         <translation>文件</translation>

@@ -5,10 +5,9 @@
 #include "app/windowmain.h"
 #include "catalog/mainstate.h"
 #include "catalog/preferences.h"
-#include "outputs/csvexport.h"
+#include "outputs/exports.h"
 #include "outputs/replacingfile.h"
 #include "outputs/savedlocation.h"
-#include "outputs/sqliteexport.h"
 #include "settings/errors.h"
 #include "settings/frontend.h"
 #include "settings/locales.h"
@@ -135,10 +134,8 @@ bool failStartUp(const QString& message, const QString& explanation)
 
 void bindCommands(MainMenuBar* bar)
 {
-    const std::map<QString, std::function<void(QAction*)>> commands = {
+    std::map<QString, std::function<void(QAction*)>> commands = {
         {QStringLiteral("FileSelect"), [](QAction*) { App::_FileSelect_Action(); }},
-        {QStringLiteral("CSV"), [](QAction*) { App::_CSV_Action(); }},
-        {QStringLiteral("SQLite"), [](QAction*) { App::_SQLite_Action(); }},
         {QStringLiteral("PageSetup"), [](QAction*) { App::_PageSetup_Action(App::windowMain()); }},
         {QStringLiteral("Quit"), [](QAction*) { App::_Quit_Action(); }},
         {QStringLiteral("About"), [](QAction*) { App::_About_Action(); }},
@@ -148,6 +145,8 @@ void bindCommands(MainMenuBar* bar)
         {QStringLiteral("HelpSupport"), [](QAction*) { App::_HelpSupport_Action(); }},
         {QStringLiteral("HelpPrivacy"), [](QAction*) { App::_HelpPrivacy_Action(); }},
     };
+    for (const Exports::Kind& kind : Exports::kinds())
+        commands.emplace(kind.name, [name = kind.name](QAction*) { App::exportAction(name); });
     for (QAction* item : bar->findChildren<QAction*>()) {
         auto command = commands.find(item->objectName());
         if (command != commands.end())
@@ -286,8 +285,8 @@ void Event_MenuBarSelected()
     MainMenuBar* bar = shell().menuBar;
     if (!bar)
         return;
-    bar->item(QStringLiteral("CSV"))->setEnabled(Main::state().results.flagCSV);
-    bar->item(QStringLiteral("SQLite"))->setEnabled(Main::state().results.flagSQLite);
+    for (const Exports::Kind& kind : Exports::kinds())
+        bar->item(kind.name)->setEnabled(Exports::offered(kind));
 }
 
 bool _FileSelect_Action()
@@ -297,17 +296,11 @@ bool _FileSelect_Action()
     return true;
 }
 
-bool _CSV_Action()
+bool exportAction(const QString& name)
 {
-    if (WindowMain* window = windowMain())
-        window->guarded([] { Main::ExportCSV(); });
-    return true;
-}
-
-bool _SQLite_Action()
-{
-    if (WindowMain* window = windowMain())
-        window->guarded([] { Main::ExportSQLite(); });
+    const Exports::Kind* kind = Exports::find(name);
+    if (WindowMain* window = windowMain(); window && kind)
+        window->guarded([kind] { kind->save(std::nullopt); });
     return true;
 }
 

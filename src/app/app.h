@@ -41,8 +41,9 @@ void CloseShell();
 // Menu commands, bound by item name (those of the auxiliary windows, the
 // update check and the web links are theirs: settings/windows).
 bool _FileSelect_Action();
-bool _CSV_Action();
-bool _SQLite_Action();
+// File > Export's items, one per export of the list (Exports::kinds()),
+// by its name: the toolbar's buttons of the same names do the same.
+bool exportAction(const QString& name);
 bool _Quit_Action();
 
 } // namespace App

@@ -1,13 +1,13 @@
 #include "app/commandline.h"
 
 #include "catalog/catalogrun.h"
+#include "catalog/completion.h"
 #include "catalog/mainstate.h"
 #include "catalog/walkjob.h"
-#include "outputs/csvexport.h"
+#include "outputs/exports.h"
 #include "outputs/replacingfile.h"
 #include "outputs/report/catalogpdf.h"
 #include "outputs/savedlocation.h"
-#include "outputs/sqliteexport.h"
 #include "outputs/terminaltext.h"
 #include "outputs/textlisting.h"
 #include "settings/errors.h"
@@ -27,6 +27,7 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -37,30 +38,35 @@
 namespace CommandLine {
 namespace {
 
-const char* const Usage =
-    "Usage: zendrik --catalog FOLDER [options]\n"
-    "Catalogs FOLDER and writes the catalog without a window.\n"
-    "\n"
-    "  --catalog FOLDER    the folder to catalog\n"
-    "  --depth N           levels of subfolders to include, 0 to 8 (default 0)\n"
-    "  --sort FIELD        name, kind, size, modified or created (default name)\n"
-    "  --order ORDER       asc or desc (default asc)\n"
-    "  --no-system-apps    do not add /System/Applications to /Applications\n"
-    "  --pdf FILE          write the printed report to FILE as PDF\n"
-    "  --csv FILE          export the catalog as CSV to FILE\n"
-    "  --sqlite FILE       export the catalog as an SQLite database to FILE\n"
-    "  --list              also write the listing to standard output\n"
-    "                      (the default when no output file is given)\n"
-    "  -h, --help          show this text\n"
-    "  -V, --version       show the version\n"
-    "\n"
-    "A FILE of - is standard output; a FIFO, a terminal or a device is written\n"
-    "through (not --sqlite, which needs a regular file). Only one output can go\n"
-    "to standard output, and no two outputs to the same file.\n"
-    "\n"
-    "Messages go to standard error. Exit status: 0 after a complete run,\n"
-    "1 when the run reported a failure or was interrupted, 2 for bad arguments.\n"
-    "Ctrl-C ends the run at any point without replacing any further file.\n";
+// --help: the options, one line each for the exports of the list.
+QByteArray usage()
+{
+    QByteArray text =
+        "Usage: zendrik --catalog FOLDER [options]\n"
+        "Catalogs FOLDER and writes the catalog without a window.\n"
+        "\n"
+        "  --catalog FOLDER    the folder to catalog\n"
+        "  --depth N           levels of subfolders to include, 0 to 8 (default 0)\n"
+        "  --sort FIELD        name, kind, size, modified or created (default name)\n"
+        "  --order ORDER       asc or desc (default asc)\n"
+        "  --no-system-apps    do not add /System/Applications to /Applications\n"
+        "  --pdf FILE          write the printed report to FILE as PDF\n";
+    for (const Exports::Kind& kind : Exports::kinds())
+        text += "  " + (kind.option.toLatin1() + " FILE").leftJustified(19) + ' ' + kind.help + '\n';
+    text += "  --list              also write the listing to standard output\n"
+            "                      (the default when no output file is given)\n"
+            "  -h, --help          show this text\n"
+            "  -V, --version       show the version\n"
+            "\n"
+            "A FILE of - is standard output; a FIFO, a terminal or a device is written\n"
+            "through (not --sqlite, which needs a regular file). Only one output can go\n"
+            "to standard output, and no two outputs to the same file.\n"
+            "\n"
+            "Messages go to standard error. Exit status: 0 after a complete run,\n"
+            "1 when the run reported a failure or was interrupted, 2 for bad arguments.\n"
+            "Ctrl-C ends the run at any point without replacing any further file.\n";
+    return text;
+}
 
 struct Options {
     QByteArray folder;
@@ -69,11 +75,11 @@ struct Options {
     qint64 sortSequenceIndex = 0;
     bool systemApps = true;
     QByteArray pdf;
-    QByteArray csv;
-    QByteArray sqlite;
+    // The file of each export asked for, by the export's name.
+    std::map<QString, QByteArray> exports;
     bool list = false;
 
-    bool anyFile() const { return !pdf.isEmpty() || !csv.isEmpty() || !sqlite.isEmpty(); }
+    bool anyFile() const { return !pdf.isEmpty() || !exports.empty(); }
     // The listing goes to standard output when asked for, or when nothing else is.
     bool listing() const { return list || !anyFile(); }
 };
@@ -139,19 +145,11 @@ int printToStdout(const QByteArray& text)
 
 class CommandLineFrontend : public Frontend {
 public:
-    explicit CommandLineFrontend(const Options& options)
-        : m_options(options), m_progress(isatty(STDERR_FILENO))
-    {
-        m_clock.start();
-    }
-
-    int failures = 0;
-    QByteArray nextSaveFile;
+    CommandLineFrontend() : m_progress(isatty(STDERR_FILENO)) { m_clock.start(); }
 
     void showMessage(const QString& message, const QString& explanation) override
     {
         clearProgress();
-        ++failures;
         say(explanation.isEmpty() ? message.toUtf8() : (message + ": " + explanation).toUtf8());
     }
 
@@ -165,17 +163,16 @@ public:
 
     bool interruptRequested() override { return g_interrupted != 0; }
 
-    std::optional<QByteArray> chooseFolder(const QByteArray&, const QString&) override
-    {
-        return std::nullopt; // the folder always comes from --catalog
-    }
-
+    // The folder comes from --catalog and every file from its option: the
+    // run asks no question of this face.
+    std::optional<QByteArray> chooseFolder(const QByteArray&, const QString&) override { return std::nullopt; }
     std::optional<QByteArray> chooseSaveFile(const QByteArray&, const QString&, const QString&) override
     {
-        if (nextSaveFile.isEmpty())
-            return std::nullopt;
-        return nextSaveFile;
+        return std::nullopt;
     }
+    // The report is written as a PDF file after the run, with the other
+    // outputs (writeOutputs); there is nothing to print to.
+    void printCatalog() override {}
 
     void walkProgress(qint64 items) override
     {
@@ -192,55 +189,8 @@ public:
         // say what is going on.
         if (end == WalkEnd::Complete && m_progressShown) {
             std::fprintf(stderr, "\r%d items, sorting\u2026",
-                         qMax(0, Main::state().results.fileArray.rowCount() - 1));
+                         qMax(0, Main::state().catalog.fileArray.rowCount() - 1));
             std::fflush(stderr);
-        }
-    }
-
-    void printCatalog() override
-    {
-        clearProgress();
-        // The listing owes nothing to the PDF: it is written even when the
-        // PDF could not be, and the run then reports the PDF's failure.
-        std::exception_ptr pdfFailure;
-        if (!m_options.pdf.isEmpty()) {
-            try {
-                writePdf();
-            } catch (const IOError&) {
-                pdfFailure = std::current_exception();
-            }
-        }
-        if (m_options.listing())
-            writeListing();
-        if (pdfFailure)
-            std::rethrow_exception(pdfFailure);
-    }
-
-    void writePdf()
-    {
-        try {
-            if (!writeCatalogPdf(m_options.pdf, Main::state().printerSettings)) {
-                ++failures;
-                say("zendrik: the report could not be produced; no PDF written");
-            }
-        } catch (const IOError& error) {
-            // The run reports the print error with this as its cause; the
-            // message names the folder, so the cause names the file.
-            throw IOError(error.number(), QFile::decodeName(m_options.pdf) + QStringLiteral(": ") + error.message());
-        }
-    }
-
-    void writeListing()
-    {
-        const auto texts = isatty(STDOUT_FILENO) ? TextListing::Texts::Escaped : TextListing::Texts::AsTheyAre;
-        try {
-            ReplacingFile out("-");
-            out.open();
-            TextListing::write(out, texts);
-            out.commit();
-        } catch (const IOError& error) {
-            ++failures;
-            say("zendrik: standard output: " + error.message().toUtf8());
         }
     }
 
@@ -253,17 +203,74 @@ public:
     }
 
 private:
-    const Options& m_options;
     bool m_progress;
     bool m_progressShown = false;
     QElapsedTimer m_clock;
     qint64 m_nextProgress = 0;
 };
 
+// The report as a PDF file, as the print step would print it. false after
+// a failure, which it has reported.
+bool writePdf(const Catalog& catalog, const QByteArray& file)
+{
+    try {
+        if (!writeCatalogPdf(catalog, file, Main::state().printerSettings)) {
+            say("zendrik: the report could not be produced; no PDF written");
+            return false;
+        }
+    } catch (const IOError& error) {
+        // The message names the folder, so the cause names the file.
+        Main::ShowPrintError(catalog, QFile::decodeName(file) + QStringLiteral(": ") + error.message());
+        return false;
+    }
+    return true;
+}
+
+// The listing on standard output. false after a failure, which it has
+// reported.
+bool writeListing(const Catalog& catalog)
+{
+    const auto texts = isatty(STDOUT_FILENO) ? TextListing::Texts::Escaped : TextListing::Texts::AsTheyAre;
+    try {
+        ReplacingFile out("-");
+        out.open();
+        TextListing::write(catalog, out, texts);
+        out.commit();
+    } catch (const IOError& error) {
+        say("zendrik: standard output: " + error.message().toUtf8());
+        return false;
+    }
+    return true;
+}
+
+// The outputs of a run whose catalog was listed, each to the file its option
+// names, through the same steps as the window's: the report, the listing,
+// then the exports in the order of their list. Asks between them whether
+// to end (App::checkInterrupt). true when every one was written.
+bool writeOutputs(const Options& options)
+{
+    const Catalog& catalog = Main::state().catalog;
+    bool written = true;
+    // The listing owes nothing to the PDF: it is written even when the PDF
+    // could not be.
+    if (!options.pdf.isEmpty())
+        written = writePdf(catalog, options.pdf) && written;
+    if (options.listing())
+        written = writeListing(catalog) && written;
+    for (const Exports::Kind& kind : Exports::kinds()) {
+        const auto target = options.exports.find(kind.name);
+        if (target == options.exports.end() || !Exports::offered(kind))
+            continue;
+        App::checkInterrupt();
+        written = kind.save(target->second) == 0 && written;
+    }
+    return written;
+}
+
 int usageError(const QByteArray& what, const QByteArray& value = QByteArray())
 {
     say("zendrik: " + (value.isNull() ? what : what + ": " + value));
-    std::fprintf(stderr, "\n%s", Usage);
+    std::fprintf(stderr, "\n%s", usage().constData());
     return 2;
 }
 
@@ -280,7 +287,7 @@ int indexOf(const char* value, std::initializer_list<const char*> names)
 
 // An output of the run that goes to a file (or a stream) of its own.
 struct Output {
-    const char* flag;
+    QString flag;
     const QByteArray* file;
     // Whether its format can go to a stream (ReplacingFile's rule).
     ReplacingFile::Streams streams;
@@ -291,13 +298,13 @@ struct Output {
 std::vector<Output> outputsOf(const Options& o)
 {
     std::vector<Output> outputs;
-    using Streams = ReplacingFile::Streams;
     if (!o.pdf.isEmpty())
-        outputs.push_back({"--pdf", &o.pdf, Streams::Allowed, [] { return Locales::Print_error(); }});
-    if (!o.csv.isEmpty())
-        outputs.push_back({"--csv", &o.csv, Streams::Allowed, [] { return Locales::CSV_export_error(); }});
-    if (!o.sqlite.isEmpty())
-        outputs.push_back({"--sqlite", &o.sqlite, Streams::Refused, [] { return Locales::Database_export_error(); }});
+        outputs.push_back({"--pdf", &o.pdf, ReplacingFile::Streams::Allowed, [] { return Locales::Print_error(); }});
+    for (const Exports::Kind& kind : Exports::kinds()) {
+        const auto file = o.exports.find(kind.name);
+        if (file != o.exports.end())
+            outputs.push_back({kind.option, &file->second, kind.streams, kind.failure});
+    }
     return outputs;
 }
 
@@ -362,17 +369,22 @@ int parse(int argc, char** argv, Options& o)
         // "--list"; "--csv=--list" and "--csv ./--list" name one.
         auto isOption = [&] { return !inlineValue && value.startsWith('-') && value != "-"; };
         auto isFlag = [&](const char* name) { return arg == name; };
+        const Exports::Kind* exportKind = nullptr;
+        for (const Exports::Kind& kind : Exports::kinds()) {
+            if (arg == kind.option.toLatin1())
+                exportKind = &kind;
+        }
         const bool takesNoValue = isFlag("--no-system-apps") || isFlag("--list") || isFlag("-h")
             || isFlag("--help") || isFlag("-V") || isFlag("--version");
         const bool takesValue = isFlag("--catalog") || isFlag("--depth") || isFlag("--sort") || isFlag("--order")
-            || isFlag("--pdf") || isFlag("--csv") || isFlag("--sqlite");
+            || isFlag("--pdf") || exportKind;
         if (!takesValue && !(takesNoValue && !inlineValue))
             return usageError("unknown argument", argv[i]);
         if (!seen.insert(arg).second)
             return usageError(arg + " is given more than once");
 
         if (isFlag("-h") || isFlag("--help")) {
-            return printToStdout(Usage);
+            return printToStdout(usage());
         } else if (isFlag("-V") || isFlag("--version")) {
             return printToStdout(QByteArray("zendrik ") + ZENDRIK_VERSION + '\n');
         } else if (isFlag("--catalog")) {
@@ -407,7 +419,10 @@ int parse(int argc, char** argv, Options& o)
                 return usageError("a file name is missing after", arg);
             if (isOption())
                 return usageError(arg + " needs a file name (or - for standard output), not the option", value);
-            (isFlag("--pdf") ? o.pdf : isFlag("--csv") ? o.csv : o.sqlite) = value;
+            if (exportKind)
+                o.exports[exportKind->name] = value;
+            else
+                o.pdf = value;
         }
     }
     if (!haveFolder)
@@ -417,24 +432,25 @@ int parse(int argc, char** argv, Options& o)
         return usageError("--catalog needs a folder, and this is not one", o.folder);
 
     // Two outputs in one file would leave one of them, or a mix of both.
-    std::vector<const char*> toStdout;
+    std::vector<QByteArray> toStdout;
     const std::vector<Output> outputs = outputsOf(o);
     for (const Output& output : outputs) {
         if (goesToStdout(*output.file))
-            toStdout.push_back(output.flag);
+            toStdout.push_back(output.flag.toLatin1());
     }
     if (o.listing())
         toStdout.push_back("--list");
     if (toStdout.size() > 1)
-        return usageError(QByteArray("only one output can go to standard output, not both ") + toStdout[0]
-                          + " and " + toStdout[1]);
+        return usageError("only one output can go to standard output, not both " + toStdout[0] + " and "
+                          + toStdout[1]);
     for (size_t a = 0; a < outputs.size(); ++a) {
         for (size_t b = a + 1; b < outputs.size(); ++b) {
             // Standard output has been counted; "-" is no file's name here.
             if (goesToStdout(*outputs[a].file) || goesToStdout(*outputs[b].file))
                 continue;
             if (fileKey(*outputs[a].file) == fileKey(*outputs[b].file))
-                return usageError(QByteArray(outputs[a].flag) + " and " + outputs[b].flag + " name the same file",
+                return usageError(outputs[a].flag.toLatin1() + " and " + outputs[b].flag.toLatin1()
+                                      + " name the same file",
                                   *outputs[b].file);
         }
     }
@@ -502,7 +518,7 @@ int run(int argc, char** argv)
     Main::SetLanguageCode();
     applyOptions(options);
 
-    CommandLineFrontend frontend(options);
+    CommandLineFrontend frontend;
     App::setFrontend(&frontend);
     if (const int refused = checkTargets(options, frontend)) {
         App::setFrontend(nullptr);
@@ -523,33 +539,27 @@ int run(int argc, char** argv)
     // files it was asked for are written.
     std::signal(SIGPIPE, SIG_IGN);
 
+    // The exit status follows how the run ended and whether each output
+    // was written, never how many messages were shown.
     const Main::State& s = Main::state();
     bool interrupted = false;
-    bool complete = false;
+    Main::RunEnd end = Main::RunEnd::Failed;
+    bool written = true;
     try {
-        Main::Main(options.folder);
+        end = Main::Main(options.folder);
         frontend.clearProgress();
-        complete = s.results.flagCSV && s.run.stop == 0;
-        if (complete && !options.csv.isEmpty()) {
-            App::checkInterrupt();
-            frontend.nextSaveFile = options.csv;
-            Main::ExportCSV();
-        }
-        if (complete && !options.sqlite.isEmpty() && s.results.flagSQLite) {
-            App::checkInterrupt();
-            frontend.nextSaveFile = options.sqlite;
-            Main::ExportSQLite();
-        }
+        if (end != Main::RunEnd::Stopped && s.exports.listing)
+            written = writeOutputs(options);
     } catch (const QuitSignal&) {
         interrupted = true;
     }
     frontend.clearProgress();
 
     int status = 0;
-    if (interrupted || g_interrupted || s.run.stop) {
+    if (interrupted || g_interrupted || end == Main::RunEnd::Stopped) {
         say("zendrik: stopped");
         status = 1;
-    } else if (!complete || frontend.failures > 0) {
+    } else if (end != Main::RunEnd::Complete || !written) {
         status = 1; // the run said why
     }
 

@@ -1,5 +1,6 @@
 #include "app/mainmenubar.h"
 
+#include "outputs/exports.h"
 #include "settings/locales.h"
 
 #include <QApplication>
@@ -75,9 +76,10 @@ void MainMenuBar::buildFileMenu()
     addSeparator(file, "FileSeparator1");
     QMenu* exports = file->addMenu(Locales::Menu_Export());
     exports->setObjectName(QStringLiteral("Export"));
-    // Enabled by the program alone: only while the last run offers them.
-    addItem(exports, "CSV", QStringLiteral("CSV"))->setEnabled(false);
-    addItem(exports, "SQLite", QStringLiteral("SQLite"))->setEnabled(false);
+    // Enabled by the program alone: only while the current catalog offers
+    // them.
+    for (const Exports::Kind& kind : Exports::kinds())
+        addItem(exports, kind.name.toLatin1().constData(), kind.name)->setEnabled(false);
     addSeparator(file, "ExportSeparator1");
     addItem(file, "PageSetup", Locales::Menu_Page_Setup(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     addSeparator(file, "ExportSeparator2");

@@ -70,9 +70,10 @@ bool applyPrintSetupText(QPrinter& printer, const QString& text)
 
 void runPrintStep(QWidget* window)
 {
-    FileDataSet dataSet;
+    const Catalog& catalog = Main::state().catalog;
+    FileDataSet dataSet(catalog);
     QPrinter printer;
-    Report1 report;
+    Report1 report(catalog);
     if (!report.run(dataSet, describe(printer)))
         return;
     const std::unique_ptr<ReportDocument> document = report.takeDocument();

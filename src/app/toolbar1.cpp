@@ -1,10 +1,12 @@
 #include "app/toolbar1.h"
 
+#include "outputs/exports.h"
 #include "settings/locales.h"
 
 #include <QAction>
 #include <QIcon>
 #include <QSizePolicy>
+#include <vector>
 
 namespace {
 
@@ -25,21 +27,23 @@ Toolbar1::Toolbar1(QWidget* parent) : QToolBar(QStringLiteral("ToolbarWindowMain
     setContextMenuPolicy(Qt::PreventContextMenu);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
-    const struct {
-        const char* name;
+    struct Button {
+        QString name;
         QString caption;
         bool enabled;
         QString tooltip;
-        const char* icon;
-    } buttons[] = {
-        {"Folder", Locales::Folder_Literal(), true, Locales::Window_Main(), ":/Foldericon.svg"},
-        {"CSV", QStringLiteral("CSV"), false, Locales::Toolbar_Export_CSV(), ":/CSVicon.svg"},
-        {"SQLite", QStringLiteral("SQLite"), false, Locales::Toolbar_Export_SQLite(), ":/SQLiteicon.svg"},
+        QString icon;
     };
+    // Folder, then one button per export, enabled while the current catalog
+    // offers it.
+    std::vector<Button> buttons = {
+        {QStringLiteral("Folder"), Locales::Folder_Literal(), true, Locales::Window_Main(), QStringLiteral(":/Foldericon.svg")}};
+    for (const Exports::Kind& kind : Exports::kinds())
+        buttons.push_back({kind.name, kind.name, false, kind.tooltip(), QString::fromLatin1(kind.icon)});
     addWidget(spacer(this))->setObjectName(QStringLiteral("ToolItem8"));
-    for (const auto& b : buttons) {
-        QAction* action = addAction(QIcon(QString::fromLatin1(b.icon)), b.caption);
-        action->setObjectName(QString::fromLatin1(b.name));
+    for (const Button& b : buttons) {
+        QAction* action = addAction(QIcon(b.icon), b.caption);
+        action->setObjectName(b.name);
         action->setEnabled(b.enabled);
         action->setToolTip(b.tooltip);
         connect(action, &QAction::triggered, this, [this, action] { emit pressed(action); });

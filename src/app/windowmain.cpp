@@ -6,8 +6,7 @@
 #include "catalog/catalogrun.h"
 #include "catalog/mainstate.h"
 #include "catalog/walker.h"
-#include "outputs/csvexport.h"
-#include "outputs/sqliteexport.h"
+#include "outputs/exports.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
 #include "settings/nsuserdefaults.h"
@@ -102,8 +101,6 @@ WindowMain::WindowMain(MainMenuBar* bar, QWidget* parent) : QMainWindow(parent)
     ToolbarWindowMain = new Toolbar1(this);
     addToolBar(ToolbarWindowMain);
     folderAction = ToolbarWindowMain->item(QStringLiteral("Folder"));
-    csvAction = ToolbarWindowMain->item(QStringLiteral("CSV"));
-    sqliteAction = ToolbarWindowMain->item(QStringLiteral("SQLite"));
     connect(ToolbarWindowMain, &Toolbar1::pressed, this, &WindowMain::ToolbarWindowMain_Pressed);
 
     buildControls();
@@ -220,10 +217,16 @@ void WindowMain::updateActions()
     Button1->setEnabled(busy);
     // The first failure of a walk hides the bar for the rest of the walk.
     ProgressBar1->setVisible(busy && !s.run.flagException);
-    csvAction->setEnabled(s.results.flagCSV);
-    sqliteAction->setEnabled(s.results.flagSQLite);
-    menuBar->item(QStringLiteral("CSV"))->setEnabled(s.results.flagCSV);
-    menuBar->item(QStringLiteral("SQLite"))->setEnabled(s.results.flagSQLite);
+    for (const Exports::Kind& kind : Exports::kinds()) {
+        const bool offered = Exports::offered(kind);
+        exportButton(kind.name)->setEnabled(offered);
+        menuBar->item(kind.name)->setEnabled(offered);
+    }
+}
+
+QAction* WindowMain::exportButton(const QString& name) const
+{
+    return ToolbarWindowMain->item(name);
 }
 
 void WindowMain::runCatalog(const QByteArray& folder)
@@ -240,10 +243,8 @@ void WindowMain::ToolbarWindowMain_Pressed(QAction* item)
     const QString name = item->objectName();
     if (name.compare(QLatin1String("Folder"), Qt::CaseInsensitive) == 0)
         runCatalog(QByteArray());
-    else if (name.compare(QLatin1String("CSV"), Qt::CaseInsensitive) == 0)
-        guarded([] { Main::ExportCSV(); });
-    else if (name.compare(QLatin1String("SQLite"), Qt::CaseInsensitive) == 0)
-        guarded([] { Main::ExportSQLite(); });
+    else if (const Exports::Kind* kind = Exports::find(name))
+        guarded([kind] { kind->save(std::nullopt); });
 }
 
 void WindowMain::showEvent(QShowEvent* event)

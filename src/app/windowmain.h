@@ -40,7 +40,7 @@ public:
     void runStarted() override { updateActions(); }
     void walkFailed() override { updateActions(); }
     void walkEnded(WalkEnd) override { updateActions(); }
-    void exportsAvailable(bool, bool) override { updateActions(); }
+    void exportsChanged() override { updateActions(); }
     void titleChanged(const QString& title) override { setWindowTitle(title); }
 
     QLabel* Label1 = nullptr;
@@ -54,10 +54,9 @@ public:
     Toolbar1* ToolbarWindowMain = nullptr;
     MainMenuBar* menuBar = nullptr;
     QMenu* FileMenu = nullptr;
-    // Toolbar buttons.
+    // Toolbar buttons: Folder, and one per export (Exports::kinds()).
     QAction* folderAction = nullptr;
-    QAction* csvAction = nullptr;
-    QAction* sqliteAction = nullptr;
+    QAction* exportButton(const QString& name) const;
 
     // Starts a catalog run on `folder`, or asks for one when it is empty.
     // Refused while a run is in progress. Returns when the run is over.

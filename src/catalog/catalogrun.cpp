@@ -67,6 +67,20 @@ Walked walk(const QByteArray& folder)
     return {job, waiting.gaveUp()};
 }
 
+// The catalog a walk recorded: its item records, ready for the table.
+Catalog walkedCatalog(const QByteArray& folder, FolderWalk& records)
+{
+    Catalog catalog;
+    catalog.origin = Catalog::Origin::Walk;
+    catalog.folder = folder;
+    catalog.language = Locales::interfaceLanguage();
+    catalog.folderName = records.localeFolderName;
+    catalog.folderPath = records.localeFolderPath;
+    catalog.fileArray = std::move(records.fileArray);
+    catalog.folderRecords = std::move(records.folderRecords);
+    return catalog;
+}
+
 Frontend::WalkEnd endOf(const Walked& walked)
 {
     if (Main::state().run.stop != 0)
@@ -103,16 +117,18 @@ void requestStop()
         s.run.walk->requestStop();
 }
 
-void Main(const QByteArray& folderGiven)
+RunEnd Main(const QByteArray& folderGiven)
 {
     State& s = state();
     Phase phase = Phase::Other;
     bool walking = false;
+    RunEnd end = RunEnd::Failed; // until the run says otherwise
     QByteArray folder;        // the chosen folder
     QByteArray walkingFolder; // the folder whose walk ran
     // An input/output error is said in the words of the step it stopped;
     // anything else goes to the error reporter.
     const auto report = [&](const std::exception& error, const QString& location) {
+        end = RunEnd::Failed;
         // The face must not stay busy with nothing running: it hears that
         // the walk ended before anything is said.
         if (walking)
@@ -129,8 +145,7 @@ void Main(const QByteArray& folderGiven)
     };
     App::Guard(QStringLiteral("Main.Main"), [&] {
         // 1.
-        s.results.flagCSV = false;
-        s.results.flagSQLite = false;
+        s.exports = ExportOffers();
         s.run.flagException = false;
         announceExports();
 
@@ -138,8 +153,10 @@ void Main(const QByteArray& folderGiven)
         if (folderGiven.isEmpty()) {
             phase = Phase::Dialog;
             const std::optional<QByteArray> chosen = askForFolder();
-            if (!chosen || chosen->isEmpty())
+            if (!chosen || chosen->isEmpty()) {
+                end = RunEnd::Cancelled;
                 return;
+            }
             folder = FileSystem::cleanPath(*chosen);
             phase = Phase::Other;
         } else {
@@ -163,23 +180,21 @@ void Main(const QByteArray& folderGiven)
         walking = false;
         const WalkJob& job = *walked.job;
 
-        // 11. The walk's records become the run's, before the face hears
-        // that the walk ended (it may count them).
+        // 11. The walk's records become the run's catalog, before the face
+        // hears that the walk ended (it may count them).
         const bool found = walked.gaveUp ? job.folderFound() : job.outcome != WalkJob::Outcome::NotFound;
         if (walked.gaveUp) {
             // Given up on after a stop: whatever it recorded is dropped.
-            s.results.fileArray.clear();
-            s.results.folderRecords.clear();
+            s.catalog.clear();
         } else if (found) {
-            FolderWalk& records = walked.job->walk();
-            s.results.fileArray = std::move(records.fileArray);
-            s.results.folderRecords = std::move(records.folderRecords);
-            s.results.localeFolderName = records.localeFolderName;
-            s.results.localeFolderPath = records.localeFolderPath;
+            s.catalog = walkedCatalog(folder, walked.job->walk());
             s.run.preloadedTable = std::move(walked.job->preloadedTable);
         }
-        App::frontend().walkEnded(endOf(walked));
+        const Frontend::WalkEnd walkEnd = endOf(walked);
+        App::frontend().walkEnded(walkEnd);
         phase = Phase::Other;
+        if (walkEnd == Frontend::WalkEnd::Stopped)
+            end = RunEnd::Stopped;
 
         if (!found) {
             if (!walked.gaveUp)
@@ -215,8 +230,12 @@ void Main(const QByteArray& folderGiven)
         struct Idle {
             ~Idle() { state().run.phase = RunPhase::Idle; }
         } idleAfterwards;
-        CompleteCatalog();
+        const bool completed = CompleteCatalog(s.catalog);
+        // A walk that reported a failure and went on made a catalog of what
+        // it could read: the run has still failed.
+        end = completed && !s.run.flagException ? RunEnd::Complete : RunEnd::Failed;
     }, [](const std::exception&) {}, report);
+    return end;
 }
 
 } // namespace Main

@@ -326,23 +326,22 @@ std::unique_ptr<Database> TablePreload::finish(int recordCount)
 
 namespace Main {
 
-qint64 LoadDatabase()
+qint64 LoadDatabase(Catalog& catalog)
 {
     using namespace CatalogTable;
     return App::Guard(
         QStringLiteral("Main.LoadDatabase"),
-        [] {
+        [&catalog] {
             State& s = state();
-            const FileArray& fileArray = s.results.fileArray;
+            const FileArray& fileArray = catalog.fileArray;
             // The walk may have loaded its records as it went (all of them:
             // it hands over no table with a record missing).
             if (s.run.preloadedTable) {
-                s.results.fileDatabase = std::move(s.run.preloadedTable);
+                catalog.fileDatabase = std::move(s.run.preloadedTable);
                 return qint64(0);
             }
-            s.run.preloadedTable.reset();
 
-            s.results.fileDatabase.reset();
+            catalog.fileDatabase.reset();
             std::unique_ptr<Database> db;
             try {
                 db = std::make_unique<Database>(":memory:");
@@ -364,12 +363,12 @@ qint64 LoadDatabase()
                     loader->append(cells.data(), end - row);
                     row = end;
                 }
-                s.results.fileDatabase = loader->finish();
+                catalog.fileDatabase = loader->finish();
             } catch (const DatabaseError&) {
                 // The rows before the failing record stay in the table.
                 const int row = loader ? loader->failedRow() : 0;
                 if (loader)
-                    s.results.fileDatabase = loader->commitSoFar();
+                    catalog.fileDatabase = loader->commitSoFar();
                 ShowMessage(Locales::Database_load_error(),
                             pathSlashName(fileArray, row < fileArray.rowCount() ? row : 0));
                 return qint64(-1);

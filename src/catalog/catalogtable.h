@@ -9,16 +9,18 @@
 #include <memory>
 #include <vector>
 
+class Catalog;
 class Database;
 class FileArray;
 class Statement;
 
 namespace Main {
-// Builds a new in-memory fileDatabase with the Files table, one row per
-// item record of the run's fileArray, in record order (or takes the one the
-// walk loaded as it went: the walk hands one over only when it loaded every
-// record). 0, or -1 after it has reported a failure.
-qint64 LoadDatabase();
+// Builds the catalog's new in-memory fileDatabase with the Files table, one
+// row per item record of its fileArray, in record order (or takes the one
+// the walk loaded as it went, state().run.preloadedTable: the walk hands
+// one over only when it loaded every record). 0, or -1 after it has
+// reported a failure.
+qint64 LoadDatabase(Catalog& catalog);
 } // namespace Main
 
 namespace CatalogTable {

@@ -12,21 +12,21 @@
 
 namespace {
 
-QString chosenFolderPath()
+QString chosenFolderPath(const Catalog& catalog)
 {
-    const FileArray& rows = Main::state().results.fileArray;
-    if (rows.rowCount() == 0)
-        return Main::state().remembered.lastFolderSelectionPath;
-    return rows.string(0, Main::Record::Path);
+    if (catalog.fileArray.rowCount() == 0)
+        return QString::fromUtf8(catalog.folder);
+    return catalog.fileArray.string(0, Main::Record::Path);
 }
 
 // Row 0 of the report rows: the chosen folder's own row of Files (ID 1).
-void fillRowZero()
+void fillRowZero(Catalog& catalog)
 {
-    FileArray& rows = Main::state().results.fileArray;
+    FileArray& rows = catalog.fileArray;
     rows.clear();
     rows.appendRow(Main::Report::Columns);
-    Statement query(*Main::state().results.fileDatabase, "SELECT * FROM Files WHERE ID = 1;");
+    catalog.folderRows.assign(1, true); // the chosen folder is a folder
+    Statement query(*catalog.fileDatabase, "SELECT * FROM Files WHERE ID = 1;");
     if (!query.step())
         return;
     namespace Files = CatalogTable::Files;
@@ -60,54 +60,58 @@ QByteArray itemsPathOf(const QByteArray& folderPath)
 
 namespace Main {
 
-void CompleteCatalog()
+bool CompleteCatalog(Catalog& catalog)
 {
     State& s = state();
-    FileArray& rows = s.results.fileArray;
-    const QString folderPath = chosenFolderPath();
+    FileArray& rows = catalog.fileArray;
+    const QString folderPath = chosenFolderPath(catalog);
+
+    // A catalog in the making offers every export afresh, once each.
+    s.exports.saved.clear();
 
     // 13. The table.
     qint64 result;
     try {
-        result = LoadDatabase();
+        result = LoadDatabase(catalog);
     } catch (const IOError&) {
         ShowMessage(Locales::Database_create_error(), folderPath);
-        return;
+        return false;
     }
     if (result != 0) {
         rows.clear();
-        return;
+        return false;
     }
     App::checkInterrupt();
 
     // 14.
-    s.results.flagSQLite = true;
+    s.exports.table = true;
     announceExports();
 
     // 15. Row 0 of the report rows.
     try {
-        fillRowZero();
+        fillRowZero(catalog);
     } catch (const DatabaseError&) {
         ShowMessage(Locales::Database_read_error(), folderPath);
-        return;
+        return false;
     }
 
     // 16. The listing; with /Applications the matching folder under /System
     // is listed in the same sorted level.
     const QByteArray path = rows.text(0, Report::Path);
     try {
-        result = LoadArray(itemsPathOf(path), systemFolderFor(path));
+        result = LoadArray(catalog, itemsPathOf(path), systemFolderFor(path));
     } catch (const DatabaseError&) {
         ShowMessage(Locales::Array_load_error(), folderPath);
-        return;
+        return false;
     }
     // 17.
     if (result != 0)
-        return;
+        return false;
     App::checkInterrupt();
 
     // 18.
-    s.results.flagCSV = true;
+    catalog.listed = true;
+    s.exports.listing = true;
     announceExports();
 
     // 19. The print step. The rows stay after a print error, so that the
@@ -115,8 +119,15 @@ void CompleteCatalog()
     try {
         App::frontend().printCatalog();
     } catch (const IOError& error) {
-        ShowFailure(Locales::Print_error(), LocalizePath("/", true) + folderPath, error.message());
+        ShowPrintError(catalog, error.message());
+        return false;
     }
+    return true;
+}
+
+void ShowPrintError(const Catalog& catalog, const QString& cause)
+{
+    ShowFailure(Locales::Print_error(), LocalizePath("/", true) + chosenFolderPath(catalog), cause);
 }
 
 } // namespace Main

@@ -2,9 +2,15 @@
 
 #include <QtGlobal>
 
+class Catalog;
+
 namespace Main {
 // The second half of a catalog run, after a walk that returned 0: the
-// table, the ordered report rows and the print step. Reports its own
-// failures; errors it does not handle propagate to the run's guard.
-void CompleteCatalog();
+// table of the catalog's item records, its ordered report rows and the
+// print step, announcing to the exports each part as it is made. true when
+// it got through without a failure; false after it has reported one.
+// Errors it does not handle propagate to the run's guard.
+bool CompleteCatalog(Catalog& catalog);
+// Says that printing the catalog failed, and why.
+void ShowPrintError(const Catalog& catalog, const QString& cause);
 } // namespace Main

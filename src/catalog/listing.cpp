@@ -56,11 +56,11 @@ namespace Files = CatalogTable::Files;
 // One listing of the run's table into report rows, folder by folder.
 class CatalogListing {
 public:
-    CatalogListing(Database& db, FileArray& rows, const std::vector<bool>& folderRecords,
-                   const Main::RunChoices& choices)
-        : m_db(db),
-          m_rows(rows),
-          m_folderRecords(folderRecords),
+    CatalogListing(Catalog& catalog, const Main::RunChoices& choices)
+        : m_db(*catalog.fileDatabase),
+          m_rows(catalog.fileArray),
+          m_folderRows(catalog.folderRows),
+          m_folderRecords(catalog.folderRecords),
           m_depth(choices.depth),
           m_sortField(choices.sortField),
           m_sortSequence(choices.sortSequence)
@@ -88,6 +88,7 @@ private:
 
     Database& m_db;
     FileArray& m_rows;
+    std::vector<bool>& m_folderRows;
     const std::vector<bool>& m_folderRecords;
     qint64 m_depth;
     Main::SortField m_sortField;
@@ -153,6 +154,7 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
                 m_rows.setText(row, Report::DateModified, query->columnText(Files::DateModified));
                 m_rows.setInt64(row, Report::Level, level);
                 const bool folder = isFolder(query->columnInt64(Files::ID));
+                m_folderRows.push_back(folder);
                 if (folder) {
                     m_rows.setText(row, Report::SizeText, QByteArrayView());
                 } else {
@@ -299,12 +301,11 @@ QString FormatSize(const QString& length)
     return QString::fromUtf8(FormatSize(QByteArrayView(length.toUtf8())));
 }
 
-qint64 LoadArray(const QByteArray& path, const QByteArray& alsoPath)
+qint64 LoadArray(Catalog& catalog, const QByteArray& path, const QByteArray& alsoPath)
 {
-    State& s = state();
-    if (!s.results.fileDatabase)
+    if (!catalog.fileDatabase)
         throw DatabaseError(SQLITE_MISUSE, QStringLiteral("The catalog table of the run is closed."));
-    Listing::CatalogListing listing(*s.results.fileDatabase, s.results.fileArray, s.results.folderRecords, s.choices);
+    Listing::CatalogListing listing(catalog, state().choices);
     return listing.listFolder(path, alsoPath);
 }
 

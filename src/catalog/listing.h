@@ -6,12 +6,13 @@
 #include <QString>
 
 namespace Main {
-// Appends to the run's fileArray the report rows of the items whose Path
-// is `path` (or, when `alsoPath` is given, whose Path is that one), sorted
-// by the run's sort field and direction, each listed folder followed by
-// its own items one level deeper. 0, or -1 after it has reported a failure
-// of this folder's query.
-qint64 LoadArray(const QByteArray& path, const QByteArray& alsoPath = QByteArray());
+// Appends to the catalog's fileArray the report rows of the items of its
+// Files table whose Path is `path` (or, when `alsoPath` is given, whose
+// Path is that one), sorted by the run's sort field and direction, each
+// listed folder followed by its own items one level deeper, down to the
+// run's depth; and to its folderRows whether each is a folder. 0, or -1
+// after it has reported a failure of this folder's query.
+qint64 LoadArray(Catalog& catalog, const QByteArray& path, const QByteArray& alsoPath = QByteArray());
 
 // The size text: "999 bytes", "2 KB", "1.3 MB" ... "9.2 EB" (powers of 1000).
 QString FormatSize(const QString& length);

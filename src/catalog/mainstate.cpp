@@ -34,7 +34,7 @@ void resetState()
 
 void announceExports()
 {
-    App::frontend().exportsAvailable(state().results.flagCSV, state().results.flagSQLite);
+    App::frontend().exportsChanged();
 }
 
 qint64 SetLanguageCode(const std::function<QString()>& localeIdentifier)

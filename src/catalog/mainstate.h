@@ -1,10 +1,10 @@
 #pragma once
 
-#include "catalog/filearray.h"
-#include "catalog/sqlitedb.h"
+#include "catalog/catalog.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -58,20 +58,14 @@ struct RunWork {
     std::unique_ptr<Database> preloadedTable;
 };
 
-// What the last run produced.
-struct RunResults {
-    // Item records (10 columns) after the walk, report rows (11) after the
-    // listing.
-    FileArray fileArray;
-    // For each item record, whether the walk found an ordinary folder
-    // there (entered, or left at the depth limit): the listing descends by
-    // this, never by the kind text.
-    std::vector<bool> folderRecords;
-    std::unique_ptr<Database> fileDatabase;
-    bool flagSQLite = false; // the Files table can be exported
-    bool flagCSV = false;    // the report rows can be exported
-    QString localeFolderName; // display name of the chosen folder
-    QString localeFolderPath; // its display path, from the volume's name on
+// What the exports may use of the current catalog. A run clears it as it
+// starts (even one whose folder dialog is then cancelled), and the
+// completion sets each part once it is made; an export is offered while
+// the part it needs is, and once per run: a saved export joins `saved`.
+struct ExportOffers {
+    bool table = false;   // the Files table is loaded
+    bool listing = false; // the listing is made
+    QStringList saved;    // names of the exports saved since
 };
 
 // Saved-location tokens (the folder's path bytes) and full paths of the
@@ -102,7 +96,10 @@ struct WindowFlags {
 struct State {
     RunChoices choices;
     RunWork run;
-    RunResults results;
+    // The current catalog: the last run's, item records after a walk that
+    // ended early, the listing after a complete run.
+    Catalog catalog;
+    ExportOffers exports;
     RememberedFolders remembered;
     AppProperties app;
     WindowFlags windows;
@@ -119,8 +116,8 @@ State& state();
 // Puts every property back to its value at program start.
 void resetState();
 
-// Tells the face which exports the last run offers now (flagCSV and
-// flagSQLite); called whenever either changes.
+// Tells the face that what the exports may use changed (state().exports);
+// called whenever it does.
 void announceExports();
 
 // Chooses state().languageCode from a locale identifier: the interface
@@ -135,18 +132,5 @@ constexpr qint64 GB = 1000000000;
 constexpr qint64 TB = 1000000000000;
 constexpr qint64 PB = 1000000000000000;
 constexpr qint64 EB = 1000000000000000000;
-
-// Item record columns (10) and report row columns (11). Path and Name are
-// the file system's bytes, which the walk and the listing use to reach the
-// items. LocalPath and LocalName are what the user reads and the exports
-// write: display names, and for names their texts (catalog/nametext.h),
-// always valid UTF-8 and turned back into the exact bytes by
-// NameText::toBytes.
-namespace Record {
-enum : int { Path, Name, Kind, Length, Version, DateCreated, DateModified, Level, LocalPath, LocalName, Columns };
-}
-namespace Report {
-enum : int { Path, Name, Kind, Length, Version, DateCreated, DateModified, Level, SizeText, LocalPath, LocalName, Columns };
-}
 
 } // namespace Main

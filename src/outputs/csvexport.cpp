@@ -1,8 +1,8 @@
 #include "outputs/csvexport.h"
 
+#include "catalog/catalogfile.h"
 #include "catalog/mainstate.h"
 #include "outputs/replacingfile.h"
-#include "outputs/reportrow.h"
 #include "outputs/savedlocation.h"
 #include "settings/locales.h"
 #include "settings/reporting.h"
@@ -55,19 +55,32 @@ void appendNumber(std::string& out, qint64 value)
     out.append(text.data(), size_t(text.size()));
 }
 
-// Report row r as its CSV line, with the line feed.
-void appendDataLine(std::string& line, int row)
+// Listing row r as its CSV line, with the line feed.
+void appendDataLine(std::string& line, const Catalog& catalog, const std::vector<CatalogFile::Column>& columns,
+                    int row)
 {
-    const FileArray& rows = Main::state().results.fileArray;
-    appendNumber(line, row + 1);
-    line.push_back(',');
-    appendNumber(line, ReportRow::level(row));
-    line.push_back(',');
-    appendField(line, ReportRow::unindentedName(row));
-    for (const int column : ReportRow::ValueColumns) {
-        line.push_back(',');
-        CellTextBuffer buffer;
-        appendField(line, rows.at(row, column).textIn(buffer));
+    using CatalogFile::Column;
+    bool first = true;
+    for (const Column column : columns) {
+        if (!first)
+            line.push_back(',');
+        first = false;
+        switch (column) {
+        case Column::ID:
+            appendNumber(line, row + 1);
+            break;
+        case Column::Level:
+            appendNumber(line, CatalogFile::level(catalog, row));
+            break;
+        case Column::Name:
+            appendField(line, CatalogFile::unindentedName(catalog, row));
+            break;
+        default: {
+            CellTextBuffer buffer;
+            appendField(line, catalog.fileArray.at(row, CatalogFile::cellOf(catalog, column)).textIn(buffer));
+            break;
+        }
+        }
     }
     line.push_back('\n');
 }
@@ -79,17 +92,21 @@ struct ByteArrayOut {
     void push_back(char c) { bytes.append(c); }
 };
 
-// The heading and every report row, a buffer of lines at a time.
-void writeLines(ReplacingFile& out)
+} // namespace
+
+namespace CsvExport {
+
+void write(const Catalog& catalog, ReplacingFile& out)
 {
-    const FileArray& fileArray = Main::state().results.fileArray;
-    out.write(CsvExport::headingLine());
+    CatalogFile::requireListing(catalog);
+    const std::vector<CatalogFile::Column> columns = CatalogFile::columnsOf(catalog);
+    out.write(CatalogFile::csvHeading(columns));
     out.write("\n");
     std::string lines;
     lines.reserve(1 << 17);
-    for (int row = 0; row < fileArray.rowCount(); ++row) {
+    for (int row = 0; row < catalog.fileArray.rowCount(); ++row) {
         App::checkInterrupt();
-        appendDataLine(lines, row);
+        appendDataLine(lines, catalog, columns, row);
         if (lines.size() >= (1 << 16)) {
             out.write(QByteArrayView(lines.data(), qsizetype(lines.size())));
             lines.clear();
@@ -98,13 +115,9 @@ void writeLines(ReplacingFile& out)
     out.write(QByteArrayView(lines.data(), qsizetype(lines.size())));
 }
 
-} // namespace
-
-namespace CsvExport {
-
 QByteArray headingLine()
 {
-    return ReportRow::exportedColumnNames().join(QLatin1Char(',')).toUtf8();
+    return CatalogFile::csvHeading(CatalogFile::standardColumns());
 }
 
 } // namespace CsvExport
@@ -139,13 +152,13 @@ QString ConvertToCSV(const QString& field)
     return out;
 }
 
-qint64 ExportCSV()
+qint64 ExportCSV(const std::optional<QByteArray>& target)
 {
     return App::Guard(
         QStringLiteral("Main.ExportCSV"),
-        [] {
+        [&] {
             State& s = state();
-            ReportRow::requireReportRows();
+            CatalogFile::requireListing(s.catalog);
             const SavedLocation::ExportSave save = {s.remembered.lastFolderCSV,
                                                     s.remembered.lastFolderCSVPath,
                                                     QStringLiteral("CSV file (*.csv)"),
@@ -153,7 +166,9 @@ qint64 ExportCSV()
                                                     Locales::CSV_file_IO_error(),
                                                     ReplacingFile::Streams::Allowed,
                                                     Locales::CSV_export_error()};
-            return SavedLocation::saveExport(save, writeLines, [&s] { s.results.flagCSV = false; });
+            return SavedLocation::saveExport(
+                save, target, [&s](ReplacingFile& out) { CsvExport::write(s.catalog, out); },
+                [&s] { s.exports.saved << QStringLiteral("CSV"); });
         },
         [](const std::exception&) {
             ShowMessage(Locales::CSV_export_exception(), QString());

@@ -86,11 +86,12 @@ ExportTarget chooseExportFile(QByteArray& token, QString& path, const QString& f
     return {ExportTarget::Outcome::Chosen, *chosen};
 }
 
-qint64 saveExport(const ExportSave& save, const std::function<void(ReplacingFile&)>& write,
-                  const std::function<void()>& saved)
+qint64 saveExport(const ExportSave& save, const std::optional<QByteArray>& given,
+                  const std::function<void(ReplacingFile&)>& write, const std::function<void()>& saved)
 {
-    const ExportTarget target =
-        chooseExportFile(save.token, save.path, save.filterName, save.extension, save.dialogError);
+    const ExportTarget target = given ? ExportTarget{ExportTarget::Outcome::Chosen, *given}
+                                      : chooseExportFile(save.token, save.path, save.filterName, save.extension,
+                                                         save.dialogError);
     if (target.outcome != ExportTarget::Outcome::Chosen)
         return target.outcome == ExportTarget::Outcome::Cancelled ? 0 : -1;
     const auto failed = [&](const ZendrikError& error) {

@@ -51,14 +51,15 @@ struct ExportSave {
     // Shown with the file's name, the failure's message as its cause.
     QString writeError;
 };
-// The save step every export ends with: the dialog, then the chosen file,
+// The save step every export ends with: the file (`target` when one is
+// given, as the command line gives it; else the one chosen in the dialog),
 // which `write` fills and which then replaces the old one. An IOError or
 // DatabaseError on the way is reported (writeError) and leaves the old file
 // as it was. Once the file is in place, `saved` runs and the face hears of
 // the exports (Main::announceExports). 0 after a saved file or a cancelled
 // dialog, -1 after a reported failure.
-qint64 saveExport(const ExportSave& save, const std::function<void(ReplacingFile&)>& write,
-                  const std::function<void()>& saved);
+qint64 saveExport(const ExportSave& save, const std::optional<QByteArray>& target,
+                  const std::function<void(ReplacingFile&)>& write, const std::function<void()>& saved);
 
 // The saved-location files kept in the support folder. The desktop knows
 // exactly these names as application/x-zendrik-saveinfo

@@ -1,10 +1,10 @@
 #include "outputs/sqliteexport.h"
 
+#include "catalog/catalogfile.h"
 #include "catalog/catalogtable.h"
 #include "catalog/mainstate.h"
 #include "catalog/sqlitedb.h"
 #include "outputs/replacingfile.h"
-#include "outputs/reportrow.h"
 #include "outputs/savedlocation.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
@@ -21,50 +21,60 @@ std::function<void(Database&)> g_tableCreatedHook;
 // Rows per insert statement: one statement per row costs as much again
 // as the rows themselves.
 constexpr int InsertBatchRows = 64;
-// Every column but ID, which numbers the rows by itself.
-constexpr int InsertColumns = ReportRow::ExportedColumns - 1;
 
-// The declared type of each exported column.
-const char* const ColumnTypes[ReportRow::ExportedColumns] = {
-    "INTEGER PRIMARY KEY AUTOINCREMENT", "INTEGER", "TEXT", "TEXT", "INTEGER", "TEXT", "INTEGER", "INTEGER", "TEXT"};
+using CatalogFile::Column;
 
 // The exported table under its localized name and column names. Every name
 // is quoted, so that names with blanks, keywords or any other translation
 // work.
-QByteArray createStatement()
+QByteArray createStatement(const std::vector<Column>& columns)
 {
-    const QStringList names = ReportRow::exportedColumnNames();
-    QByteArray sql = "CREATE TABLE " + quoteIdentifier(Locales::Table_Files()) + '(';
-    for (int c = 0; c < ReportRow::ExportedColumns; ++c)
-        sql += (c == 0 ? "" : ", ") + quoteIdentifier(names[c]) + ' ' + ColumnTypes[c];
+    QByteArray sql = "CREATE TABLE " + quoteIdentifier(CatalogFile::tableName()) + '(';
+    for (size_t c = 0; c < columns.size(); ++c)
+        sql += (c == 0 ? "" : ", ") + quoteIdentifier(CatalogFile::columnName(columns[c])) + ' '
+            + CatalogFile::declaredType(columns[c]);
     return sql + ");";
 }
 
-QByteArray insertStatement(int rows)
+// Every column but ID, which numbers the rows by itself.
+std::vector<Column> insertedColumns(const std::vector<Column>& columns)
 {
-    const QStringList names = ReportRow::exportedColumnNames();
-    QByteArray head = "INSERT INTO " + quoteIdentifier(Locales::Table_Files()) + '(';
-    for (int c = 1; c < ReportRow::ExportedColumns; ++c)
-        head += (c == 1 ? "" : ",") + quoteIdentifier(names[c]);
-    return multiRowInsert(head + ')', rows, InsertColumns);
+    std::vector<Column> inserted;
+    for (const Column column : columns) {
+        if (column != Column::ID)
+            inserted.push_back(column);
+    }
+    return inserted;
 }
 
-// Binds report rows first..first+count-1 and runs the statement. Every
+QByteArray insertStatement(const std::vector<Column>& inserted, int rows)
+{
+    QByteArray head = "INSERT INTO " + quoteIdentifier(CatalogFile::tableName()) + '(';
+    for (size_t c = 0; c < inserted.size(); ++c)
+        head += (c == 0 ? "" : ",") + quoteIdentifier(CatalogFile::columnName(inserted[c]));
+    return multiRowInsert(head + ')', rows, int(inserted.size()));
+}
+
+// Binds listing rows first..first+count-1 and runs the statement. Every
 // value as the column would store its text: the level as the integer the
 // INTEGER affinity makes of it, the rest as text, kept in `buffers` (one
 // per value) until the statement has run.
-void insertRows(Statement& insert, int first, int count, std::vector<CellTextBuffer>& buffers)
+void insertRows(const Catalog& catalog, const std::vector<Column>& inserted, Statement& insert, int first, int count,
+                std::vector<CellTextBuffer>& buffers)
 {
-    const FileArray& rows = Main::state().results.fileArray;
     int index = 0;
     for (int row = first; row < first + count; ++row) {
-        insert.bindInt64(++index, ReportRow::level(row));
-        // The row's own bytes, which outlive the statement's run.
-        insert.bindText(++index, ReportRow::unindentedName(row), Statement::Bytes::KeptUntilStep);
-        for (const int column : ReportRow::ValueColumns) {
-            const Cell cell = rows.at(row, column);
-            insert.bindText(index + 1, cell.textIn(buffers[size_t(index)]), Statement::Bytes::KeptUntilStep);
+        for (const Column column : inserted) {
             ++index;
+            if (column == Column::Level) {
+                insert.bindInt64(index, CatalogFile::level(catalog, row));
+            } else if (column == Column::Name) {
+                // The row's own bytes, which outlive the statement's run.
+                insert.bindText(index, CatalogFile::unindentedName(catalog, row), Statement::Bytes::KeptUntilStep);
+            } else {
+                const Cell cell = catalog.fileArray.at(row, CatalogFile::cellOf(catalog, column));
+                insert.bindText(index, cell.textIn(buffers[size_t(index - 1)]), Statement::Bytes::KeptUntilStep);
+            }
         }
     }
     insert.run();
@@ -78,28 +88,27 @@ void insertRows(Statement& insert, int first, int count, std::vector<CellTextBuf
 // file (in SQLITE_TMPDIR, TMPDIR or /var/tmp, gone when closed): past its
 // page cache the table spills there, so an export of any size holds a few
 // megabytes of memory.
-std::unique_ptr<Database> emptyExportDatabase()
+std::unique_ptr<Database> emptyExportDatabase(const Catalog& catalog)
 {
-    if (!Main::state().results.fileDatabase)
-        throw RuntimeError(0, QStringLiteral("The catalog table of the last run is closed."));
-    ReportRow::requireReportRows();
+    CatalogFile::requireListing(catalog);
     auto work = std::make_unique<Database>("");
-    work->execute(createStatement());
+    work->execute(createStatement(CatalogFile::columnsOf(catalog)));
     if (g_tableCreatedHook)
         g_tableCreatedHook(*work);
     return work;
 }
 
-void fillExportTable(Database& work, int& row)
+void fillExportTable(const Catalog& catalog, Database& work, int& row)
 {
-    Statement single(work, insertStatement(1));
-    Statement batch(work, insertStatement(InsertBatchRows));
-    std::vector<CellTextBuffer> buffers(size_t(InsertBatchRows) * InsertColumns);
+    const std::vector<Column> inserted = insertedColumns(CatalogFile::columnsOf(catalog));
+    Statement single(work, insertStatement(inserted, 1));
+    Statement batch(work, insertStatement(inserted, InsertBatchRows));
+    std::vector<CellTextBuffer> buffers(size_t(InsertBatchRows) * inserted.size());
     // One transaction: a commit per row costs six times as much.
     work.execute("BEGIN;");
     row = 0;
-    insertInBatches(Main::state().results.fileArray.rowCount(), InsertBatchRows, row, [&](int first, int count) {
-        insertRows(count == InsertBatchRows ? batch : single, first, count, buffers);
+    insertInBatches(catalog.fileArray.rowCount(), InsertBatchRows, row, [&](int first, int count) {
+        insertRows(catalog, inserted, count == InsertBatchRows ? batch : single, first, count, buffers);
     });
     work.execute("COMMIT;");
     row = 0;
@@ -126,18 +135,20 @@ void writeDatabase(Database& work, ReplacingFile& out)
 
 namespace Main {
 
-qint64 ExportSQLite()
+qint64 ExportSQLite(const std::optional<QByteArray>& target)
 {
     return App::Guard(
         QStringLiteral("Main.ExportSQLite"),
-        [] {
+        [&] {
             State& s = state();
+            if (!s.catalog.fileDatabase)
+                throw RuntimeError(0, QStringLiteral("The catalog table of the last run is closed."));
             // A database error outside the fill is not expected and goes to
             // the error reporter.
-            const std::unique_ptr<Database> work = emptyExportDatabase();
+            const std::unique_ptr<Database> work = emptyExportDatabase(s.catalog);
             int row = 0;
             try {
-                fillExportTable(*work, row);
+                fillExportTable(s.catalog, *work, row);
             } catch (const DatabaseError& error) {
                 // A full or failing disk under the temporary file is no
                 // fault of the row being written.
@@ -145,7 +156,7 @@ qint64 ExportSQLite()
                 if (primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)
                     ShowFailure(Locales::Database_export_error(), QString(), error.message());
                 else
-                    ShowMessage(Locales::Database_load_error(), CatalogTable::pathSlashName(s.results.fileArray, row));
+                    ShowMessage(Locales::Database_load_error(), CatalogTable::pathSlashName(s.catalog.fileArray, row));
                 return qint64(-1);
             }
 
@@ -157,10 +168,12 @@ qint64 ExportSQLite()
                                                     ReplacingFile::Streams::Refused,
                                                     Locales::Database_export_error()};
             return SavedLocation::saveExport(
-                save, [&work](ReplacingFile& out) { writeDatabase(*work, out); },
+                save, target, [&work](ReplacingFile& out) { writeDatabase(*work, out); },
                 [&s] {
-                    s.results.fileDatabase.reset();
-                    s.results.flagSQLite = false;
+                    // The run's table goes with its export: the export is
+                    // offered again after the next run.
+                    s.catalog.fileDatabase.reset();
+                    s.exports.saved << QStringLiteral("SQLite");
                 });
         },
         [](const std::exception&) {
@@ -170,6 +183,14 @@ qint64 ExportSQLite()
 }
 
 } // namespace Main
+
+void SqliteExport::write(const Catalog& catalog, ReplacingFile& out)
+{
+    const std::unique_ptr<Database> work = emptyExportDatabase(catalog);
+    int row = 0;
+    fillExportTable(catalog, *work, row);
+    writeDatabase(*work, out);
+}
 
 void SqliteExport::setTableCreatedHook(std::function<void(Database&)> hook)
 {

@@ -1,6 +1,6 @@
 #include "outputs/textlisting.h"
 
-#include "catalog/mainstate.h"
+#include "catalog/catalog.h"
 #include "outputs/replacingfile.h"
 #include "outputs/terminaltext.h"
 #include "settings/locales.h"
@@ -48,15 +48,15 @@ void appendPadded(QByteArray& line, QByteArrayView text, int width, bool alignRi
 
 // Lays the listing out and hands it to `deliver` a line at a time.
 template <class Deliver>
-void produce(Texts texts, Deliver&& deliver)
+void produce(const Catalog& catalog, Texts texts, Deliver&& deliver)
 {
-    const FileArray& rows = Main::state().results.fileArray;
+    const FileArray& rows = catalog.fileArray;
     const QByteArray headings[ColumnCount] = {
         Locales::PopupMenu1_Name().toUtf8(),          Locales::PopupMenu1_Kind().toUtf8(),
         Locales::PopupMenu1_Size().toUtf8(),          Locales::Report1_Version().toUtf8(),
         Locales::PopupMenu1_Date_Modified().toUtf8(), Locales::PopupMenu1_Date_Created().toUtf8(),
     };
-    const bool hasRows = rows.columnCount() == Main::Report::Columns;
+    const bool hasRows = catalog.hasListingRows();
     const bool escape = texts == Texts::Escaped;
     CellTextBuffer buffer;
     QByteArray escapedText;
@@ -99,16 +99,16 @@ void produce(Texts texts, Deliver&& deliver)
 
 } // namespace
 
-QByteArray render(Texts texts)
+QByteArray render(const Catalog& catalog, Texts texts)
 {
     QByteArray out;
-    produce(texts, [&](const QByteArray& line) { out += line; });
+    produce(catalog, texts, [&](const QByteArray& line) { out += line; });
     return out;
 }
 
-void write(ReplacingFile& out, Texts texts)
+void write(const Catalog& catalog, ReplacingFile& out, Texts texts)
 {
-    produce(texts, [&](const QByteArray& line) {
+    produce(catalog, texts, [&](const QByteArray& line) {
         App::checkInterrupt();
         out.write(line);
     });

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+class Catalog;
 class ReplacingFile;
 
 namespace TextListing {
@@ -10,11 +11,11 @@ namespace TextListing {
 // columns aligned on the escaped texts.
 enum class Texts { AsTheyAre, Escaped };
 
-// The report rows of Main::fileArray (from row 1, as printed) as aligned
-// plain-text columns: indented name, kind, size, version, modified, created,
-// under a heading line in the interface language.
-QByteArray render(Texts texts = Texts::AsTheyAre);
+// The catalog's listing rows (from row 1, as printed) as aligned plain-text
+// columns: indented name, kind, size, version, modified, created, under a
+// heading line in the interface language.
+QByteArray render(const Catalog& catalog, Texts texts = Texts::AsTheyAre);
 // The same, written to `out` a row at a time, asking between rows whether
 // the run is to end (App::checkInterrupt). IOError as ReplacingFile::write.
-void write(ReplacingFile& out, Texts texts);
+void write(const Catalog& catalog, ReplacingFile& out, Texts texts);
 } // namespace TextListing

@@ -60,12 +60,9 @@ public:
     // The walk met its first failure and reported it; it goes on.
     virtual void walkFailed() {}
     virtual void walkEnded(WalkEnd end) { Q_UNUSED(end); }
-    // Which exports the catalog of the last run offers now.
-    virtual void exportsAvailable(bool csv, bool sqlite)
-    {
-        Q_UNUSED(csv);
-        Q_UNUSED(sqlite);
-    }
+    // What the exports of the current catalog may use changed: each face
+    // asks the list of exports which of them are offered now.
+    virtual void exportsChanged() {}
     // The main window's title.
     virtual void titleChanged(const QString& title) { Q_UNUSED(title); }
 

@@ -77,6 +77,7 @@
     X(Field_Level, "Level")                                                                 \
     X(Field_Path, "Path")                                                                   \
     X(Field_Length, "Length")                                                               \
+    X(Field_Items, "Items")                                                                 \
     X(Table_Files, "Files")                                                                 \
     X(Menu_About_All_rights_reserved, "All rights reserved.")                               \
     X(Window_Preferences, "Preferences")                                                    \

@@ -5,6 +5,7 @@
 #include "settings/locales.h"
 #include "settings/nsuserdefaults.h"
 #include "settings/windows/windowhelp.h"
+#include "support/exportoffers.h"
 #include "support/recordingfrontend.h"
 #include "support/temphome.h"
 
@@ -168,10 +169,10 @@ TEST_F(Lifecycle, TheMenuCommandsAreBoundByName)
     // Disabled until a run offers them; the menus follow the flags as they
     // open.
     EXPECT_FALSE(bar->item("CSV")->isEnabled());
-    Main::state().results.flagCSV = Main::state().results.flagSQLite = true;
-    Main::state().results.fileArray.appendRow(Main::Report::Columns);
-    Main::state().results.fileDatabase = std::make_unique<Database>(":memory:");
-    Main::state().results.fileDatabase->execute("CREATE TABLE Files(ID INTEGER PRIMARY KEY AUTOINCREMENT,Level INTEGER,"
+    offerBothExports();
+    Main::state().catalog.fileArray.appendRow(Main::Report::Columns);
+    Main::state().catalog.fileDatabase = std::make_unique<Database>(":memory:");
+    Main::state().catalog.fileDatabase->execute("CREATE TABLE Files(ID INTEGER PRIMARY KEY AUTOINCREMENT,Level INTEGER,"
                                                 "Name TEXT,Kind TEXT,Length INTEGER,Version TEXT,\"Date Created\" "
                                                 "INTEGER,\"Date Modified\" INTEGER,Path TEXT,LocalPath TEXT,"
                                                 "LocalName TEXT);");

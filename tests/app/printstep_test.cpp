@@ -22,13 +22,13 @@
 namespace {
 void fillRows(int items)
 {
-    Main::state().results.fileArray.clear();
-    int row = Main::state().results.fileArray.appendRow(Main::Report::Columns);
-    Main::state().results.fileArray.setText(row, Main::Report::LocalName, "ROOTROW");
+    Main::state().catalog.fileArray.clear();
+    int row = Main::state().catalog.fileArray.appendRow(Main::Report::Columns);
+    Main::state().catalog.fileArray.setText(row, Main::Report::LocalName, "ROOTROW");
     for (int i = 0; i < items; ++i) {
-        row = Main::state().results.fileArray.appendRow(Main::Report::Columns);
-        Main::state().results.fileArray.setText(row, Main::Report::LocalName, QByteArray("Entry ") + QByteArray::number(i));
-        Main::state().results.fileArray.setText(row, Main::Report::Kind, "Document");
+        row = Main::state().catalog.fileArray.appendRow(Main::Report::Columns);
+        Main::state().catalog.fileArray.setText(row, Main::Report::LocalName, QByteArray("Entry ") + QByteArray::number(i));
+        Main::state().catalog.fileArray.setText(row, Main::Report::Kind, "Document");
     }
 }
 
@@ -46,8 +46,8 @@ protected:
     {
         Main::resetState();
         Locales::setInterfaceLanguage("en");
-        Main::state().results.localeFolderName = "Stuff";
-        Main::state().results.localeFolderPath = "Disk/Stuff";
+        Main::state().catalog.folderName = "Stuff";
+        Main::state().catalog.folderPath = "Disk/Stuff";
         window.setWindowTitle("busy");
         ASSERT_TRUE(dir.isValid());
     }

@@ -33,6 +33,7 @@
 #include <QAbstractButton>
 
 #include "settings/locales.h"
+#include "support/exportoffers.h"
 #include "support/temphome.h"
 #include "support/temptree.h"
 
@@ -98,12 +99,12 @@ TEST_F(WindowRun, RunEndsIdleWithBothExportsAvailable)
     EXPECT_EQ(titleDuringPrint, "");
     EXPECT_FALSE(stopEnabledDuringPrint);
     EXPECT_EQ(window.windowTitle(), "Select a folder");
-    EXPECT_EQ(Main::state().results.fileArray.columnCount(), 11);
-    EXPECT_EQ(Main::state().results.fileArray.rowCount(), 5); // the folder, a.txt, b.txt, sub, sub/c.txt
-    EXPECT_TRUE(Main::state().results.flagCSV);
-    EXPECT_TRUE(Main::state().results.flagSQLite);
-    EXPECT_TRUE(window.csvAction->isEnabled());
-    EXPECT_TRUE(window.sqliteAction->isEnabled());
+    EXPECT_EQ(Main::state().catalog.fileArray.columnCount(), 11);
+    EXPECT_EQ(Main::state().catalog.fileArray.rowCount(), 5); // the folder, a.txt, b.txt, sub, sub/c.txt
+    EXPECT_TRUE(csvOffered());
+    EXPECT_TRUE(sqliteOffered());
+    EXPECT_TRUE(window.exportButton("CSV")->isEnabled());
+    EXPECT_TRUE(window.exportButton("SQLite")->isEnabled());
     EXPECT_TRUE(window.folderAction->isEnabled());
     EXPECT_TRUE(window.PopupMenu1->isEnabled());
     EXPECT_FALSE(window.Button1->isEnabled());
@@ -140,10 +141,10 @@ TEST_F(WindowRun, StopPressedDuringTheWalkEndsTheRunWithoutPrinting)
     EXPECT_TRUE(pressed);
     EXPECT_TRUE(busyLooked);
     EXPECT_EQ(Main::state().run.stop, 1);
-    EXPECT_EQ(Main::state().results.fileArray.columnCount(), 10);
-    EXPECT_FALSE(Main::state().results.flagCSV);
-    EXPECT_FALSE(Main::state().results.flagSQLite);
-    EXPECT_FALSE(window.csvAction->isEnabled());
+    EXPECT_EQ(Main::state().catalog.fileArray.columnCount(), 10);
+    EXPECT_FALSE(csvOffered());
+    EXPECT_FALSE(sqliteOffered());
+    EXPECT_FALSE(window.exportButton("CSV")->isEnabled());
     EXPECT_FALSE(window.Button1->isEnabled());
     EXPECT_TRUE(window.PopupMenu3->isEnabled());
     EXPECT_TRUE(window.ProgressBar1->isHidden());
@@ -183,7 +184,7 @@ TEST_F(WindowRun, StopAnswersWithinATenthOfASecondWhileTheWalkIsStuckInARead)
     EXPECT_TRUE(window.PopupMenu1->isEnabled());
     EXPECT_TRUE(window.folderAction->isEnabled());
     EXPECT_TRUE(window.ProgressBar1->isHidden());
-    EXPECT_EQ(Main::state().results.fileArray.rowCount(), 0); // what the stuck walk recorded is dropped
+    EXPECT_EQ(Main::state().catalog.fileArray.rowCount(), 0); // what the stuck walk recorded is dropped
 
     // The walk that was given up on comes back later, finishes on its own
     // and changes nothing.
@@ -194,7 +195,7 @@ TEST_F(WindowRun, StopAnswersWithinATenthOfASecondWhileTheWalkIsStuckInARead)
         QThread::msleep(1);
     EXPECT_EQ(WalkJob::running(), 0);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Main::state().results.fileArray.rowCount(), 0);
+    EXPECT_EQ(Main::state().catalog.fileArray.rowCount(), 0);
     EXPECT_FALSE(window.Button1->isEnabled());
     EXPECT_EQ(Main::state().run.phase, Main::RunPhase::Idle);
 }
@@ -223,8 +224,8 @@ TEST_F(WindowRun, AWalkFailureHidesTheBarForTheRestOfTheWalk)
     EXPECT_TRUE(messageSeen);
     EXPECT_FALSE(barDuringMessage);
     EXPECT_TRUE(window.ProgressBar1->isHidden());
-    EXPECT_TRUE(Main::state().results.flagCSV); // the run went on without the folder
-    EXPECT_TRUE(window.csvAction->isEnabled());
+    EXPECT_TRUE(csvOffered()); // the run went on without the folder
+    EXPECT_TRUE(window.exportButton("CSV")->isEnabled());
 }
 
 TEST(WindowMessage, OneCloseButtonInTheInterfaceLanguage)
@@ -316,8 +317,8 @@ TEST(WindowLayout, ControlsAtTheirPlacesWithTheirTextsAndStates)
     EXPECT_FALSE(window.Button1->isEnabled());
     EXPECT_TRUE(window.ProgressBar1->isHidden());
     EXPECT_TRUE(window.folderAction->isEnabled());
-    EXPECT_FALSE(window.csvAction->isEnabled());
-    EXPECT_FALSE(window.sqliteAction->isEnabled());
+    EXPECT_FALSE(window.exportButton("CSV")->isEnabled());
+    EXPECT_FALSE(window.exportButton("SQLite")->isEnabled());
     EXPECT_FALSE(window.menuBar->item("CSV")->isEnabled());
     EXPECT_FALSE(window.menuBar->item("SQLite")->isEnabled());
     EXPECT_EQ(window.PopupMenu3->count(), 9);
@@ -467,8 +468,8 @@ TEST(WindowToolbar, FiveItemsAndADispatchByName)
     EXPECT_EQ(names, QStringList({"ToolItem8", "Folder", "CSV", "SQLite", "ToolItem9"}));
     EXPECT_EQ(window.folderAction->text(), "Folder");
     EXPECT_EQ(window.folderAction->toolTip(), "Select a folder");
-    EXPECT_EQ(window.csvAction->toolTip(), "Export as CSV file");
-    EXPECT_EQ(window.sqliteAction->toolTip(), "Export as SQLite database");
+    EXPECT_EQ(window.exportButton("CSV")->toolTip(), "Export as CSV file");
+    EXPECT_EQ(window.exportButton("SQLite")->toolTip(), "Export as SQLite database");
     EXPECT_FALSE(window.folderAction->icon().isNull());
 
     // A name in any case dispatches alike: a folder dialog for "folder".
@@ -562,9 +563,9 @@ TEST_F(WindowRun, TheExportsFollowHowTheRunEnded)
         CatalogTable::setTableCreatedHook(c.breakTable);
         window.runCatalog(QFile::encodeName(dir.path()));
         CatalogTable::setTableCreatedHook({});
-        EXPECT_EQ(window.csvAction->isEnabled(), c.csv);
+        EXPECT_EQ(window.exportButton("CSV")->isEnabled(), c.csv);
         EXPECT_EQ(window.menuBar->item("CSV")->isEnabled(), c.csv);
-        EXPECT_EQ(window.sqliteAction->isEnabled(), c.sqlite);
+        EXPECT_EQ(window.exportButton("SQLite")->isEnabled(), c.sqlite);
         EXPECT_EQ(window.menuBar->item("SQLite")->isEnabled(), c.sqlite);
     }
 }

@@ -5,6 +5,8 @@
 #include "catalog/walker.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
+#include "settings/reporting.h"
+#include "support/exportoffers.h"
 #include "support/localtime.h"
 #include "support/recordingfrontend.h"
 #include "support/temptree.h"
@@ -23,7 +25,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-static FileArray& fileArray = Main::state().results.fileArray;
+static FileArray& fileArray = Main::state().catalog.fileArray;
 namespace Record = Main::Record;
 
 namespace {
@@ -76,8 +78,8 @@ protected:
     }
     void expectNoExports()
     {
-        EXPECT_FALSE(Main::state().results.flagCSV);
-        EXPECT_FALSE(Main::state().results.flagSQLite);
+        EXPECT_FALSE(csvOffered());
+        EXPECT_FALSE(sqliteOffered());
         EXPECT_FALSE(frontend.csvOffered);
         EXPECT_FALSE(frontend.sqliteOffered);
     }
@@ -106,10 +108,11 @@ TEST_F(CatalogRun, CancellingTheDialogChangesNothingButTheExports)
 {
     fileArray.appendRow(Main::Report::Columns);
     fileArray.setText(0, 0, "from the last run");
-    Main::state().results.flagCSV = Main::state().results.flagSQLite = Main::state().run.flagException = true;
+    offerBothExports();
+    Main::state().run.flagException = true;
     frontend.csvOffered = frontend.sqliteOffered = true;
 
-    Main::Main();
+    EXPECT_EQ(Main::Main(), Main::RunEnd::Cancelled);
 
     ASSERT_EQ(frontend.folderRequests.size(), 1u);
     EXPECT_EQ(frontend.folderRequests[0].initialFolder, FileSystem::homeFolder());
@@ -162,7 +165,7 @@ TEST_F(CatalogRun, AFolderThatDoesNotExist)
     Main::state().remembered.lastFolderSelection = tree.path("Sub");
     for (const QByteArray& path : {tree.path("nope"), tree.path("a.txt")}) {
         SCOPED_TRACE(path.constData());
-        Main::Main(path);
+        EXPECT_EQ(Main::Main(path), Main::RunEnd::Failed);
         ASSERT_FALSE(frontend.messages.empty());
         EXPECT_EQ(frontend.messages.back().message, "Folder not found");
         EXPECT_EQ(frontend.messages.back().explanation, QString::fromUtf8(path));
@@ -193,7 +196,7 @@ TEST_F(CatalogRun, ACompleteRun)
     // from the modification time shows.
     const qint64 modified = 1000000000; // 2001-09-09 01:46:40 UTC
     tree.touch("", modified);
-    Main::Main(tree.root() + "/Sub/..");
+    EXPECT_EQ(Main::Main(tree.root() + "/Sub/.."), Main::RunEnd::Complete);
 
     const QByteArray root = tree.root();
     EXPECT_EQ(Main::state().remembered.lastFolderSelection, root);
@@ -228,15 +231,15 @@ TEST_F(CatalogRun, ACompleteRun)
     EXPECT_EQ(kinds[Record::Version], Cell::Kind::Text);
     EXPECT_EQ(kinds[Record::DateCreated], Cell::Kind::DateTime);
     EXPECT_EQ(kinds[Record::Level], Cell::Kind::Int64);
-    EXPECT_EQ(Main::state().results.localeFolderName, QString::fromUtf8(rootName));
-    EXPECT_EQ(Main::state().results.localeFolderPath, Main::LocalizePath(root, true));
+    EXPECT_EQ(Main::state().catalog.folderName, QString::fromUtf8(rootName));
+    EXPECT_EQ(Main::state().catalog.folderPath, Main::LocalizePath(root, true));
 
     // The completion took over: report rows, both exports, the print step.
     EXPECT_EQ(fileArray.columnCount(), Main::Report::Columns);
     EXPECT_EQ(fileArray.rowCount(), 4);
     EXPECT_EQ(frontend.prints, 1);
-    EXPECT_TRUE(Main::state().results.flagCSV);
-    EXPECT_TRUE(Main::state().results.flagSQLite);
+    EXPECT_TRUE(csvOffered());
+    EXPECT_TRUE(sqliteOffered());
     EXPECT_TRUE(frontend.messages.empty()) << frontend.messageTexts().join('\n').toStdString();
     expectIdle();
 
@@ -306,7 +309,7 @@ TEST_F(CatalogRun, CataloguingTheVolumeRoot)
     EXPECT_GT(fileArray.rowCount(), 1);
     EXPECT_EQ(fileArray.text(0, Main::Report::Name), "/");
     EXPECT_EQ(fileArray.text(0, Main::Report::LocalName), volume);
-    EXPECT_EQ(Main::state().results.localeFolderPath, QString::fromUtf8(volume));
+    EXPECT_EQ(Main::state().catalog.folderPath, QString::fromUtf8(volume));
 }
 
 TEST_F(CatalogRun, StopEndsTheRunQuietlyWithTheRecordsSoFar)
@@ -318,7 +321,7 @@ TEST_F(CatalogRun, StopEndsTheRunQuietlyWithTheRecordsSoFar)
     FaultInjection faults;
     faults.holdAt(gate, FileSystem::Operation::StatItem, 3, tree.root());
     stopWhenHeld(gate);
-    Main::Main(tree.root());
+    EXPECT_EQ(Main::Main(tree.root()), Main::RunEnd::Stopped);
     EXPECT_EQ(Main::state().run.stop, 1);
     EXPECT_EQ(frontend.walkEnds, std::vector<Frontend::WalkEnd>{Frontend::WalkEnd::Stopped});
     EXPECT_EQ(fileArray.columnCount(), Record::Columns);
@@ -384,8 +387,8 @@ TEST_F(CatalogRun, WithoutAThreadToLoadTheTableOnTheTableIsLoadedAfterTheWalk)
     EXPECT_TRUE(frontend.messages.empty()) << frontend.messageTexts().join('\n').toStdString();
     EXPECT_EQ(frontend.walkEnds, std::vector<Frontend::WalkEnd>{Frontend::WalkEnd::Complete});
     EXPECT_EQ(frontend.prints, 1);
-    ASSERT_NE(Main::state().results.fileDatabase, nullptr);
-    Statement count(*Main::state().results.fileDatabase, "SELECT count(*) FROM Files;");
+    ASSERT_NE(Main::state().catalog.fileDatabase, nullptr);
+    Statement count(*Main::state().catalog.fileDatabase, "SELECT count(*) FROM Files;");
     ASSERT_TRUE(count.step());
     EXPECT_EQ(count.columnInt64(0), 4); // the folder, a.txt, Sub, Sub/b.txt
     expectIdle();
@@ -431,7 +434,10 @@ TEST_F(CatalogRun, FailuresEndTheRunWithOneMessage)
         frontend.prints = 0;
         FaultInjection faults;
         c.arrange(faults);
-        Main::Main(root);
+        // A walk that went on past its failure made a catalog, of what it
+        // could read: the run has failed all the same.
+        EXPECT_EQ(Main::Main(root), Main::RunEnd::Failed);
+        EXPECT_EQ(Main::state().exports.listing, c.complete);
         ASSERT_EQ(frontend.messages.size(), 1u) << frontend.messageTexts().join('\n').toStdString();
         EXPECT_EQ(frontend.messages[0].message, "Folder read error");
         EXPECT_TRUE(frontend.messages[0].explanation.startsWith(QString::fromUtf8(tree.path(c.explanation))));
@@ -441,6 +447,16 @@ TEST_F(CatalogRun, FailuresEndTheRunWithOneMessage)
         expectIdle();
         EXPECT_EQ(frontend.walkEnds.back(), c.complete ? Frontend::WalkEnd::Complete : Frontend::WalkEnd::Failed);
     }
+}
+
+TEST_F(CatalogRun, HowARunEndedIsNotCountedInMessages)
+{
+    // A face that says something of its own while the run works (a notice,
+    // not a failure): the run is still complete.
+    frontend.onRunStarted = [] { Main::ShowMessage(QStringLiteral("Walking"), QString()); };
+    EXPECT_EQ(Main::Main(tree.root()), Main::RunEnd::Complete);
+    EXPECT_EQ(frontend.messages.size(), 1u);
+    EXPECT_TRUE(Main::state().catalog.listed);
 }
 
 TEST_F(CatalogRun, FailuresOfTheDialog)

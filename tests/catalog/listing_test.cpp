@@ -16,13 +16,13 @@ protected:
     // Loads the records and lists them the way the completion does.
     QStringList list(const QByteArray& top, const QByteArray& also = QByteArray())
     {
-        EXPECT_EQ(Main::LoadDatabase(), 0);
-        Main::state().results.fileArray.clear();
-        Main::state().results.fileArray.appendRow(Main::Report::Columns);
-        EXPECT_EQ(Main::LoadArray(top, also), 0);
+        EXPECT_EQ(Main::LoadDatabase(Main::state().catalog), 0);
+        Main::state().catalog.fileArray.clear();
+        Main::state().catalog.fileArray.appendRow(Main::Report::Columns);
+        EXPECT_EQ(Main::LoadArray(Main::state().catalog, top, also), 0);
         QStringList names;
-        for (int r = 1; r < Main::state().results.fileArray.rowCount(); ++r)
-            names << Main::state().results.fileArray.string(r, Main::Report::LocalName);
+        for (int r = 1; r < Main::state().catalog.fileArray.rowCount(); ++r)
+            names << Main::state().catalog.fileArray.string(r, Main::Report::LocalName);
         return names;
     }
     RecordingFrontend ui;
@@ -113,7 +113,7 @@ TEST_F(ListingTest, NestedFoldersFollowTheirFolderIndented)
     addRecord({"/r", "Tool.app", "Application", "1260000", "3.0", 0, 0});
 
     EXPECT_EQ(list("/r"), QStringList({"a.txt", "b", "    inner", "        deep.txt", "    x.txt", "Tool.app"}));
-    const FileArray& a = Main::state().results.fileArray;
+    const FileArray& a = Main::state().catalog.fileArray;
     struct Row {
         int row;
         const char* name;
@@ -166,17 +166,17 @@ TEST_F(ListingTest, EmptyFolderGivesNoRows)
 {
     startRecords("/e");
     EXPECT_EQ(list("/e"), QStringList());
-    EXPECT_EQ(Main::state().results.fileArray.rowCount(), 1);
+    EXPECT_EQ(Main::state().catalog.fileArray.rowCount(), 1);
 }
 
 TEST_F(ListingTest, BrokenQueryIsReported)
 {
     startRecords("/e");
-    ASSERT_EQ(Main::LoadDatabase(), 0);
-    Main::state().results.fileDatabase->execute("DROP TABLE Files;");
-    Main::state().results.fileArray.clear();
-    Main::state().results.fileArray.appendRow(Main::Report::Columns);
-    EXPECT_EQ(Main::LoadArray("/e"), -1);
+    ASSERT_EQ(Main::LoadDatabase(Main::state().catalog), 0);
+    Main::state().catalog.fileDatabase->execute("DROP TABLE Files;");
+    Main::state().catalog.fileArray.clear();
+    Main::state().catalog.fileArray.appendRow(Main::Report::Columns);
+    EXPECT_EQ(Main::LoadArray(Main::state().catalog, "/e"), -1);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].message, "Database read error");
     EXPECT_EQ(ui.messages[0].explanation, "");

@@ -1,6 +1,7 @@
 #include "catalog/mainstate.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
+#include "support/exportoffers.h"
 #include "support/localtime.h"
 #include "support/recordingfrontend.h"
 
@@ -27,8 +28,8 @@ TEST(MainState, FreshStartValues)
     EXPECT_EQ(Main::state().languageCode, "en");
     EXPECT_EQ(Main::state().languageHelp, "\"en\"");
     EXPECT_EQ(Main::state().systemRoot, ""); // the root of the file system
-    EXPECT_EQ(Main::state().results.fileArray.rowCount(), 0);
-    EXPECT_EQ(Main::state().results.fileArray.columnCount(), 0);
+    EXPECT_EQ(Main::state().catalog.fileArray.rowCount(), 0);
+    EXPECT_EQ(Main::state().catalog.fileArray.columnCount(), 0);
     EXPECT_EQ(Main::EB, 1000000000000000000LL);
     EXPECT_LT(Main::EB, std::numeric_limits<qint64>::max());
 }
@@ -43,11 +44,11 @@ TEST(MainState, ResetPutsBackEveryGroup)
     s.run.stop = 1;
     s.run.flagException = true;
     s.run.phase = Main::RunPhase::Completing;
-    s.results.fileArray.appendRow(Main::Record::Columns);
-    s.results.folderRecords.push_back(true);
-    s.results.fileDatabase = std::make_unique<Database>(":memory:");
-    s.results.flagCSV = s.results.flagSQLite = true;
-    s.results.localeFolderName = s.results.localeFolderPath = "x";
+    s.catalog.fileArray.appendRow(Main::Record::Columns);
+    s.catalog.folderRecords.push_back(true);
+    s.catalog.fileDatabase = std::make_unique<Database>(":memory:");
+    offerBothExports();
+    s.catalog.folderName = s.catalog.folderPath = "x";
     s.remembered.lastFolderSelection = s.remembered.lastFolderCSV = s.remembered.lastFolderSQLite = "/x";
     s.remembered.lastFolderSelectionPath = s.remembered.lastFolderCSVPath = s.remembered.lastFolderSQLitePath = "/x";
     s.windows.flagWindowAbout = s.windows.flagWindowPreferences = true;
@@ -66,11 +67,11 @@ TEST(MainState, ResetPutsBackEveryGroup)
     EXPECT_EQ(s.run.stop, 0);
     EXPECT_FALSE(s.run.flagException);
     EXPECT_EQ(s.run.phase, Main::RunPhase::Idle);
-    EXPECT_EQ(s.results.fileArray.rowCount(), 0);
-    EXPECT_TRUE(s.results.folderRecords.empty());
-    EXPECT_FALSE(s.results.fileDatabase);
-    EXPECT_FALSE(s.results.flagCSV || s.results.flagSQLite);
-    EXPECT_TRUE(s.results.localeFolderName.isEmpty() && s.results.localeFolderPath.isEmpty());
+    EXPECT_EQ(s.catalog.fileArray.rowCount(), 0);
+    EXPECT_TRUE(s.catalog.folderRecords.empty());
+    EXPECT_FALSE(s.catalog.fileDatabase);
+    EXPECT_FALSE(csvOffered() || sqliteOffered());
+    EXPECT_TRUE(s.catalog.folderName.isEmpty() && s.catalog.folderPath.isEmpty());
     EXPECT_TRUE(s.remembered.lastFolderSelection.isEmpty() && s.remembered.lastFolderCSV.isEmpty()
                 && s.remembered.lastFolderSQLite.isEmpty());
     EXPECT_TRUE(s.remembered.lastFolderSelectionPath.isEmpty() && s.remembered.lastFolderCSVPath.isEmpty()

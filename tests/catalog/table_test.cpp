@@ -17,7 +17,7 @@
 namespace {
 QByteArray scalar(const char* sql)
 {
-    Statement q(*Main::state().results.fileDatabase, sql);
+    Statement q(*Main::state().catalog.fileDatabase, sql);
     return q.step() ? q.columnText(0).toByteArray() : QByteArray("<none>");
 }
 
@@ -34,14 +34,14 @@ TEST_F(TableTest, CreateStatementIsTheExactText)
 {
     EXPECT_EQ(strlen(CatalogTable::CreateStatement), 206u);
     startRecords("/a");
-    ASSERT_EQ(Main::LoadDatabase(), 0);
+    ASSERT_EQ(Main::LoadDatabase(Main::state().catalog), 0);
     EXPECT_EQ(scalar("SELECT sql || ';' FROM sqlite_master WHERE name='Files'"), CatalogTable::CreateStatement);
 }
 
 TEST_F(TableTest, FilesColumnsFollowTheTable)
 {
     startRecords("/a");
-    ASSERT_EQ(Main::LoadDatabase(), 0);
+    ASSERT_EQ(Main::LoadDatabase(Main::state().catalog), 0);
     namespace Files = CatalogTable::Files;
     const std::pair<int, const char*> columns[] = {
         {Files::ID, "ID"},
@@ -66,7 +66,7 @@ TEST_F(TableTest, FilesColumnsFollowTheTable)
 TEST_F(TableTest, EmptyWalkGivesOneRowForTheChosenFolder)
 {
     startRecords("/a/empty");
-    ASSERT_EQ(Main::LoadDatabase(), 0);
+    ASSERT_EQ(Main::LoadDatabase(Main::state().catalog), 0);
     EXPECT_EQ(scalar("SELECT count(*) FROM Files"), "1");
     EXPECT_EQ(scalar("SELECT ID || '|' || Name || '|' || Path || '|' || Level FROM Files"), "1|empty|/a/empty|0");
 }
@@ -77,12 +77,12 @@ TEST_F(TableTest, RowsFollowRecordsAndColumnsKeepTheirStorageClass)
     addRecord({"/a", "b.txt", "Plain Text", "1234", "", 1709647629, 1709647629});
     addRecord({"/a", "App.app", "Application", "99", "2.1", 1709647629, 1709647629});
     addRecord({"/a", "sub", "Folder", "4096"});
-    ASSERT_EQ(Main::LoadDatabase(), 0);
+    ASSERT_EQ(Main::LoadDatabase(Main::state().catalog), 0);
     EXPECT_TRUE(ui.messages.empty());
 
-    for (int k = 0; k < Main::state().results.fileArray.rowCount(); ++k) {
+    for (int k = 0; k < Main::state().catalog.fileArray.rowCount(); ++k) {
         const QByteArray sql = "SELECT Name FROM Files WHERE ID = " + QByteArray::number(k + 1);
-        EXPECT_EQ(scalar(sql.constData()), Main::state().results.fileArray.text(k, Main::Record::Name));
+        EXPECT_EQ(scalar(sql.constData()), Main::state().catalog.fileArray.text(k, Main::Record::Name));
     }
     EXPECT_EQ(scalar("SELECT typeof(Length) || typeof(Level) FROM Files WHERE ID = 2"), "integerinteger");
     EXPECT_EQ(scalar("SELECT typeof(Length) FROM Files WHERE ID = 1"), "integer");
@@ -100,7 +100,7 @@ TEST_F(TableTest, NamesAreStoredByteForByte)
     const QByteArray odd("caf\xe9 \"q\", x\ny", 13);
     startRecords("/a");
     addRecord({"/a", odd, "Plain Text", "1"});
-    ASSERT_EQ(Main::LoadDatabase(), 0);
+    ASSERT_EQ(Main::LoadDatabase(Main::state().catalog), 0);
     EXPECT_EQ(scalar("SELECT hex(CAST(Name AS BLOB)) FROM Files WHERE ID = 2"), odd.toHex().toUpper());
 }
 
@@ -116,7 +116,7 @@ TEST_F(TableTest, FailedInsertKeepsEarlierRowsAndNamesTheRecord)
     addRecord({"/a/sub", "bad", "Plain Text", "1", "", 0, 0, 1});
     addRecord({"/a", "after", "Plain Text", "1"});
 
-    EXPECT_EQ(Main::LoadDatabase(), -1);
+    EXPECT_EQ(Main::LoadDatabase(Main::state().catalog), -1);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].message, "Database load error");
     EXPECT_EQ(ui.messages[0].explanation, "/a/sub/bad");
@@ -134,7 +134,7 @@ TEST_F(TableTest, FailureInsideALargeLoadKeepsEveryEarlierRecord)
     startRecords("/a");
     for (int i = 1; i <= 300; ++i)
         addRecord({"/a", "f" + QByteArray::number(i), "Plain Text", QByteArray::number(i)});
-    EXPECT_EQ(Main::LoadDatabase(), -1);
+    EXPECT_EQ(Main::LoadDatabase(Main::state().catalog), -1);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].explanation, "/a/f150");
     EXPECT_EQ(scalar("SELECT count(*) || ' ' || max(ID) FROM Files"), "150 150");
@@ -146,7 +146,7 @@ TEST_F(TableTest, LargeLoadKeepsRecordOrderAcrossStatements)
     startRecords("/a");
     for (int i = 1; i <= 1000; ++i)
         addRecord({"/a", "f" + QByteArray::number(i), "Plain Text", QByteArray::number(i * 7)});
-    ASSERT_EQ(Main::LoadDatabase(), 0);
+    ASSERT_EQ(Main::LoadDatabase(Main::state().catalog), 0);
     EXPECT_EQ(scalar("SELECT count(*) FROM Files WHERE Name != 'f' || (ID - 1) AND ID > 1"), "0");
     EXPECT_EQ(scalar("SELECT count(*) || ' ' || max(ID) || ' ' || sum(Length) FROM Files WHERE ID > 1"),
               "1000 1001 3503500");
@@ -165,7 +165,7 @@ TEST_F(TableTest, DatesBeyondFourDigitYearsStayTextInDateOrder)
     addRecord({"/a", "2024", "Plain Text", "1", "", 1709647629, 1709647629});
     addRecord({"/a", "year 0", "Plain Text", "1", "", -62167219199LL, -62167219199LL});
     addRecord({"/a", "earliest", "Plain Text", "1", "", min, min});
-    ASSERT_EQ(Main::LoadDatabase(), 0);
+    ASSERT_EQ(Main::LoadDatabase(Main::state().catalog), 0);
     EXPECT_EQ(scalar("SELECT group_concat(DISTINCT typeof(\"Date Created\") || typeof(\"Date Modified\")) FROM Files"),
               "texttext");
     EXPECT_EQ(scalar("SELECT group_concat(Name, ',') FROM (SELECT Name FROM Files WHERE ID > 1 "
@@ -179,7 +179,7 @@ namespace {
 // table it finishes for all of them.
 std::unique_ptr<Database> preloaded(int skipped = -1)
 {
-    const FileArray& records = Main::state().results.fileArray;
+    const FileArray& records = Main::state().catalog.fileArray;
     const std::atomic<bool> stop{false};
     CatalogTable::TablePreload preload(stop);
     for (int row = 0; row < records.rowCount(); ++row) {
@@ -200,7 +200,7 @@ TEST_F(TableTest, APreloadIsUsedOnlyWithEveryRecord)
 
     Main::state().run.preloadedTable = preloaded();
     ASSERT_NE(Main::state().run.preloadedTable, nullptr);
-    ASSERT_EQ(Main::LoadDatabase(), 0);
+    ASSERT_EQ(Main::LoadDatabase(Main::state().catalog), 0);
     EXPECT_EQ(Main::state().run.preloadedTable, nullptr);
     EXPECT_EQ(scalar("SELECT count(*) || ' ' || max(ID) FROM Files"), "1201 1201");
     EXPECT_EQ(scalar("SELECT count(*) FROM Files WHERE Name != 'f' || (ID - 1) AND ID > 1"), "0");
@@ -213,7 +213,7 @@ TEST_F(TableTest, APreloadGivenUpOnLoadsNothingMore)
     startRecords("/a");
     for (int i = 1; i <= 2000; ++i)
         addRecord({"/a", "f" + QByteArray::number(i), "Plain Text", "1"});
-    const FileArray& records = Main::state().results.fileArray;
+    const FileArray& records = Main::state().catalog.fileArray;
     std::atomic<int> inserted{0};
     std::atomic<bool> droppingPreload{false};
     CatalogTable::setTableCreatedHook([&](Database& db) {
@@ -253,7 +253,7 @@ public:
         CatalogTable::setTableCreatedHook([this](Database&) { m_released.wait(); });
         m_preload = std::make_unique<CatalogTable::TablePreload>(stop);
         m_walk = std::thread([this] {
-            const FileArray& records = Main::state().results.fileArray;
+            const FileArray& records = Main::state().catalog.fileArray;
             for (int i = 0; i < Records; ++i) {
                 m_preload->recorded(records, 1);
                 ++handedOver;

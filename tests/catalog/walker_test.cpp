@@ -33,7 +33,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-static FileArray& fileArray = Main::state().results.fileArray;
+static FileArray& fileArray = Main::state().catalog.fileArray;
 namespace Record = Main::Record;
 
 namespace {

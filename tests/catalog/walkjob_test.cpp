@@ -96,7 +96,7 @@ TEST_F(WalkThread, StopGivesUpOnAWalkStuckInARead)
     EXPECT_EQ(frontend.walkEnds, std::vector<Frontend::WalkEnd>{Frontend::WalkEnd::Stopped});
     EXPECT_EQ(Main::state().run.phase, Main::RunPhase::Idle);
     EXPECT_EQ(Main::state().run.walk, nullptr);
-    EXPECT_EQ(Main::state().results.fileArray.rowCount(), 0);
+    EXPECT_EQ(Main::state().catalog.fileArray.rowCount(), 0);
     EXPECT_EQ(frontend.prints, 0);
     // The folder was found before the walk got stuck: the next dialog
     // starts there.
@@ -109,7 +109,7 @@ TEST_F(WalkThread, StopGivesUpOnAWalkStuckInARead)
     waitForWalkThreads();
     EXPECT_EQ(WalkJob::running(), 0);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Main::state().results.fileArray.rowCount(), 0);
+    EXPECT_EQ(Main::state().catalog.fileArray.rowCount(), 0);
     EXPECT_TRUE(frontend.messages.empty());
     EXPECT_FALSE(Main::state().run.flagException);
 
@@ -166,8 +166,8 @@ TEST_F(WalkThread, TheWalkKeepsTheChoicesItStartedWith)
         gate.open();
     });
     frontend.onWalkEnded = [&] {
-        for (int row = 1; row < Main::state().results.fileArray.rowCount(); ++row)
-            progress.push_back(Main::state().results.fileArray.at(row, Main::Record::Level).toInt64());
+        for (int row = 1; row < Main::state().catalog.fileArray.rowCount(); ++row)
+            progress.push_back(Main::state().catalog.fileArray.at(row, Main::Record::Level).toInt64());
     };
     Main::Main(tree.root());
     EXPECT_EQ(std::count(progress.begin(), progress.end(), 1), 2); // a.txt and b.txt, one level down

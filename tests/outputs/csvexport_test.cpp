@@ -1,6 +1,7 @@
 #include "outputs/csvexport.h"
 
 #include "exportfixture.h"
+#include "support/exportoffers.h"
 
 #include <QDir>
 
@@ -61,7 +62,7 @@ TEST(ConvertToCSV, QuotesOnlyWhatMustBeQuoted)
 TEST_F(CsvExportTest, WritesHeadingAndOneLinePerListingRow)
 {
     catalogSample();
-    ASSERT_EQ(Main::state().results.fileArray.rowCount(), 9);
+    ASSERT_EQ(Main::state().catalog.fileArray.rowCount(), 9);
     ASSERT_TRUE(ui.messages.empty());
 
     const QByteArray written = exportTo(in("catalog.csv"));
@@ -94,7 +95,7 @@ TEST_F(CsvExportTest, ShortListings)
     } cases[] = {
         {"only row 0", catalogEmptyFolder, dataLine("1,0,empty,Folder,4096,,$D0,$D0,/empty")},
         // The listing after a print error that cleared the rows.
-        {"no rows", [] { catalogEmptyFolder(); Main::state().results.fileArray.clear(); }, QByteArray()},
+        {"no rows", [] { catalogEmptyFolder(); Main::state().catalog.fileArray.clear(); }, QByteArray()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,18 +128,18 @@ TEST_F(CsvExportTest, ReplacesAnExistingFileCompletely)
 TEST_F(CsvExportTest, SuccessMakesTheExportUnavailableUntilTheNextRun)
 {
     catalogSample();
-    ASSERT_TRUE(Main::state().results.flagCSV);
+    ASSERT_TRUE(csvOffered());
     ASSERT_TRUE(ui.csvOffered);
 
     exportTo(in("a.csv"));
-    EXPECT_FALSE(Main::state().results.flagCSV);
+    EXPECT_FALSE(csvOffered());
     EXPECT_FALSE(ui.csvOffered);
     // The SQLite export is a separate matter.
-    EXPECT_TRUE(Main::state().results.flagSQLite);
+    EXPECT_TRUE(sqliteOffered());
     EXPECT_TRUE(ui.sqliteOffered);
 
     catalogSample();
-    EXPECT_TRUE(Main::state().results.flagCSV);
+    EXPECT_TRUE(csvOffered());
     EXPECT_TRUE(ui.csvOffered);
 }
 
@@ -148,7 +149,7 @@ TEST_F(CsvExportTest, CancelChangesNothing)
     Main::state().remembered.lastFolderCSV = "/somewhere/gone";
     Main::state().remembered.lastFolderCSVPath = "/somewhere/gone";
     EXPECT_EQ(Main::ExportCSV(), 0); // no answer queued: cancelled
-    EXPECT_TRUE(Main::state().results.flagCSV);
+    EXPECT_TRUE(csvOffered());
     EXPECT_TRUE(ui.csvOffered);
     EXPECT_EQ(Main::state().remembered.lastFolderCSV, "/somewhere/gone");
     EXPECT_EQ(Main::state().remembered.lastFolderCSVPath, "/somewhere/gone");
@@ -217,7 +218,7 @@ TEST_F(CsvExportTest, WriteFailureLeavesTheOldFileAndTheSavedLocationUpdated)
         EXPECT_EQ(ui.messageTexts(), QStringList({"CSV export error | " + QFile::decodeName(target)}));
         EXPECT_EQ(ui.messages[0].cause, "Read-only file system");
         EXPECT_EQ(Main::state().remembered.lastFolderCSV, QFile::encodeName(dir.path()));
-        EXPECT_TRUE(Main::state().results.flagCSV);
+        EXPECT_TRUE(csvOffered());
         EXPECT_TRUE(ui.csvOffered);
     }
 }
@@ -231,14 +232,14 @@ TEST_F(CsvExportTest, AFullDiskKeepsTheOldFileAndSaysWhy)
     EXPECT_EQ(entries(dir.path()), QStringList({"keep.csv"}));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].cause, QString::fromLocal8Bit(std::strerror(EFBIG)));
-    EXPECT_TRUE(Main::state().results.flagCSV);
+    EXPECT_TRUE(csvOffered());
 }
 
 TEST_F(CsvExportTest, AnInterruptKeepsTheOldFile)
 {
     // The export asks before each row and once more before the rename.
     catalogSample();
-    const int rows = Main::state().results.fileArray.rowCount();
+    const int rows = Main::state().catalog.fileArray.rowCount();
     for (const int at : {1, rows / 2, rows + 1}) {
         SCOPED_TRACE(at);
         const QByteArray target = in("keep.csv");
@@ -251,7 +252,7 @@ TEST_F(CsvExportTest, AnInterruptKeepsTheOldFile)
         EXPECT_EQ(readBytes(target), "old content\n");
         EXPECT_EQ(entries(dir.path()), QStringList({"keep.csv"}));
         EXPECT_TRUE(ui.messages.empty());
-        EXPECT_TRUE(Main::state().results.flagCSV);
+        EXPECT_TRUE(csvOffered());
     }
 }
 
@@ -259,7 +260,7 @@ TEST_F(CsvExportTest, AStreamTakesTheExportAndStaysAStream)
 {
     catalogSample();
     const QByteArray expected = exportTo(in("regular.csv"));
-    Main::state().results.flagCSV = true;
+    offerBothExports();
     Main::state().remembered.lastFolderCSV = "/remembered";
 
     // A FIFO, as the window's dialog may choose one: written through, and
@@ -276,10 +277,10 @@ TEST_F(CsvExportTest, AStreamTakesTheExportAndStaysAStream)
     ASSERT_EQ(::lstat(fifo.constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_EQ(Main::state().remembered.lastFolderCSV, QFile::encodeName(dir.path()));
-    EXPECT_FALSE(Main::state().results.flagCSV);
+    EXPECT_FALSE(csvOffered());
 
     // Standard output: in no folder, so the remembered one stays.
-    Main::state().results.flagCSV = true;
+    offerBothExports();
     std::fflush(stdout);
     int ends[2];
     ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
@@ -307,7 +308,7 @@ TEST_F(CsvExportTest, TargetInAMissingFolderIsReportedAndRemembered)
     EXPECT_EQ(exportTo(missing + "/x.csv", -1), "<missing>");
     EXPECT_EQ(ui.messageTexts(), QStringList({"CSV export error | " + QFile::decodeName(missing + "/x.csv")}));
     EXPECT_EQ(Main::state().remembered.lastFolderCSV, missing);
-    EXPECT_TRUE(Main::state().results.flagCSV);
+    EXPECT_TRUE(csvOffered());
 
     // The remembered folder does not exist: the next dialog opens at home.
     EXPECT_EQ(Main::ExportCSV(), 0);
@@ -327,7 +328,7 @@ TEST_F(CsvExportTest, DialogFailures)
         EXPECT_THROW(Main::ExportCSV(), QuitSignal);
         EXPECT_TRUE(quitting.messages.empty());
     }
-    EXPECT_TRUE(Main::state().results.flagCSV);
+    EXPECT_TRUE(csvOffered());
     EXPECT_TRUE(entries(dir.path()).isEmpty());
 }
 
@@ -349,7 +350,7 @@ TEST_F(CsvExportTest, LargeListingIsWrittenWhole)
     for (int i = 0; i < 30000; ++i)
         addRecord({"/big", "file-" + QByteArray::number(i).rightJustified(5, '0') + ".txt", "Plain Text",
                    QByteArray::number(i), "", T, T});
-    Main::CompleteCatalog();
+    Main::CompleteCatalog(Main::state().catalog);
     const QByteArray written = exportTo(in("big.csv"));
     EXPECT_EQ(written.count('\n'), 30002);
     EXPECT_TRUE(written.endsWith(dataLine("30001,0,file-29999.txt,Plain Text,29999,,$D,$D,/big")));

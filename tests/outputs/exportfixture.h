@@ -49,7 +49,7 @@ inline void catalogSample()
     const QByteArray folder = Locales::Folder_Literal().toUtf8();
     Main::state().choices.depth = 3;
     startRecords("/cat");
-    Main::state().results.fileArray.setText(0, Main::Record::Kind, folder);
+    Main::state().catalog.fileArray.setText(0, Main::Record::Kind, folder);
     addRecord({"/cat", "sub", folder, "4096", "", T, T});
     addRecord({"/cat/sub", "s1", folder, "4096", "", T, T, 1});
     addRecord({"/cat/sub/s1", "s2", folder, "4096", "", T, T, 2});
@@ -58,15 +58,15 @@ inline void catalogSample()
     addRecord({"/cat/sub", "two\nlines", "Plain Text", "0", "", T, T, 1});
     addRecord({"/cat", "Tool.app", "Application", "1260000", "3.0", T, T, 0, QByteArray(), "Tool"});
     addRecord({"/cat", "a, b.txt", "Plain Text", "12", "", T, T, 0, "/Katalog"});
-    Main::CompleteCatalog();
+    Main::CompleteCatalog(Main::state().catalog);
 }
 
 // A run whose chosen folder holds nothing: the listing is row 0 alone.
 inline void catalogEmptyFolder()
 {
     startRecords("/empty");
-    Main::state().results.fileArray.setText(0, Main::Record::Kind, Locales::Folder_Literal().toUtf8());
-    Main::CompleteCatalog();
+    Main::state().catalog.fileArray.setText(0, Main::Record::Kind, Locales::Folder_Literal().toUtf8());
+    Main::CompleteCatalog(Main::state().catalog);
 }
 
 // By the path's bytes: QFile would decode a name that is not UTF-8 lossily.

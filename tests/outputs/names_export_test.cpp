@@ -186,7 +186,7 @@ TEST_F(NamesExport, SqliteGivesEveryNameBack)
 
 TEST_F(NamesExport, TheListingShowsTheSameTexts)
 {
-    const QByteArray listing = TextListing::render();
+    const QByteArray listing = TextListing::render(Main::state().catalog);
     EXPECT_TRUE(isStrictUtf8(listing));
     for (const char* text : {"a\\xff", "a\\xfe", "\\x5cxff", "    inner\\xff.txt", "        deep \\xf4\\x90\\x80\\x80.txt"})
         EXPECT_TRUE(listing.contains(text)) << text;

@@ -22,7 +22,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-// The catalog report end to end: report rows in Main::state().results.fileArray, written
+// The catalog report end to end: report rows in Main::state().catalog.fileArray, written
 // to PDF, read back with poppler's pdftotext.
 
 namespace {
@@ -38,20 +38,20 @@ struct Item {
 
 void setText(int row, int column, const QString& text)
 {
-    Main::state().results.fileArray.setText(row, column, text.toUtf8());
+    Main::state().catalog.fileArray.setText(row, column, text.toUtf8());
 }
 
 // Report rows as the ordered listing leaves them: row 0 the folder itself.
 void fillReportRows(const std::vector<Item>& items)
 {
-    Main::state().results.fileArray.clear();
-    const int root = Main::state().results.fileArray.appendRow(Main::Report::Columns);
+    Main::state().catalog.fileArray.clear();
+    const int root = Main::state().catalog.fileArray.appendRow(Main::Report::Columns);
     setText(root, Main::Report::Path, "/data/Projects");
     setText(root, Main::Report::Name, "ROOTROW");
     setText(root, Main::Report::Kind, "Folder");
     setText(root, Main::Report::LocalName, "ROOTROW");
     for (const Item& item : items) {
-        const int row = Main::state().results.fileArray.appendRow(Main::Report::Columns);
+        const int row = Main::state().catalog.fileArray.appendRow(Main::Report::Columns);
         const QString indent(4 * item.level, QLatin1Char(' '));
         setText(row, Main::Report::Path, "/data/Projects");
         setText(row, Main::Report::Name, indent + item.name);
@@ -60,7 +60,7 @@ void fillReportRows(const std::vector<Item>& items)
         setText(row, Main::Report::Version, item.version);
         setText(row, Main::Report::DateCreated, item.created);
         setText(row, Main::Report::DateModified, item.modified);
-        Main::state().results.fileArray.setInt64(row, Main::Report::Level, item.level);
+        Main::state().catalog.fileArray.setInt64(row, Main::Report::Level, item.level);
         setText(row, Main::Report::SizeText, item.size);
         setText(row, Main::Report::LocalPath, "/Projects");
         setText(row, Main::Report::LocalName, indent + item.name);
@@ -161,8 +161,8 @@ protected:
     {
         Main::resetState();
         Locales::setInterfaceLanguage("en");
-        Main::state().results.localeFolderName = "Projects";
-        Main::state().results.localeFolderPath = "Data Disk/home/Projects";
+        Main::state().catalog.folderName = "Projects";
+        Main::state().catalog.folderPath = "Data Disk/home/Projects";
         ASSERT_TRUE(dir.isValid());
         pdf = dir.filePath("catalog.pdf");
     }
@@ -173,7 +173,7 @@ protected:
     }
     void write(const PageDescription& page = a4WithHalfInchMargins())
     {
-        ASSERT_TRUE(writeCatalogPdf(QFile::encodeName(pdf), pageDescriptionToText(page)));
+        ASSERT_TRUE(writeCatalogPdf(Main::state().catalog, QFile::encodeName(pdf), pageDescriptionToText(page)));
     }
 
     QTemporaryDir dir;
@@ -353,7 +353,7 @@ TEST_F(CatalogReport, StoredPageSetupSetsPaperAndRowsPerPage)
 
     // No stored setup: the locale's paper (A4 here, LANG is not American).
     if (defaultPaperFor(QLocale::system()) == QPageSize::A4) {
-        ASSERT_TRUE(writeCatalogPdf(QFile::encodeName(pdf), QString()));
+        ASSERT_TRUE(writeCatalogPdf(Main::state().catalog, QFile::encodeName(pdf), QString()));
         const QString portrait = run("pdfinfo", {pdf});
         EXPECT_TRUE(portrait.contains(QRegularExpression("Page size:\\s+595 x 842 pts \\(A4\\)"))) << portrait.toStdString();
     }
@@ -377,7 +377,7 @@ TEST_F(CatalogReport, AFailedWriteLeavesTheExistingFileAlone)
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     bool raised = false;
     try {
-        writeCatalogPdf(QFile::encodeName(pdf), QString());
+        writeCatalogPdf(Main::state().catalog, QFile::encodeName(pdf), QString());
     } catch (const IOError&) {
         raised = true;
     }
@@ -391,7 +391,7 @@ TEST_F(CatalogReport, AFailedWriteLeavesTheExistingFileAlone)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"catalog.pdf"}));
 
     // A folder that does not exist.
-    EXPECT_THROW(writeCatalogPdf(QFile::encodeName(dir.filePath("missing/catalog.pdf")), QString()), IOError);
+    EXPECT_THROW(writeCatalogPdf(Main::state().catalog, QFile::encodeName(dir.filePath("missing/catalog.pdf")), QString()), IOError);
 }
 
 TEST_F(CatalogReport, AStreamTakesTheReportAsItIsWritten)
@@ -416,7 +416,7 @@ TEST_F(CatalogReport, AStreamTakesTheReportAsItIsWritten)
     QByteArray streamed;
     {
         ExportFixture::Reader reader(fifo);
-        EXPECT_TRUE(writeCatalogPdf(fifo, pageDescriptionToText(a4WithHalfInchMargins())));
+        EXPECT_TRUE(writeCatalogPdf(Main::state().catalog, fifo, pageDescriptionToText(a4WithHalfInchMargins())));
         streamed = reader.bytes();
     }
     struct stat st;
@@ -453,7 +453,7 @@ TEST_F(CatalogReport, AStreamWhoseSpoolCannotBeWrittenIsAnIOError)
         small.rlim_cur = 0;
         EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
         try {
-            writeCatalogPdf(fifo, QString());
+            writeCatalogPdf(Main::state().catalog, fifo, QString());
         } catch (const IOError& error) {
             raised = error;
         }
@@ -492,7 +492,7 @@ TEST_F(CatalogReport, AnInterruptBetweenPagesKeepsTheExistingFile)
         }
         ui.interruptQuestions = 0;
         ui.interruptAt = at;
-        EXPECT_THROW(writeCatalogPdf(QFile::encodeName(pdf), QString()), QuitSignal);
+        EXPECT_THROW(writeCatalogPdf(Main::state().catalog, QFile::encodeName(pdf), QString()), QuitSignal);
         QFile old(pdf);
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
         EXPECT_EQ(old.readAll(), "previous catalog");

@@ -117,9 +117,9 @@ protected:
 
     static void addRow(const QStringList& cells)
     {
-        const int row = Main::state().results.fileArray.appendRow(Main::Report::Columns);
+        const int row = Main::state().catalog.fileArray.appendRow(Main::Report::Columns);
         for (int c = 0; c < cells.size(); ++c)
-            Main::state().results.fileArray.setText(row, c, cells[c].toUtf8());
+            Main::state().catalog.fileArray.setText(row, c, cells[c].toUtf8());
     }
 };
 } // namespace
@@ -127,7 +127,7 @@ protected:
 TEST_F(FileDataSetTest, OnlyTheFolderRowMeansNothingToPrint)
 {
     addRow({"/data", "data", "Folder"});
-    FileDataSet source;
+    FileDataSet source(Main::state().catalog);
     EXPECT_EQ(source.fileArrayIndex, 0);
     source.Run();
     EXPECT_EQ(source.fileArrayIndex, 1);
@@ -141,7 +141,7 @@ TEST_F(FileDataSetTest, AnswersColumnsByNameFromRowOneOn)
     addRow({"/d", "  a", "Application", "10", "1.2", "c1", "m1", "1", "10 bytes", "/d", "    A"});
     addRow({"/d", "b", "Folder", "20", "", "c2", "m2", "0", "", "/d", "B"});
 
-    FileDataSet source;
+    FileDataSet source(Main::state().catalog);
     source.Run();
     ASSERT_FALSE(source.Eof());
     struct Case {
@@ -172,7 +172,7 @@ TEST_F(FileDataSetTest, AnswersColumnsByNameFromRowOneOn)
 
 TEST_F(FileDataSetTest, TypeTable)
 {
-    FileDataSet source;
+    FileDataSet source(Main::state().catalog);
     struct Case {
         const char* name;
         qint64 type;

@@ -99,7 +99,7 @@ QByteArray pixels(const QString& pdf, int page)
 
 void setText(int row, int column, const QString& text)
 {
-    Main::state().results.fileArray.setText(row, column, text.toUtf8());
+    Main::state().catalog.fileArray.setText(row, column, text.toUtf8());
 }
 
 struct Row {
@@ -110,13 +110,13 @@ struct Row {
 
 void fillRows(const std::vector<Row>& rows)
 {
-    Main::state().results.fileArray.clear();
-    const int root = Main::state().results.fileArray.appendRow(Main::Report::Columns);
+    Main::state().catalog.fileArray.clear();
+    const int root = Main::state().catalog.fileArray.appendRow(Main::Report::Columns);
     setText(root, Main::Report::Name, "root");
     setText(root, Main::Report::LocalName, "root");
     int i = 0;
     for (const Row& item : rows) {
-        const int row = Main::state().results.fileArray.appendRow(Main::Report::Columns);
+        const int row = Main::state().catalog.fileArray.appendRow(Main::Report::Columns);
         setText(row, Main::Report::Path, "/data");
         setText(row, Main::Report::Name, item.name);
         setText(row, Main::Report::LocalName, item.name);
@@ -200,8 +200,8 @@ TEST_F(DirectPdf, SameTextAndPixelsAsQtsOwnEngine)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fillRows(c.rows);
-        Main::state().results.localeFolderName = c.folderName;
-        Main::state().results.localeFolderPath = c.folderPath;
+        Main::state().catalog.folderName = c.folderName;
+        Main::state().catalog.folderPath = c.folderPath;
         const QString direct = dir.filePath("direct.pdf");
         const QString qt = dir.filePath("qt.pdf");
         const QString settings = pageDescriptionToText(c.page);
@@ -209,8 +209,8 @@ TEST_F(DirectPdf, SameTextAndPixelsAsQtsOwnEngine)
         // the clock have ticked between or during them.
         QByteArray directText, qtText;
         for (int attempt = 0; attempt < 3; ++attempt) {
-            ASSERT_TRUE(writeCatalogPdf(QFile::encodeName(direct), settings, CatalogPdfPath::Direct));
-            ASSERT_TRUE(writeCatalogPdf(QFile::encodeName(qt), settings, CatalogPdfPath::QtEngine));
+            ASSERT_TRUE(writeCatalogPdf(Main::state().catalog, QFile::encodeName(direct), settings, CatalogPdfPath::Direct));
+            ASSERT_TRUE(writeCatalogPdf(Main::state().catalog, QFile::encodeName(qt), settings, CatalogPdfPath::QtEngine));
             directText = run("pdftotext", {"-layout", direct, "-"});
             qtText = run("pdftotext", {"-layout", qt, "-"});
             if (directText == qtText)
@@ -357,7 +357,7 @@ TEST_F(DirectPdf, RunningOutOfMemoryWhileWritingIsReportedAsInTheLayout)
     {
         FailingAllocation failing;
         // No document: false, as when the layout runs out, not an I/O error.
-        EXPECT_FALSE(writeCatalogPdf(QFile::encodeName(pdf), QString(), CatalogPdfPath::Direct));
+        EXPECT_FALSE(writeCatalogPdf(Main::state().catalog, QFile::encodeName(pdf), QString(), CatalogPdfPath::Direct));
         EXPECT_EQ(failing.raised(), 1);
     }
     QFile old(pdf);

@@ -4,6 +4,7 @@
 #include "outputs/csvexport.h"
 
 #include "exportfixture.h"
+#include "support/exportoffers.h"
 #include "support/tmpfsmount.h"
 
 #include <cerrno>
@@ -89,7 +90,7 @@ protected:
     // The run's own table, untouched by any export.
     static QStringList runTable()
     {
-        return readColumn(*Main::state().results.fileDatabase, "SELECT ID || ' ' || LocalName || ' ' || Level FROM Files ORDER BY ID;");
+        return readColumn(*Main::state().catalog.fileDatabase, "SELECT ID || ' ' || LocalName || ' ' || Level FROM Files ORDER BY ID;");
     }
 };
 
@@ -148,7 +149,7 @@ TEST_F(SqliteExportTest, ShortListings)
     } cases[] = {
         {"only row 0", catalogEmptyFolder, {expectedRow("1|0|empty|Folder|4096||$D0|$D0|/empty")}},
         // The listing after a print error that cleared the rows.
-        {"no rows", [] { catalogEmptyFolder(); Main::state().results.fileArray.clear(); }, {}},
+        {"no rows", [] { catalogEmptyFolder(); Main::state().catalog.fileArray.clear(); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,9 +228,9 @@ TEST_F(SqliteExportTest, CancelledOrFailedExportCanBeRepeatedWithTheSameResult)
         ui.messages.clear();
         catalogSample();
         c.firstAttempt();
-        EXPECT_TRUE(Main::state().results.flagSQLite);
+        EXPECT_TRUE(sqliteOffered());
         EXPECT_TRUE(ui.sqliteOffered);
-        ASSERT_TRUE(Main::state().results.fileDatabase);
+        ASSERT_TRUE(Main::state().catalog.fileDatabase);
         EXPECT_EQ(runTable(), runTableBefore);
 
         ui.messages.clear();
@@ -244,13 +245,13 @@ TEST_F(SqliteExportTest, SuccessClosesTheTableAndTheCsvExportStillWorks)
     catalogSample();
     ASSERT_TRUE(ui.sqliteOffered);
     exportTo(in("a.sqlite"));
-    EXPECT_FALSE(Main::state().results.fileDatabase);
-    EXPECT_FALSE(Main::state().results.flagSQLite);
+    EXPECT_FALSE(Main::state().catalog.fileDatabase);
+    EXPECT_FALSE(sqliteOffered());
     EXPECT_FALSE(ui.sqliteOffered);
     EXPECT_EQ(Main::state().remembered.lastFolderSQLite, QFile::encodeName(dir.path()));
     EXPECT_EQ(Main::state().remembered.lastFolderSQLitePath, dir.path());
 
-    EXPECT_TRUE(Main::state().results.flagCSV);
+    EXPECT_TRUE(csvOffered());
     ui.saveAnswers.push_back(in("a.csv"));
     EXPECT_EQ(Main::ExportCSV(), 0);
     EXPECT_EQ(readBytes(in("a.csv")).count('\n'), 11); // one name holds a line feed
@@ -310,8 +311,8 @@ TEST_F(SqliteExportTest, WriteFailureLeavesTheOldFileAndTheRun)
         EXPECT_EQ(entries(dir.path()), QStringList({"keep.sqlite"})); // no temporary file or journal left
         EXPECT_EQ(ui.messageTexts(), QStringList({"Database export error | " + QFile::decodeName(target)}));
         EXPECT_EQ(Main::state().remembered.lastFolderSQLite, QFile::encodeName(dir.path()));
-        EXPECT_TRUE(Main::state().results.fileDatabase);
-        EXPECT_TRUE(Main::state().results.flagSQLite);
+        EXPECT_TRUE(Main::state().catalog.fileDatabase);
+        EXPECT_TRUE(sqliteOffered());
         EXPECT_TRUE(ui.sqliteOffered);
     }
 }
@@ -325,7 +326,7 @@ void largeCatalog()
     startRecords("/big");
     for (int i = 0; i < 30000; ++i)
         addRecord({"/big", "file-" + QByteArray::number(i) + ".txt", "Plain Text", QByteArray::number(i), "", T, T});
-    Main::CompleteCatalog();
+    Main::CompleteCatalog(Main::state().catalog);
 }
 } // namespace
 
@@ -353,8 +354,8 @@ TEST_F(SqliteExportTest, AStreamCannotTakeADatabase)
         EXPECT_EQ(ui.messageTexts()[0], "Database export error | " + QFile::decodeName(c.target));
         EXPECT_TRUE(ui.messages[0].cause.startsWith("Not a regular file")) << ui.messages[0].cause.toStdString();
         EXPECT_EQ(Main::state().remembered.lastFolderSQLite, c.remembered);
-        EXPECT_TRUE(Main::state().results.fileDatabase);
-        EXPECT_TRUE(Main::state().results.flagSQLite);
+        EXPECT_TRUE(Main::state().catalog.fileDatabase);
+        EXPECT_TRUE(sqliteOffered());
     }
     struct stat st;
     ASSERT_EQ(::lstat(fifo.constData(), &st), 0);
@@ -378,7 +379,7 @@ TEST_F(SqliteExportTest, AFileSizeLimitKeepsTheOldFileAndSaysWhy)
         ASSERT_EQ(ui.messages.size(), 1u) << ui.messageTexts().join('\n').toStdString();
         EXPECT_EQ(ui.messageTexts()[0], "Database export error | " + QFile::decodeName(target));
         EXPECT_EQ(ui.messages[0].cause, QString::fromLocal8Bit(std::strerror(EFBIG)));
-        EXPECT_TRUE(Main::state().results.flagSQLite);
+        EXPECT_TRUE(sqliteOffered());
     }
 }
 
@@ -441,7 +442,7 @@ TEST_F(SqliteExportTest, AFullTemporaryFolderIsAnExportErrorNotARefusedRow)
     EXPECT_EQ(ui.messages[0].cause, QString::fromUtf8(sqlite3_errstr(SQLITE_FULL)));
     EXPECT_TRUE(ui.saveRequests.empty());
     EXPECT_TRUE(entries(QFile::decodeName(mountPoint)).isEmpty());
-    EXPECT_TRUE(Main::state().results.flagSQLite);
+    EXPECT_TRUE(sqliteOffered());
 }
 
 TEST_F(SqliteExportTest, RefusedRowIsNamedAndNoDialogShows)
@@ -456,7 +457,7 @@ TEST_F(SqliteExportTest, RefusedRowIsNamedAndNoDialogShows)
     // Listing row 7: its Path, "/", and its name with its indentation.
     EXPECT_EQ(ui.messageTexts(), QStringList({"Database load error | /cat/sub/    two\nlines"}));
     EXPECT_TRUE(ui.saveRequests.empty());
-    EXPECT_TRUE(Main::state().results.flagSQLite);
+    EXPECT_TRUE(sqliteOffered());
 
     // The run's table is as the run left it: the export works once the
     // obstacle is gone.
@@ -477,7 +478,7 @@ TEST_F(SqliteExportTest, UnexpectedDatabaseFailureGoesToTheErrorReporter)
                                                   + " | DatabaseException\nMain.ExportSQLite",
                                               "Database export exception | "}));
     EXPECT_TRUE(ui.saveRequests.empty());
-    EXPECT_TRUE(Main::state().results.flagSQLite);
+    EXPECT_TRUE(sqliteOffered());
     EXPECT_TRUE(entries(dir.path()).isEmpty());
 }
 
@@ -490,7 +491,7 @@ TEST_F(SqliteExportTest, ExportedFileIsAlreadyVacuumed)
     startRecords("/big");
     for (int i = 0; i < 3000; ++i)
         addRecord({i % 100 ? "/big" : deep, "file-" + QByteArray::number(i), "Plain Text", QByteArray::number(i), "", T, T});
-    Main::CompleteCatalog();
+    Main::CompleteCatalog(Main::state().catalog);
     const QByteArray exported = exportTo(in("x.sqlite"));
     ASSERT_GT(exported.size(), 50 * 4096);
     QFile::copy(QFile::decodeName(in("x.sqlite")), QFile::decodeName(in("vacuumed.sqlite")));
@@ -524,6 +525,6 @@ TEST_F(SqliteExportTest, DialogFailures)
         EXPECT_THROW(Main::ExportSQLite(), QuitSignal);
         EXPECT_TRUE(quitting.messages.empty());
     }
-    EXPECT_TRUE(Main::state().results.flagSQLite);
-    EXPECT_TRUE(Main::state().results.fileDatabase);
+    EXPECT_TRUE(sqliteOffered());
+    EXPECT_TRUE(Main::state().catalog.fileDatabase);
 }

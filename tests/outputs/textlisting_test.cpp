@@ -9,15 +9,15 @@ namespace {
 void reportRow(const char* name, const char* kind, const char* size, const char* version, qint64 level)
 {
     using namespace Main::Report;
-    const int r = Main::state().results.fileArray.appendRow(Columns);
-    Main::state().results.fileArray.setText(r, LocalName, name);
-    Main::state().results.fileArray.setText(r, Name, name);
-    Main::state().results.fileArray.setText(r, Kind, kind);
-    Main::state().results.fileArray.setText(r, SizeText, size);
-    Main::state().results.fileArray.setText(r, Version, version);
-    Main::state().results.fileArray.setText(r, DateModified, "2024-03-05 14:07:09");
-    Main::state().results.fileArray.setText(r, DateCreated, "2023-01-02 03:04:05");
-    Main::state().results.fileArray.setInt64(r, Level, level);
+    const int r = Main::state().catalog.fileArray.appendRow(Columns);
+    Main::state().catalog.fileArray.setText(r, LocalName, name);
+    Main::state().catalog.fileArray.setText(r, Name, name);
+    Main::state().catalog.fileArray.setText(r, Kind, kind);
+    Main::state().catalog.fileArray.setText(r, SizeText, size);
+    Main::state().catalog.fileArray.setText(r, Version, version);
+    Main::state().catalog.fileArray.setText(r, DateModified, "2024-03-05 14:07:09");
+    Main::state().catalog.fileArray.setText(r, DateCreated, "2023-01-02 03:04:05");
+    Main::state().catalog.fileArray.setInt64(r, Level, level);
 }
 } // namespace
 
@@ -29,7 +29,7 @@ TEST(TextListing, AlignedColumnsInPrintOrderWithoutRowZero)
     reportRow("docs", "Folder", "", "", 0);
     reportRow("    caf\xc3\xa9.txt", "Plain Text", "12 bytes", "", 1);
 
-    const QList<QByteArray> lines = TextListing::render().split('\n');
+    const QList<QByteArray> lines = TextListing::render(Main::state().catalog).split('\n');
     ASSERT_EQ(lines.size(), 5); // heading, three rows, final empty
     EXPECT_EQ(lines[0], "Name          Kind             Size  Version  Date Modified        Date Created");
     EXPECT_EQ(lines[1], "Tool.app      Application    1.3 MB  3.0      2024-03-05 14:07:09  2023-01-02 03:04:05");
@@ -45,11 +45,11 @@ TEST(TextListing, OnATerminalNamesAreEscapedAndTheColumnsStayAligned)
     reportRow("plain", "Plain Text", "3 bytes", "", 0);
 
     // To a file or a pipe, the bytes as they are.
-    const QByteArray raw = TextListing::render(TextListing::Texts::AsTheyAre);
+    const QByteArray raw = TextListing::render(Main::state().catalog, TextListing::Texts::AsTheyAre);
     EXPECT_TRUE(raw.contains("red\x1b[31mname"));
     EXPECT_TRUE(raw.contains("two\nlines"));
 
-    const QByteArray shown = TextListing::render(TextListing::Texts::Escaped);
+    const QByteArray shown = TextListing::render(Main::state().catalog, TextListing::Texts::Escaped);
     const QList<QByteArray> lines = shown.split('\n');
     ASSERT_EQ(lines.size(), 5); // heading, three rows, final empty: no line broken by a name
     EXPECT_FALSE(shown.contains('\x1b'));

@@ -85,6 +85,7 @@ const struct EnglishText {
     {"Field_Level", "Level"},
     {"Field_Path", "Path"},
     {"Field_Length", "Length"},
+    {"Field_Items", "Items"},
     {"Table_Files", "Files"},
     {"Menu_About_All_rights_reserved", "All rights reserved."},
     {"Window_Preferences", "Preferences"},
@@ -123,7 +124,7 @@ TEST(Locales, EnglishTextsAreExact)
     }
     // Every key, in table order, and no other.
     EXPECT_EQ(Locales::keys(), keys);
-    EXPECT_EQ(Locales::keys().size(), 75);
+    EXPECT_EQ(Locales::keys().size(), 76);
 
     // The accessors give the same texts.
     EXPECT_EQ(Locales::Text_Select("en"), QString::fromUtf8("Select\u2026"));
@@ -237,7 +238,7 @@ TEST(Locales, ExportColumnNamesAreDistinctInEveryLanguage)
     // They become the columns of one SQL table, where names ignore case.
     const char* columns[] = {"Field_ID",       "Field_Level",   "PopupMenu1_Name",         "PopupMenu1_Kind",
                              "Field_Length",   "Report1_Version", "PopupMenu1_Date_Created", "PopupMenu1_Date_Modified",
-                             "Field_Path"};
+                             "Field_Path",     "Field_Items"};
     for (const QString& code : Locales::supportedLanguages()) {
         SCOPED_TRACE(code.toStdString());
         QSet<QString> seen;
@@ -247,7 +248,7 @@ TEST(Locales, ExportColumnNamesAreDistinctInEveryLanguage)
             EXPECT_EQ(name, name.trimmed());
             seen.insert(name.toLower());
         }
-        EXPECT_EQ(seen.size(), 9);
+        EXPECT_EQ(seen.size(), 10);
     }
 }
 

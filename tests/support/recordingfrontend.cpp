@@ -1,5 +1,7 @@
 #include "support/recordingfrontend.h"
 
+#include "support/exportoffers.h"
+
 RecordingFrontend::RecordingFrontend()
 {
     App::setFrontend(this);
@@ -57,10 +59,10 @@ void RecordingFrontend::runStarted()
         onRunStarted();
 }
 
-void RecordingFrontend::exportsAvailable(bool csv, bool sqlite)
+void RecordingFrontend::exportsChanged()
 {
-    csvOffered = csv;
-    sqliteOffered = sqlite;
+    csvOffered = ::csvOffered();
+    sqliteOffered = ::sqliteOffered();
     ++exportAnnouncements;
 }
 

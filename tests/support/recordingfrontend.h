@@ -43,7 +43,7 @@ public:
     std::vector<WalkEnd> walkEnds;
     int walkFailures = 0; // the progress bar went
     std::vector<qint64> progress;
-    bool csvOffered = false; // as the last exportsAvailable said
+    bool csvOffered = false; // as the state said at the last exportsChanged
     bool sqliteOffered = false;
     int exportAnnouncements = 0;
     QStringList titles;
@@ -75,7 +75,7 @@ public:
         if (onWalkEnded)
             onWalkEnded();
     }
-    void exportsAvailable(bool csv, bool sqlite) override;
+    void exportsChanged() override;
     void titleChanged(const QString& title) override { titles << title; }
     void openUrl(const QString& url) override { opened << url; }
     bool interruptRequested() override

@@ -1,6 +1,6 @@
 #include "outputs/report/catalogpdf.h"
 
-#include "catalog/mainstate.h"
+#include "catalog/catalog.h"
 #include "outputs/replacingfile.h"
 #include "outputs/report/filedataset.h"
 #include "outputs/report/pagedescription.h"
@@ -53,6 +53,7 @@ private:
 
 // What every way of writing the report is given.
 struct PdfJob {
+    const Catalog& catalog;
     PageDescription page;
     int resolution = defaultPdfResolution;
     QString title;
@@ -87,8 +88,8 @@ bool writeThroughQt(ReplacingFile& file, const PdfJob& job)
             writer.setResolution(job.resolution);
             writer.setPageLayout(job.page.pageLayout);
             PainterSink sink(writer);
-            FileDataSet dataSet;
-            Report1 report;
+            FileDataSet dataSet(job.catalog);
+            Report1 report(job.catalog);
             laidOut = report.run(dataSet, job.page, sink);
             if (!laidOut && !sink.failed)
                 return false;
@@ -111,8 +112,8 @@ enum class DirectResult { Written, OutOfMemory, Unsupported };
 DirectResult writeDirect(QIODevice& device, const PdfJob& job, const std::function<std::optional<IOError>()>& failure)
 {
     ReportPdfWriter writer(device, job.page, job.resolution, job.title, job.creator);
-    FileDataSet dataSet;
-    Report1 report;
+    FileDataSet dataSet(job.catalog);
+    Report1 report(job.catalog);
     const bool laidOut = report.run(dataSet, job.page, writer);
     if (laidOut && writer.finish())
         return DirectResult::Written;
@@ -133,21 +134,22 @@ DirectResult writeDirect(QIODevice& device, const PdfJob& job, const std::functi
 
 } // namespace
 
-bool writeCatalogPdf(const QByteArray& fileName, const QString& printerSettings)
+bool writeCatalogPdf(const Catalog& catalog, const QByteArray& fileName, const QString& printerSettings)
 {
-    return writeCatalogPdf(fileName, printerSettings, CatalogPdfPath::Direct);
+    return writeCatalogPdf(catalog, fileName, printerSettings, CatalogPdfPath::Direct);
 }
 
-bool writeCatalogPdf(const QByteArray& fileName, const QString& printerSettings, CatalogPdfPath path)
+bool writeCatalogPdf(const Catalog& catalog, const QByteArray& fileName, const QString& printerSettings,
+                     CatalogPdfPath path)
 {
-    PdfJob job;
+    PdfJob job{catalog, PageDescription()};
     job.page = defaultPageDescription();
     if (!printerSettings.isEmpty())
         if (const auto stored = pageDescriptionFromText(printerSettings))
             job.page = *stored;
     if (job.page.resolution > 0)
         job.resolution = job.page.resolution;
-    job.title = Main::state().results.localeFolderName;
+    job.title = catalog.folderName;
     job.creator = QStringLiteral("zendrik");
 
     std::optional<ReplacingFile> file;

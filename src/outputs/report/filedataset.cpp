@@ -1,6 +1,6 @@
 #include "outputs/report/filedataset.h"
 
-#include "catalog/mainstate.h"
+#include "catalog/catalog.h"
 
 #include <array>
 
@@ -40,7 +40,7 @@ int columnFor(const QString& name)
 
 bool FileDataSet::Eof()
 {
-    return qint64(Main::state().results.fileArray.rowCount()) - 1 < fileArrayIndex;
+    return qint64(m_catalog.fileArray.rowCount()) - 1 < fileArrayIndex;
 }
 
 QVariant FileDataSet::Field(qint64)
@@ -51,10 +51,10 @@ QVariant FileDataSet::Field(qint64)
 QVariant FileDataSet::Field(const QString& name)
 {
     const int column = columnFor(name);
-    if (column < 0 || fileArrayIndex < 0 || fileArrayIndex >= Main::state().results.fileArray.rowCount()
-        || column >= Main::state().results.fileArray.columnCount())
+    if (column < 0 || fileArrayIndex < 0 || fileArrayIndex >= m_catalog.fileArray.rowCount()
+        || column >= m_catalog.fileArray.columnCount())
         return QString();
-    return Main::state().results.fileArray.string(int(fileArrayIndex), column);
+    return m_catalog.fileArray.string(int(fileArrayIndex), column);
 }
 
 bool FileDataSet::NextRecord()

@@ -2,14 +2,16 @@
 
 #include "outputs/report/reportengine.h"
 
-// The catalog report's data source: the report rows that the ordered
-// listing left in Main::fileArray, from row 1 on (row 0 is the catalogued
-// folder itself and is never printed). It never changes the rows.
+class Catalog;
+
+// The catalog report's data source: a catalog's listing rows, from row 1
+// on (row 0 is the catalogued folder itself and is never printed). It
+// never changes the rows, and reads them while the catalog lives.
 class FileDataSet : public ReportDataSource {
 public:
-    FileDataSet() = default;
+    explicit FileDataSet(const Catalog& catalog) : m_catalog(catalog) {}
 
-    // Index of the current row of Main::fileArray.
+    // Index of the current listing row.
     qint64 fileArrayIndex = 0;
 
     bool Eof() override;
@@ -24,4 +26,7 @@ public:
     // 5 for Name, Kind, Length, Version, Date Modified and Date Created;
     // 0 for every other name, Size included.
     qint64 Type(const QString& name) override;
+
+private:
+    const Catalog& m_catalog;
 };

@@ -1,6 +1,6 @@
 #include "outputs/report/report1.h"
 
-#include "catalog/mainstate.h"
+#include "catalog/catalog.h"
 #include "outputs/report/ellipsischeck.h"
 #include "outputs/report/reportdocument.h"
 #include "settings/locales.h"
@@ -62,7 +62,7 @@ auto& textOf(ReportControl& control)
 }
 } // namespace
 
-Report1::Report1()
+Report1::Report1(const Catalog& catalog) : m_catalog(catalog)
 {
     using Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter;
     auto attach = [this](ReportControl& control, void (Report1::*handler)(ReportControl&)) {
@@ -135,7 +135,7 @@ void Report1::DateLabel1_BeforePrinting(ReportControl& control)
 
 void Report1::Label7_BeforePrinting(ReportControl& control)
 {
-    textOf(control) = Main::state().results.localeFolderName;
+    textOf(control) = m_catalog.folderName;
 }
 
 void Report1::Label1_BeforePrinting(ReportControl& control)
@@ -195,5 +195,5 @@ void Report1::PageNumberLabel1_BeforePrinting(ReportControl& control)
 
 void Report1::Label8_BeforePrinting(ReportControl& control)
 {
-    textOf(control) = Main::state().results.localeFolderPath;
+    textOf(control) = m_catalog.folderPath;
 }

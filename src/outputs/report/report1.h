@@ -4,12 +4,15 @@
 
 #include <memory>
 
+class Catalog;
+
 // The catalog report: page header with date, folder name and column
 // headings; one body line per item; page footer with the folder's path
 // and the page number. All positions in millimetres.
 class Report1 : public Report {
 public:
-    Report1();
+    // The heading and the footer name `catalog`'s folder.
+    explicit Report1(const Catalog& catalog);
 
     std::unique_ptr<ReportSection> PageHeader;
     std::unique_ptr<ReportSection> Body;
@@ -47,4 +50,7 @@ public:
     void Field1_BeforePrinting(ReportControl& control);
     void PageNumberLabel1_BeforePrinting(ReportControl& control);
     void Label8_BeforePrinting(ReportControl& control);
+
+private:
+    const Catalog& m_catalog;
 };

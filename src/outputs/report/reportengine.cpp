@@ -98,6 +98,15 @@ bool Report::layout(ReportDataSource& source, const PageDescription& page, Repor
             }
             source.NextRecord();
         }
+        if (m_reportFooter) {
+            if (pageHasRows && y + m_reportFooter->height > footerTop + slack) {
+                if (!finishPage())
+                    return false;
+                startPage();
+                y = headerHeight;
+            }
+            placeSection(*document, m_reportFooter, y, &source);
+        }
         if (!finishPage())
             return false;
         m_document = std::move(document);

@@ -150,6 +150,11 @@ public:
 
     void setPageHeader(ReportSection* section) { m_pageHeader = section; }
     void setPageFooter(ReportSection* section) { m_pageFooter = section; }
+    // The closing band: printed once, after the last detail row (on a page
+    // of its own when it does not fit above the page footer); its fields
+    // are filled from the data source as it stands after the last row, so
+    // that a source can answer them with its totals.
+    void setReportFooter(ReportSection* section) { m_reportFooter = section; }
     void addGroup(std::unique_ptr<ReportGroup> group) { m_groups.push_back(std::move(group)); }
 
     // Lays out every row of the data source on pages of the given paper,
@@ -174,6 +179,7 @@ private:
 
     ReportSection* m_pageHeader = nullptr;
     ReportSection* m_pageFooter = nullptr;
+    ReportSection* m_reportFooter = nullptr;
     std::vector<std::unique_ptr<ReportGroup>> m_groups;
     std::unique_ptr<ReportDocument> m_document;
 };
