@@ -349,6 +349,46 @@
         <translation>Filer</translation>
     </message>
     <message>
+        <source>Catalog_open_error</source>
+        <extracomment>Catalog open error</extracomment>
+        <translation>Fejl ved åbning af katalog</translation>
+    </message>
+    <message>
+        <source>Not_a_catalog</source>
+        <extracomment>Not a catalog that zendrik saved</extracomment>
+        <translation>Ikke et katalog, som zendrik har gemt</translation>
+    </message>
+    <message>
+        <source>Catalog_damaged</source>
+        <extracomment>The catalog is damaged or incomplete</extracomment>
+        <translation>Kataloget er beskadiget eller ufuldstændigt</translation>
+    </message>
+    <message>
+        <source>Catalog_in_use</source>
+        <extracomment>The catalog is in use by another program</extracomment>
+        <translation>Kataloget bruges af et andet program</translation>
+    </message>
+    <message>
+        <source>Menu_Open_Catalog</source>
+        <extracomment>Open Catalog…</extracomment>
+        <translation>Åbn katalog…</translation>
+    </message>
+    <message>
+        <source>Menu_Find</source>
+        <extracomment>Find…</extracomment>
+        <translation>Søg…</translation>
+    </message>
+    <message>
+        <source>Find_prompt</source>
+        <extracomment>Keep the items whose names match:</extracomment>
+        <translation>Behold de elementer, hvis navne passer til:</translation>
+    </message>
+    <message>
+        <source>Catalog_files</source>
+        <extracomment>Catalogs</extracomment>
+        <translation>Kataloger</translation>
+    </message>
+    <message>
         <source>Menu_About_All_rights_reserved</source>
         <extracomment>All rights reserved.</extracomment>
         <translation>Alle rettigheder forbeholdes.</translation>

@@ -349,6 +349,46 @@
         <translation>Archivos</translation>
     </message>
     <message>
+        <source>Catalog_open_error</source>
+        <extracomment>Catalog open error</extracomment>
+        <translation>Error al abrir el catálogo</translation>
+    </message>
+    <message>
+        <source>Not_a_catalog</source>
+        <extracomment>Not a catalog that zendrik saved</extracomment>
+        <translation>No es un catálogo guardado por zendrik</translation>
+    </message>
+    <message>
+        <source>Catalog_damaged</source>
+        <extracomment>The catalog is damaged or incomplete</extracomment>
+        <translation>El catálogo está dañado o incompleto</translation>
+    </message>
+    <message>
+        <source>Catalog_in_use</source>
+        <extracomment>The catalog is in use by another program</extracomment>
+        <translation>Otro programa está usando el catálogo</translation>
+    </message>
+    <message>
+        <source>Menu_Open_Catalog</source>
+        <extracomment>Open Catalog…</extracomment>
+        <translation>Abrir catálogo…</translation>
+    </message>
+    <message>
+        <source>Menu_Find</source>
+        <extracomment>Find…</extracomment>
+        <translation>Buscar…</translation>
+    </message>
+    <message>
+        <source>Find_prompt</source>
+        <extracomment>Keep the items whose names match:</extracomment>
+        <translation>Conservar los elementos cuyo nombre coincide con:</translation>
+    </message>
+    <message>
+        <source>Catalog_files</source>
+        <extracomment>Catalogs</extracomment>
+        <translation>Catálogos</translation>
+    </message>
+    <message>
         <source>Menu_About_All_rights_reserved</source>
         <extracomment>All rights reserved.</extracomment>
         <translation>Todos los derechos reservados.</translation>

@@ -349,6 +349,46 @@
         <translation>Fichiers</translation>
     </message>
     <message>
+        <source>Catalog_open_error</source>
+        <extracomment>Catalog open error</extracomment>
+        <translation>Erreur d’ouverture du catalogue</translation>
+    </message>
+    <message>
+        <source>Not_a_catalog</source>
+        <extracomment>Not a catalog that zendrik saved</extracomment>
+        <translation>Ce n’est pas un catalogue enregistré par zendrik</translation>
+    </message>
+    <message>
+        <source>Catalog_damaged</source>
+        <extracomment>The catalog is damaged or incomplete</extracomment>
+        <translation>Le catalogue est endommagé ou incomplet</translation>
+    </message>
+    <message>
+        <source>Catalog_in_use</source>
+        <extracomment>The catalog is in use by another program</extracomment>
+        <translation>Le catalogue est utilisé par un autre programme</translation>
+    </message>
+    <message>
+        <source>Menu_Open_Catalog</source>
+        <extracomment>Open Catalog…</extracomment>
+        <translation>Ouvrir un catalogue…</translation>
+    </message>
+    <message>
+        <source>Menu_Find</source>
+        <extracomment>Find…</extracomment>
+        <translation>Rechercher…</translation>
+    </message>
+    <message>
+        <source>Find_prompt</source>
+        <extracomment>Keep the items whose names match:</extracomment>
+        <translation>Garder les éléments dont le nom correspond à :</translation>
+    </message>
+    <message>
+        <source>Catalog_files</source>
+        <extracomment>Catalogs</extracomment>
+        <translation>Catalogues</translation>
+    </message>
+    <message>
         <source>Menu_About_All_rights_reserved</source>
         <extracomment>All rights reserved.</extracomment>
         <translation>Tous droits réservés.</translation>

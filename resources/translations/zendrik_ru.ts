@@ -349,6 +349,46 @@
         <translation>Файлы</translation>
     </message>
     <message>
+        <source>Catalog_open_error</source>
+        <extracomment>Catalog open error</extracomment>
+        <translation>Ошибка открытия каталога</translation>
+    </message>
+    <message>
+        <source>Not_a_catalog</source>
+        <extracomment>Not a catalog that zendrik saved</extracomment>
+        <translation>Это не каталог, сохранённый zendrik</translation>
+    </message>
+    <message>
+        <source>Catalog_damaged</source>
+        <extracomment>The catalog is damaged or incomplete</extracomment>
+        <translation>Каталог повреждён или неполон</translation>
+    </message>
+    <message>
+        <source>Catalog_in_use</source>
+        <extracomment>The catalog is in use by another program</extracomment>
+        <translation>Каталог используется другой программой</translation>
+    </message>
+    <message>
+        <source>Menu_Open_Catalog</source>
+        <extracomment>Open Catalog…</extracomment>
+        <translation>Открыть каталог…</translation>
+    </message>
+    <message>
+        <source>Menu_Find</source>
+        <extracomment>Find…</extracomment>
+        <translation>Найти…</translation>
+    </message>
+    <message>
+        <source>Find_prompt</source>
+        <extracomment>Keep the items whose names match:</extracomment>
+        <translation>Оставить элементы, имена которых соответствуют:</translation>
+    </message>
+    <message>
+        <source>Catalog_files</source>
+        <extracomment>Catalogs</extracomment>
+        <translation>Каталоги</translation>
+    </message>
+    <message>
         <source>Menu_About_All_rights_reserved</source>
         <extracomment>All rights reserved.</extracomment>
         <translation>Все права защищены.</translation>

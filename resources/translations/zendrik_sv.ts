@@ -349,6 +349,46 @@
         <translation>Filer</translation>
     </message>
     <message>
+        <source>Catalog_open_error</source>
+        <extracomment>Catalog open error</extracomment>
+        <translation>Fel vid öppning av katalog</translation>
+    </message>
+    <message>
+        <source>Not_a_catalog</source>
+        <extracomment>Not a catalog that zendrik saved</extracomment>
+        <translation>Inte en katalog som zendrik har sparat</translation>
+    </message>
+    <message>
+        <source>Catalog_damaged</source>
+        <extracomment>The catalog is damaged or incomplete</extracomment>
+        <translation>Katalogen är skadad eller ofullständig</translation>
+    </message>
+    <message>
+        <source>Catalog_in_use</source>
+        <extracomment>The catalog is in use by another program</extracomment>
+        <translation>Katalogen används av ett annat program</translation>
+    </message>
+    <message>
+        <source>Menu_Open_Catalog</source>
+        <extracomment>Open Catalog…</extracomment>
+        <translation>Öppna katalog…</translation>
+    </message>
+    <message>
+        <source>Menu_Find</source>
+        <extracomment>Find…</extracomment>
+        <translation>Sök…</translation>
+    </message>
+    <message>
+        <source>Find_prompt</source>
+        <extracomment>Keep the items whose names match:</extracomment>
+        <translation>Behåll objekt vars namn matchar:</translation>
+    </message>
+    <message>
+        <source>Catalog_files</source>
+        <extracomment>Catalogs</extracomment>
+        <translation>Kataloger</translation>
+    </message>
+    <message>
         <source>Menu_About_All_rights_reserved</source>
         <extracomment>All rights reserved.</extracomment>
         <translation>Alla rättigheter förbehållna.</translation>

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Main {
@@ -82,6 +83,9 @@ public:
     // database gives a file, a link or a package is that text.
     std::vector<bool> folderRows;
     std::vector<ExtraColumn> extraColumns;
+    // How many levels below the catalogued folder its listing shows; unset,
+    // the run's depth (a walk records no deeper than that).
+    std::optional<qint64> listingDepth;
 
     // The listing is complete: every row from row 0 in print order.
     bool listed = false;

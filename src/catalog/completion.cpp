@@ -14,7 +14,7 @@ namespace {
 
 QString chosenFolderPath(const Catalog& catalog)
 {
-    if (catalog.fileArray.rowCount() == 0)
+    if (catalog.fileArray.rowCount() == 0 || catalog.origin == Catalog::Origin::File)
         return QString::fromUtf8(catalog.folder);
     return catalog.fileArray.string(0, Main::Record::Path);
 }
@@ -61,6 +61,21 @@ QByteArray itemsPathOf(const QByteArray& folderPath)
 namespace Main {
 
 bool CompleteCatalog(Catalog& catalog)
+{
+    if (!ListCatalog(catalog))
+        return false;
+    // 19. The print step. The rows stay after a print error, so that the
+    // exports of this run still write the whole catalog.
+    try {
+        App::frontend().printCatalog();
+    } catch (const IOError& error) {
+        ShowPrintError(catalog, error.message());
+        return false;
+    }
+    return true;
+}
+
+bool ListCatalog(Catalog& catalog)
 {
     State& s = state();
     FileArray& rows = catalog.fileArray;
@@ -113,15 +128,6 @@ bool CompleteCatalog(Catalog& catalog)
     catalog.listed = true;
     s.exports.listing = true;
     announceExports();
-
-    // 19. The print step. The rows stay after a print error, so that the
-    // exports of this run still write the whole catalog.
-    try {
-        App::frontend().printCatalog();
-    } catch (const IOError& error) {
-        ShowPrintError(catalog, error.message());
-        return false;
-    }
     return true;
 }
 

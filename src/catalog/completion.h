@@ -11,6 +11,8 @@ namespace Main {
 // it got through without a failure; false after it has reported one.
 // Errors it does not handle propagate to the run's guard.
 bool CompleteCatalog(Catalog& catalog);
+// Its first part, without the print step: the table and the listing.
+bool ListCatalog(Catalog& catalog);
 // Says that printing the catalog failed, and why.
 void ShowPrintError(const Catalog& catalog, const QString& cause);
 } // namespace Main

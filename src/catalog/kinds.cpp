@@ -425,4 +425,23 @@ QString KindTexts::forPackage(QByteArrayView name)
     return m_language.packageText(key);
 }
 
+KindTranslation::KindTranslation(const QString& from, const QString& to)
+{
+    if (from == to)
+        return;
+    // Where two types share a text in `from`, the first one's stands.
+    const QList<QMimeType> types = QMimeDatabase().allMimeTypes();
+    for (const QMimeType& type : types) {
+        const QString text = describe(type, from);
+        if (!text.isEmpty() && !m_texts.contains(text))
+            m_texts.insert(text, describe(type, to));
+    }
+    // zendrik's own texts are what a walk gives a package or a folder,
+    // whatever a mime type may share them with.
+    for (const PackageKind& kind : packageKinds)
+        m_texts.insert(kind.text(from), kind.text(to));
+    m_texts.insert(Locales::Kind_Package(from), Locales::Kind_Package(to));
+    m_texts.insert(Locales::Folder_Literal(from), Locales::Folder_Literal(to));
+}
+
 } // namespace Kinds

@@ -81,4 +81,19 @@ private:
 // when that language's locale is the default one; safe on any thread.
 QString describeType(const QMimeType& type, const QString& language);
 
+// The kind texts of one language turned into another's through what they
+// stand for (a mime type, a kind of package, a folder): a catalog saved in
+// one language and read in another gets the kinds a walk in the other would
+// give. Made on the interface thread (it reads the translations).
+class KindTranslation {
+public:
+    KindTranslation(const QString& from, const QString& to);
+    // The text in `to` of a kind text of `from`; the text itself where no
+    // type has it (a kind made by another program, or another version).
+    QString translate(const QString& kind) const { return m_texts.value(kind, kind); }
+
+private:
+    QHash<QString, QString> m_texts;
+};
+
 } // namespace Kinds

@@ -61,7 +61,7 @@ public:
           m_rows(catalog.fileArray),
           m_folderRows(catalog.folderRows),
           m_folderRecords(catalog.folderRecords),
-          m_depth(choices.depth),
+          m_depth(catalog.listingDepth.value_or(choices.depth)),
           m_sortField(choices.sortField),
           m_sortSequence(choices.sortSequence)
     {

@@ -14,7 +14,9 @@ struct sqlite3_stmt;
 class Database {
 public:
     // ":memory:" for an in-memory database; a file is created when missing.
-    explicit Database(const QByteArray& fileName);
+    // A file opened ReadOnly is never written, nor created.
+    enum class Access { ReadWrite, ReadOnly };
+    explicit Database(const QByteArray& fileName, Access access = Access::ReadWrite);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

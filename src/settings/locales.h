@@ -79,6 +79,14 @@
     X(Field_Length, "Length")                                                               \
     X(Field_Items, "Items")                                                                 \
     X(Table_Files, "Files")                                                                 \
+    X(Catalog_open_error, "Catalog open error")                                             \
+    X(Not_a_catalog, "Not a catalog that zendrik saved")                                    \
+    X(Catalog_damaged, "The catalog is damaged or incomplete")                              \
+    X(Catalog_in_use, "The catalog is in use by another program")                           \
+    X(Menu_Open_Catalog, "Open Catalog\u2026")                                              \
+    X(Menu_Find, "Find\u2026")                                                              \
+    X(Find_prompt, "Keep the items whose names match:")                                     \
+    X(Catalog_files, "Catalogs")                                                            \
     X(Menu_About_All_rights_reserved, "All rights reserved.")                               \
     X(Window_Preferences, "Preferences")                                                    \
     X(Window_Settings, "Settings")                                                          \

@@ -87,6 +87,14 @@ const struct EnglishText {
     {"Field_Length", "Length"},
     {"Field_Items", "Items"},
     {"Table_Files", "Files"},
+    {"Catalog_open_error", "Catalog open error"},
+    {"Not_a_catalog", "Not a catalog that zendrik saved"},
+    {"Catalog_damaged", "The catalog is damaged or incomplete"},
+    {"Catalog_in_use", "The catalog is in use by another program"},
+    {"Menu_Open_Catalog", "Open Catalog…"},
+    {"Menu_Find", "Find…"},
+    {"Find_prompt", "Keep the items whose names match:"},
+    {"Catalog_files", "Catalogs"},
     {"Menu_About_All_rights_reserved", "All rights reserved."},
     {"Window_Preferences", "Preferences"},
     {"Window_Settings", "Settings"},
@@ -124,7 +132,7 @@ TEST(Locales, EnglishTextsAreExact)
     }
     // Every key, in table order, and no other.
     EXPECT_EQ(Locales::keys(), keys);
-    EXPECT_EQ(Locales::keys().size(), 76);
+    EXPECT_EQ(Locales::keys().size(), 84);
 
     // The accessors give the same texts.
     EXPECT_EQ(Locales::Text_Select("en"), QString::fromUtf8("Select\u2026"));
