@@ -28,6 +28,7 @@
 #include <exception>
 #include <fcntl.h>
 #include <memory>
+#include <new>
 #include <optional>
 #include <set>
 #include <sys/stat.h>
@@ -542,6 +543,11 @@ int run(int argc, char** argv)
         }
     } catch (const QuitSignal&) {
         interrupted = true;
+    } catch (const std::bad_alloc&) {
+        // An export ran out of memory (the run reports its own): its old
+        // file stays, and no later output is tried.
+        frontend.clearProgress();
+        App::ReportOutOfMemory(QFile::decodeName(frontend.nextSaveFile));
     }
     frontend.clearProgress();
 

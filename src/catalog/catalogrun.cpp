@@ -3,12 +3,15 @@
 #include "catalog/completion.h"
 #include "catalog/filesystem.h"
 #include "catalog/mainstate.h"
+#include "catalog/outofmemory.h"
 #include "catalog/walker.h"
 #include "catalog/walkjob.h"
 #include "settings/errors.h"
 #include "settings/frontend.h"
 #include "settings/locales.h"
 #include "settings/reporting.h"
+
+#include <new>
 
 namespace {
 
@@ -103,12 +106,11 @@ void requestStop()
         s.run.walk->requestStop();
 }
 
-void Main(const QByteArray& folderGiven)
+// The run; `folder` and `walking` tell Main() where it stopped.
+static void runCatalog(const QByteArray& folderGiven, QByteArray& folder, bool& walking)
 {
     State& s = state();
     Phase phase = Phase::Other;
-    bool walking = false;
-    QByteArray folder;        // the chosen folder
     QByteArray walkingFolder; // the folder whose walk ran
     // An input/output error is said in the words of the step it stopped;
     // anything else goes to the error reporter.
@@ -217,6 +219,21 @@ void Main(const QByteArray& folderGiven)
         } idleAfterwards;
         CompleteCatalog();
     }, [](const std::exception&) {}, report);
+}
+
+void Main(const QByteArray& folderGiven)
+{
+    QByteArray folder; // the chosen folder
+    bool walking = false;
+    try {
+        runCatalog(folderGiven, folder, walking);
+    } catch (const std::bad_alloc&) {
+        // Anywhere in the run, on the walk's thread too: the run ends here,
+        // once, where every operation's guard has let it pass.
+        if (walking)
+            App::frontend().walkEnded(Frontend::WalkEnd::Failed);
+        EndRunOutOfMemory(folder.isEmpty() ? folderGiven : folder);
+    }
 }
 
 } // namespace Main
