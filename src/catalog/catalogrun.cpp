@@ -148,6 +148,13 @@ static void runCatalog(const QByteArray& folderGiven, QByteArray& folder, bool& 
             folder = FileSystem::cleanPath(folderGiven);
         }
 
+        // Without the MIME database every Kind would be blank: nothing to
+        // catalog with.
+        if (const auto missing = Kinds::missingDatabase()) {
+            ShowFailure(Locales::MIME_database_not_found(), missing->what, missing->cause);
+            return;
+        }
+
         // 3. to 10. Everything that touches the disk runs on the walk's
         // thread, the check of the folder and its own record included: any
         // of them can block on a hung mount, and Stop must answer then too.

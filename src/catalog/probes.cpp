@@ -274,14 +274,17 @@ std::optional<FileInfo> LocalSource::fileInfo(const FileItem& item)
 {
     FileInfo info;
     if (item.status.type == FileSystem::Type::File && !item.pseudoFileSystem && item.status.size > 0) {
-        // A file that cannot be read has no kind: that is no failure to
-        // tell, as its size and dates are still recorded.
+        // A file whose content cannot be read is of the unknown kind, as
+        // one whose content tells nothing: that is no failure to tell, as
+        // its size and dates are still recorded.
         try {
             bool regular = false;
             const QByteArray head = readHead(item, &regular);
             info.kind = regular ? m_kinds.forContent(head) : kind(item).value;
         } catch (const IOError&) {
         }
+        if (info.kind.isEmpty())
+            info.kind = m_kinds.forMimeType(QStringLiteral("application/octet-stream"));
     } else {
         info.kind = kind(item).value;
     }

@@ -343,8 +343,9 @@ TEST_F(ProbesOnDisk, ContentIsReadOnlyWhenTheNameSaysNothing)
     faults.fail(FileSystem::Operation::OpenFile, tree.path("a.txt"), EIO);
     faults.fail(FileSystem::Operation::OpenFile, tree.path("b"), EIO);
     EXPECT_EQ(kindOf("a.txt"), "plain text document");
-    // The fallback could not read "b": the failure is handled, no kind.
-    EXPECT_EQ(kindOf("b"), "");
+    // The fallback could not read "b": the failure is handled, and the
+    // kind is the unknown one, never a blank.
+    EXPECT_EQ(kindOf("b"), qtComment("application/octet-stream", "en"));
     EXPECT_TRUE(frontend.messages.empty()) << frontend.messageTexts().join('\n').toStdString();
 }
 
