@@ -418,6 +418,15 @@ TEST_F(CatalogRun, FailuresEndTheRunWithOneMessage)
         {"a package cannot be read",
          [&](FaultInjection& f) { f.fail(FileSystem::Operation::ReadFolder, tree.path("Pkg.app"), EACCES); },
          "Pkg.app", EACCES, 1, true},
+        // An item that cannot be examined gives up the rest of its folder:
+        // a subfolder is skipped and the walk goes on; the chosen folder's
+        // own items are the whole run's.
+        {"an item of a subfolder cannot be examined",
+         [&](FaultInjection& f) { f.fail(FileSystem::Operation::StatItem, tree.path("Bad1/x.txt"), EIO); }, "Bad1",
+         EIO, 1, true},
+        {"an item of the chosen folder cannot be examined",
+         [&](FaultInjection& f) { f.fail(FileSystem::Operation::StatItem, tree.path("a.txt"), EIO); }, "", EIO, 0,
+         false},
         {"the folder's own record cannot be read",
          [&](FaultInjection& f) {
              int looks = 0;
