@@ -159,6 +159,26 @@
         <translation>Klik på Hent for at få version</translation>
     </message>
     <message>
+        <source>Out_of_memory</source>
+        <extracomment>Out of memory</extracomment>
+        <translation>Ikke nok hukommelse</translation>
+    </message>
+    <message>
+        <source>MIME_database_not_found</source>
+        <extracomment>MIME database not found</extracomment>
+        <translation>MIME-databasen blev ikke fundet</translation>
+    </message>
+    <message>
+        <source>Saved_location_ignored</source>
+        <extracomment>Saved location ignored</extracomment>
+        <translation>Gemt placering ignoreret</translation>
+    </message>
+    <message>
+        <source>Temporary_file_not_removed</source>
+        <extracomment>Temporary file not removed</extracomment>
+        <translation>Midlertidig fil ikke fjernet</translation>
+    </message>
+    <message>
         <source>Window_Main</source>
         <extracomment>Select a folder</extracomment>
         <translation>Vælg en mappe</translation>

@@ -159,6 +159,26 @@
         <translation>Haz clic en Descargar para obtener la versión</translation>
     </message>
     <message>
+        <source>Out_of_memory</source>
+        <extracomment>Out of memory</extracomment>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>MIME_database_not_found</source>
+        <extracomment>MIME database not found</extracomment>
+        <translation>No se encontró la base de datos MIME</translation>
+    </message>
+    <message>
+        <source>Saved_location_ignored</source>
+        <extracomment>Saved location ignored</extracomment>
+        <translation>Ubicación guardada ignorada</translation>
+    </message>
+    <message>
+        <source>Temporary_file_not_removed</source>
+        <extracomment>Temporary file not removed</extracomment>
+        <translation>Archivo temporal no eliminado</translation>
+    </message>
+    <message>
         <source>Window_Main</source>
         <extracomment>Select a folder</extracomment>
         <translation>Selecciona una carpeta</translation>

@@ -159,6 +159,26 @@
         <translation>Fai clic su Scarica per ottenere la versione</translation>
     </message>
     <message>
+        <source>Out_of_memory</source>
+        <extracomment>Out of memory</extracomment>
+        <translation>Memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>MIME_database_not_found</source>
+        <extracomment>MIME database not found</extracomment>
+        <translation>Database MIME non trovato</translation>
+    </message>
+    <message>
+        <source>Saved_location_ignored</source>
+        <extracomment>Saved location ignored</extracomment>
+        <translation>Posizione salvata ignorata</translation>
+    </message>
+    <message>
+        <source>Temporary_file_not_removed</source>
+        <extracomment>Temporary file not removed</extracomment>
+        <translation>File temporaneo non rimosso</translation>
+    </message>
+    <message>
         <source>Window_Main</source>
         <extracomment>Select a folder</extracomment>
         <translation>Seleziona una cartella</translation>

@@ -159,6 +159,26 @@
         <translation>Klik op Download voor versie</translation>
     </message>
     <message>
+        <source>Out_of_memory</source>
+        <extracomment>Out of memory</extracomment>
+        <translation>Onvoldoende geheugen</translation>
+    </message>
+    <message>
+        <source>MIME_database_not_found</source>
+        <extracomment>MIME database not found</extracomment>
+        <translation>MIME-database niet gevonden</translation>
+    </message>
+    <message>
+        <source>Saved_location_ignored</source>
+        <extracomment>Saved location ignored</extracomment>
+        <translation>Opgeslagen locatie genegeerd</translation>
+    </message>
+    <message>
+        <source>Temporary_file_not_removed</source>
+        <extracomment>Temporary file not removed</extracomment>
+        <translation>Tijdelijk bestand niet verwijderd</translation>
+    </message>
+    <message>
         <source>Window_Main</source>
         <extracomment>Select a folder</extracomment>
         <translation>Selecteer een map</translation>

@@ -159,6 +159,26 @@
         <translation>Klicka på Hämta för att få version</translation>
     </message>
     <message>
+        <source>Out_of_memory</source>
+        <extracomment>Out of memory</extracomment>
+        <translation>Slut på minne</translation>
+    </message>
+    <message>
+        <source>MIME_database_not_found</source>
+        <extracomment>MIME database not found</extracomment>
+        <translation>MIME-databasen hittades inte</translation>
+    </message>
+    <message>
+        <source>Saved_location_ignored</source>
+        <extracomment>Saved location ignored</extracomment>
+        <translation>Sparad plats ignorerad</translation>
+    </message>
+    <message>
+        <source>Temporary_file_not_removed</source>
+        <extracomment>Temporary file not removed</extracomment>
+        <translation>Tillfällig fil inte borttagen</translation>
+    </message>
+    <message>
         <source>Window_Main</source>
         <extracomment>Select a folder</extracomment>
         <translation>Välj en mapp</translation>

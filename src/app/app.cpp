@@ -28,6 +28,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
@@ -86,8 +87,13 @@ int makeFolders(const QByteArray& path)
     return 0;
 }
 
-// All the bytes of a file, or nothing for a missing or empty one. IOError.
-QByteArray readToken(const QByteArray& path)
+// A saved-location file's token: all its bytes, or nothing for a missing
+// or empty one. A token is a folder's path, so only a regular file of at
+// most PATH_MAX bytes can hold one; anything else (a link to /dev/zero, a
+// FIFO, a file grown huge) would make start-up read without end, and is
+// not read: `ignored` gets the reason and the token is empty. A folder
+// still fails as reading it does (IOError).
+QByteArray readToken(const QByteArray& path, QString* ignored)
 {
     struct stat st;
     if (::stat(path.constData(), &st) != 0) {
@@ -95,25 +101,51 @@ QByteArray readToken(const QByteArray& path)
             return QByteArray();
         throw IOError(errno, systemError(errno));
     }
-    if (S_ISREG(st.st_mode) && st.st_size == 0)
+    if (S_ISDIR(st.st_mode))
+        throw IOError(EISDIR, systemError(EISDIR));
+    if (!S_ISREG(st.st_mode)) {
+        *ignored = QStringLiteral("Not a regular file");
+        return QByteArray();
+    }
+    if (st.st_size == 0)
         return QByteArray(); // nothing saved: not even opened
+    if (st.st_size > PATH_MAX) {
+        *ignored = systemError(EFBIG);
+        return QByteArray();
+    }
+    // O_NONBLOCK: should the name have become a FIFO since, opening it
+    // does not wait for a writer.
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throw IOError(errno, systemError(errno));
-    QByteArray bytes;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    // What was opened is what is read: the name may lead elsewhere now.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *ignored = QStringLiteral("Not a regular file");
+        return QByteArray();
+    }
+    // One byte more than a token can be tells a file that grew meanwhile.
+    QByteArray bytes(PATH_MAX + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
         if (n < 0) {
+            if (errno == EINTR)
+                continue;
             const int error = errno;
             ::close(fd);
             throw IOError(error, systemError(error));
         }
         if (n == 0)
             break;
-        bytes.append(buffer, n);
+        got += n;
     }
     ::close(fd);
+    if (got > PATH_MAX) {
+        *ignored = systemError(EFBIG);
+        return QByteArray();
+    }
+    bytes.truncate(got);
     return bytes;
 }
 
@@ -216,13 +248,17 @@ bool Event_Opening()
             // 18. to 20.
             for (const TokenFile& file : TokenFiles) {
                 const QString path = support + QLatin1Char('/') + QLatin1String(file.name);
+                QString ignored;
                 try {
-                    const QByteArray token = readToken(QFile::encodeName(path));
+                    const QByteArray token = readToken(QFile::encodeName(path), &ignored);
                     if (!token.isEmpty())
                         Main::state().remembered.*file.token = token;
                 } catch (const IOError& error) {
                     return failStartUp(Locales::Read_error(), path + QLatin1Char('\n') + error.message());
                 }
+                // Said once, at start-up; the program goes on without it.
+                if (!ignored.isEmpty())
+                    Main::ShowFailure(Locales::Saved_location_ignored(), path, ignored);
             }
             return true;
         },
@@ -263,6 +299,11 @@ void Event_Closing()
             const QString support = supportFolder();
             for (const TokenFile& file : TokenFiles) {
                 const QString path = support + QLatin1Char('/') + QLatin1String(file.name);
+                // A FIFO or a device holds no token (start-up ignored it):
+                // writing through it would wait for a reader, or feed the
+                // device.
+                if (ReplacingFile::kindOf(QFile::encodeName(path)) == ReplacingFile::TargetKind::Stream)
+                    continue;
                 try {
                     // Written beside and renamed over the old file: a full
                     // disk leaves the last saved location, not an empty one.

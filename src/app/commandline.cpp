@@ -29,6 +29,7 @@
 #include <fcntl.h>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <set>
 #include <sys/stat.h>
@@ -246,22 +247,28 @@ bool writeListing(const Catalog& catalog)
 // The outputs of a run whose catalog was listed, each to the file its option
 // names, through the same steps as the window's: the report, the listing,
 // then the exports in the order of their list. Asks between them whether
-// to end (App::checkInterrupt). true when every one was written.
-bool writeOutputs(const Options& options)
+// to end (App::checkInterrupt). true when every one was written; `writing`
+// names the output under way.
+bool writeOutputs(const Options& options, QByteArray& writing)
 {
     const Catalog& catalog = Main::state().catalog;
     bool written = true;
     // The listing owes nothing to the PDF: it is written even when the PDF
     // could not be.
-    if (!options.pdf.isEmpty())
+    if (!options.pdf.isEmpty()) {
+        writing = options.pdf;
         written = writePdf(catalog, options.pdf) && written;
-    if (options.listing())
+    }
+    if (options.listing()) {
+        writing = "-";
         written = writeListing(catalog) && written;
+    }
     for (const Exports::Kind& kind : Exports::kinds()) {
         const auto target = options.exports.find(kind.name);
         if (target == options.exports.end() || !Exports::offered(kind))
             continue;
         App::checkInterrupt();
+        writing = target->second;
         written = kind.save(target->second) == 0 && written;
     }
     return written;
@@ -545,13 +552,20 @@ int run(int argc, char** argv)
     bool interrupted = false;
     Main::RunEnd end = Main::RunEnd::Failed;
     bool written = true;
+    QByteArray writing; // the output under way
     try {
         end = Main::Main(options.folder);
         frontend.clearProgress();
         if (end != Main::RunEnd::Stopped && s.exports.listing)
-            written = writeOutputs(options);
+            written = writeOutputs(options, writing);
     } catch (const QuitSignal&) {
         interrupted = true;
+    } catch (const std::bad_alloc&) {
+        // An output ran out of memory (the run reports its own): its old
+        // file stays, and no later output is tried.
+        frontend.clearProgress();
+        written = false;
+        App::ReportOutOfMemory(QFile::decodeName(writing));
     }
     frontend.clearProgress();
 

@@ -77,10 +77,17 @@ int main(int argc, char** argv)
     App::setFrontend(&startUp);
     App::CreateMenuBar();
     int rc = 1;
-    if (App::Event_Opening()) {
-        App::OpenMainWindow();
-        rc = qt.exec();
-        App::Event_Closing();
+    try {
+        if (App::Event_Opening()) {
+            App::OpenMainWindow();
+            rc = qt.exec();
+            App::Event_Closing();
+        }
+    } catch (const std::bad_alloc&) {
+        // Start-up or shut-down ran out of memory: no guard reports that
+        // (a run and the window's commands report their own).
+        App::ReportOutOfMemory(QString());
+        rc = 1;
     }
     App::CloseShell();
     App::setFrontend(nullptr);

@@ -194,6 +194,10 @@ void WindowMain::guarded(const std::function<void()>& body)
         body();
     } catch (const QuitSignal&) {
         // The quit goes ahead from the event loop.
+    } catch (const std::bad_alloc&) {
+        // An export ran out of memory (a run reports its own): said once,
+        // and the window stays, its old files untouched.
+        App::ReportOutOfMemory(QString());
     } catch (const std::exception& error) {
         App::Event_UnhandledException(error, {});
         QCoreApplication::exit(1);

@@ -3,12 +3,15 @@
 #include "catalog/completion.h"
 #include "catalog/filesystem.h"
 #include "catalog/mainstate.h"
+#include "catalog/outofmemory.h"
 #include "catalog/walker.h"
 #include "catalog/walkjob.h"
 #include "settings/errors.h"
 #include "settings/frontend.h"
 #include "settings/locales.h"
 #include "settings/reporting.h"
+
+#include <new>
 
 namespace {
 
@@ -117,13 +120,12 @@ void requestStop()
         s.run.walk->requestStop();
 }
 
-RunEnd Main(const QByteArray& folderGiven)
+// The run; `folder` and `walking` tell Main() where it stopped.
+static RunEnd runCatalog(const QByteArray& folderGiven, QByteArray& folder, bool& walking)
 {
     State& s = state();
     Phase phase = Phase::Other;
-    bool walking = false;
     RunEnd end = RunEnd::Failed; // until the run says otherwise
-    QByteArray folder;        // the chosen folder
     QByteArray walkingFolder; // the folder whose walk ran
     // An input/output error is said in the words of the step it stopped;
     // anything else goes to the error reporter.
@@ -161,6 +163,13 @@ RunEnd Main(const QByteArray& folderGiven)
             phase = Phase::Other;
         } else {
             folder = FileSystem::cleanPath(folderGiven);
+        }
+
+        // Without the MIME database every Kind would be blank: nothing to
+        // catalog with.
+        if (const auto missing = Kinds::missingDatabase()) {
+            ShowFailure(Locales::MIME_database_not_found(), missing->what, missing->cause);
+            return;
         }
 
         // 3. to 10. Everything that touches the disk runs on the walk's
@@ -236,6 +245,22 @@ RunEnd Main(const QByteArray& folderGiven)
         end = completed && !s.run.flagException ? RunEnd::Complete : RunEnd::Failed;
     }, [](const std::exception&) {}, report);
     return end;
+}
+
+RunEnd Main(const QByteArray& folderGiven)
+{
+    QByteArray folder; // the chosen folder
+    bool walking = false;
+    try {
+        return runCatalog(folderGiven, folder, walking);
+    } catch (const std::bad_alloc&) {
+        // Anywhere in the run, on the walk's thread too: the run ends here,
+        // once, where every operation's guard has let it pass.
+        if (walking)
+            App::frontend().walkEnded(Frontend::WalkEnd::Failed);
+        EndRunOutOfMemory(folder.isEmpty() ? folderGiven : folder);
+        return RunEnd::Failed;
+    }
 }
 
 } // namespace Main

@@ -12,6 +12,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <new>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/sysmacros.h>
@@ -25,6 +26,11 @@ QByteArray g_labelDirectory;
 
 [[noreturn]] void raise(int error, const QByteArray& path)
 {
+    // The kernel short of memory for a folder or a name is the process
+    // running out of memory, not an item that cannot be read: it ends the
+    // run, rather than being told once per folder.
+    if (error == ENOMEM)
+        throw std::bad_alloc();
     throw IOError(error, QString::fromLocal8Bit(std::strerror(error)) + QStringLiteral(": ") + QString::fromUtf8(path));
 }
 

@@ -10,6 +10,10 @@
 #include <QXmlStreamReader>
 
 #include <bitset>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <deque>
 #include <fnmatch.h>
 #include <string_view>
@@ -253,8 +257,13 @@ QString typeFile(const QString& typeName)
 QString describe(const QMimeType& type, const QString& language)
 {
     QFile file(typeFile(type.name()));
-    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
-        return type.comment(); // Qt's built-in database: its own language rule
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        // Qt's built-in database: its own language rule. With no
+        // descriptor left to read the type's file, the comment can be
+        // empty too: the type's name then stands in, never a blank.
+        const QString comment = type.comment();
+        return comment.isEmpty() ? type.name() : comment;
+    }
     QHash<QString, QString> comments;
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
@@ -304,6 +313,43 @@ const PackageKind packageKinds[] = {
 };
 
 } // namespace
+
+std::optional<MissingDatabase> missingDatabase()
+{
+    // The unknown kind is the one every item can fall back on; its file is
+    // the one a run opens first.
+    const QString unknown = QStringLiteral("application/octet-stream");
+    if (!database().mimeTypeForName(unknown).isValid()) {
+        QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+        for (QString& folder : folders)
+            folder += QStringLiteral("/mime");
+        // The folders may be there, with no descriptor left to read them.
+        QString cause;
+        const int probe = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (probe >= 0)
+            ::close(probe);
+        else if (errno == EMFILE || errno == ENFILE)
+            cause = QString::fromLocal8Bit(std::strerror(errno));
+        return MissingDatabase{folders.join(QLatin1Char(':')), cause};
+    }
+    const QString file = typeFile(unknown);
+    if (file.isEmpty())
+        return std::nullopt; // Qt's own copy of the database answers
+    // A walk reads a type's file while it holds the folder it lists: with
+    // fewer than two descriptors left, the kinds would be the types' names.
+    const QByteArray path = QFile::encodeName(file);
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    const int error = errno;
+    const int second = fd < 0 ? -1 : ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    const int secondError = errno;
+    if (second >= 0)
+        ::close(second);
+    if (fd >= 0)
+        ::close(fd);
+    if (fd < 0 || second < 0)
+        return MissingDatabase{file, QString::fromLocal8Bit(std::strerror(fd < 0 ? error : secondError))};
+    return std::nullopt;
+}
 
 QString describeType(const QMimeType& type, const QString& language)
 {

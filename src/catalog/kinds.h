@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -76,6 +77,15 @@ private:
     QHash<quint64, QString> m_byContent;
     int m_lookups = 0;
 };
+
+// What the kind texts need of shared-mime-info and cannot have. Without
+// its database every kind would be blank, so a run checks it first.
+struct MissingDatabase {
+    QString what;  // the folders looked in, or the file that cannot be opened
+    QString cause; // the system's reason, where there is one
+};
+// Nothing when the database answers and its descriptions can be read.
+std::optional<MissingDatabase> missingDatabase();
 
 // The description of a type in a language, as QMimeType::comment() gives it
 // when that language's locale is the default one; safe on any thread.

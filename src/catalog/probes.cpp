@@ -97,6 +97,16 @@ private:
         size_t next = 0; // the next subfolder to enter
     };
 
+    // Sparse files make sizes that no disk holds: five of 4 EiB pass
+    // 2^64 and a plain sum would wrap below one of them. The total stops
+    // at the largest value the Length column (a signed 64-bit INTEGER)
+    // can hold.
+    static quint64 addSaturated(quint64 total, quint64 size)
+    {
+        constexpr quint64 Largest = quint64(std::numeric_limits<qint64>::max());
+        return size >= Largest - std::min(total, Largest) ? Largest : total + size;
+    }
+
     // Part of the package cannot be read: the first such failure is the
     // one the walk reports.
     void incomplete(const IOError& error)
@@ -133,7 +143,7 @@ private:
             if (status.type == FileSystem::Type::Folder)
                 frame.subfolders.push_back(name.toByteArray());
             else
-                m_total.bytes += status.size;
+                m_total.bytes = addSaturated(m_total.bytes, status.size);
         }
     }
 
@@ -264,14 +274,17 @@ std::optional<FileInfo> LocalSource::fileInfo(const FileItem& item)
 {
     FileInfo info;
     if (item.status.type == FileSystem::Type::File && !item.pseudoFileSystem && item.status.size > 0) {
-        // A file that cannot be read has no kind: that is no failure to
-        // tell, as its size and dates are still recorded.
+        // A file whose content cannot be read is of the unknown kind, as
+        // one whose content tells nothing: that is no failure to tell, as
+        // its size and dates are still recorded.
         try {
             bool regular = false;
             const QByteArray head = readHead(item, &regular);
             info.kind = regular ? m_kinds.forContent(head) : kind(item).value;
         } catch (const IOError&) {
         }
+        if (info.kind.isEmpty())
+            info.kind = m_kinds.forMimeType(QStringLiteral("application/octet-stream"));
     } else {
         info.kind = kind(item).value;
     }

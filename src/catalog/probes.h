@@ -88,7 +88,8 @@ private:
 // Size of a folder's contents: every item inside, at any depth, counted
 // with its own length; folders themselves and link targets count nothing.
 // A part that cannot be read (the folder itself included) is skipped and
-// leaves the total incomplete; the total is never an error's number.
+// leaves the total incomplete; the total is never an error's number, and
+// stops at INT64_MAX (the Length column's largest value) instead of wrapping.
 // However deep the folder nests, at most MaxOpenFolders descriptors are
 // open at once for it.
 struct ContentSize {

@@ -4,13 +4,24 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <sqlite3.h>
 
 namespace {
+// SQLite failing to allocate is the process running out of memory, not a
+// fault of the table or the file: it ends the run as any allocation does,
+// rather than as a "Database load error" about the record at hand.
+[[noreturn]] void raise(int code, QString message)
+{
+    if ((code & 0xff) == SQLITE_NOMEM)
+        throw std::bad_alloc();
+    throw DatabaseError(code, std::move(message));
+}
+
 [[noreturn]] void fail(sqlite3* db, int code)
 {
     const char* text = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-    throw DatabaseError(code, QString::fromUtf8(text));
+    raise(code, QString::fromUtf8(text));
 }
 } // namespace
 
@@ -24,7 +35,7 @@ Database::Database(const QByteArray& fileName, Access access)
                                      : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw DatabaseError(rc, message);
+        raise(rc, message);
     }
 }
 
@@ -40,7 +51,7 @@ void Database::execute(const char* sql)
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
         sqlite3_free(error);
-        throw DatabaseError(rc, message);
+        raise(rc, message);
     }
 }
 
@@ -59,7 +70,7 @@ void Database::backupInto(Database& target)
         int systemError = sqlite3_system_errno(target.m_db);
         if (systemError == 0 && (stepRc & 0xff) == SQLITE_FULL)
             systemError = ENOSPC;
-        throw DatabaseError(stepRc, systemError != 0 ? QString::fromLocal8Bit(std::strerror(systemError))
+        raise(stepRc, systemError != 0 ? QString::fromLocal8Bit(std::strerror(systemError))
                                                      : QString::fromUtf8(sqlite3_errstr(stepRc)));
     }
     if (finishRc != SQLITE_OK)
@@ -116,7 +127,7 @@ void Statement::run()
 {
     try {
         step();
-    } catch (const DatabaseError&) {
+    } catch (...) {
         sqlite3_reset(m_stmt);
         throw;
     }

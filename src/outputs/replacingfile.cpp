@@ -1,7 +1,10 @@
 #include "outputs/replacingfile.h"
 
 #include "settings/errors.h"
+#include "settings/locales.h"
 #include "settings/reporting.h"
+
+#include <QFile>
 
 #include <QRandomGenerator>
 
@@ -153,7 +156,31 @@ ReplacingFile::~ReplacingFile()
     if (m_fd >= 0)
         ::close(m_fd);
     if (!m_committed && !m_temp.isEmpty())
-        ::unlink(m_temp.constData());
+        removeTemporary();
+}
+
+void ReplacingFile::removeTemporary()
+{
+    int error = 0;
+    try {
+        if (g_failureHook)
+            g_failureHook(Stage::Remove);
+        if (::unlink(m_temp.constData()) != 0 && errno != ENOENT)
+            error = errno;
+    } catch (const IOError& failure) {
+        error = failure.number();
+    }
+    if (error == 0)
+        return;
+    // A folder may let files be made but not removed (append-only, chattr
+    // +a): the file stays behind, and the user hears its name to remove it.
+    // This runs in the destructor, maybe while an error unwinds: nothing
+    // may leave it.
+    try {
+        Main::ShowFailure(Locales::Temporary_file_not_removed(), QFile::decodeName(m_temp),
+                          QString::fromLocal8Bit(std::strerror(error)));
+    } catch (...) {
+    }
 }
 
 void ReplacingFile::setFailureHook(std::function<void(Stage)> hook)

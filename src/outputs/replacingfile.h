@@ -18,7 +18,7 @@
 // so it would write such a target under another name.
 class ReplacingFile {
 public:
-    enum class Stage { Create, Commit };
+    enum class Stage { Create, Commit, Remove };
     // Whether the format can be written front to back in one pass, with no
     // seeking and no reopening by name: then a stream can take it.
     enum class Streams { Allowed, Refused };
@@ -31,7 +31,8 @@ public:
 
     // No file-system access yet.
     explicit ReplacingFile(const QByteArray& target, Streams streams = Streams::Allowed);
-    // Removes the temporary file unless commit() succeeded.
+    // Removes the temporary file unless commit() succeeded; one that cannot
+    // be removed is named in a message (Temporary_file_not_removed).
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -71,12 +72,14 @@ public:
     void commit();
 
     // Test seam: runs at the start of each stage and may throw IOError, the
-    // way a read-only folder or a full disk would.
+    // way a read-only folder, a full disk or an append-only folder (Remove)
+    // would.
     static void setFailureHook(std::function<void(Stage)> hook);
 
 private:
     void flushBuffer();
     void openStream();
+    void removeTemporary();
 
     QByteArray m_target;
     Streams m_streams;

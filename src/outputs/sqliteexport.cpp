@@ -141,6 +141,8 @@ qint64 ExportSQLite(const std::optional<QByteArray>& target)
         QStringLiteral("Main.ExportSQLite"),
         [&] {
             State& s = state();
+            if (!s.catalog.fileDatabase)
+                throw RuntimeError(0, QStringLiteral("The catalog table of the last run is closed."));
             // A database error outside the fill is not expected and goes to
             // the error reporter.
             const std::unique_ptr<Database> work = emptyExportDatabase(s.catalog);

@@ -41,6 +41,10 @@
     X(is_up_to_date, "is up-to-date")                                                       \
     X(an_update_is_available, "an update is available")                                     \
     X(Click_Download_to_get_version, "Click Download to get version")                       \
+    X(Out_of_memory, "Out of memory")                                                       \
+    X(MIME_database_not_found, "MIME database not found")                                   \
+    X(Saved_location_ignored, "Saved location ignored")                                     \
+    X(Temporary_file_not_removed, "Temporary file not removed")                             \
     X(Window_Main, "Select a folder")                                                       \
     X(Label_Sort_by, "Sort by:")                                                            \
     X(Label_Sequence, "Sequence:")                                                          \

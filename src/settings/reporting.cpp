@@ -3,6 +3,9 @@
 #include "settings/frontend.h"
 #include "settings/locales.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 std::function<void()> g_quitHandler;
 } // namespace
@@ -58,6 +61,11 @@ bool Event_UnhandledException(const std::exception& error, const QStringList& ca
         stack << errorTypeName(error) << QString::fromUtf8(error.what());
     Main::ShowMessage(Locales::Stack_exception(), stack.join(QLatin1Char(' ')));
     return false;
+}
+
+void ReportOutOfMemory(const QString& what)
+{
+    Main::ShowFailure(Locales::Out_of_memory(), what, QString::fromLocal8Bit(std::strerror(ENOMEM)));
 }
 
 void Quit()

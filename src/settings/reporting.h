@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <exception>
 #include <functional>
+#include <new>
 
 namespace Main {
 // The one message dialog: a warning with a single Close button.
@@ -30,7 +31,10 @@ bool Event_UnhandledException(const std::exception& error, const QStringList& ca
 // handle itself goes to `report` (HandleException unless the caller keeps
 // its own reporter) with the operation's location text; when that deals
 // with it, `handled(error)` gives the operation's result, otherwise the
-// same error is raised again. A quit request passes untouched.
+// same error is raised again. A quit request passes untouched, and so does
+// running out of memory (std::bad_alloc): no operation can go on after it,
+// and reporting it item by item would repeat it without end; the run (or
+// the face) that started the operation ends on it, once.
 template <class Body, class Handled, class Report = decltype(&HandleException)>
 auto Guard(const QString& location, Body&& body, Handled&& handled, Report&& report = &HandleException)
     -> decltype(body())
@@ -39,12 +43,19 @@ auto Guard(const QString& location, Body&& body, Handled&& handled, Report&& rep
         return body();
     } catch (const QuitSignal&) {
         throw;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& error) {
         if (!report(error, location))
             throw;
         return handled(error);
     }
 }
+
+// Running out of memory ended what `what` names (the catalogued folder, an
+// export's file; may be empty): one message that says so, with the
+// system's reason.
+void ReportOutOfMemory(const QString& what);
 
 // Asks the application to quit: the face is told, and the running
 // handler unwinds with QuitSignal.

@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -133,6 +138,54 @@ TEST_F(Lifecycle, StartUpFailuresAreSaidAndOpenNoWindow)
         EXPECT_EQ(ui.messages[0].message, c.message);
         EXPECT_EQ(ui.messages[0].explanation, c.explanation(*this));
         EXPECT_EQ(App::windowMain(), nullptr);
+    }
+}
+
+// A saved-location file that cannot hold a token (it would be read without
+// end, or it is far longer than any path) is left unread: start-up says so
+// once and goes on with an empty token, and quitting neither waits on it
+// nor feeds it.
+TEST_F(Lifecycle, SavedLocationsThatCannotBeTokensAreIgnoredOnce)
+{
+    const QByteArray longest(PATH_MAX, 'a');
+    const struct {
+        const char* name;
+        std::function<void(const QString& path)> arrange;
+        QString cause; // empty: the file is read as usual
+        QByteArray token;
+    } cases[] = {
+        {"a link to an endless device", [](const QString& p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); },
+         "Not a regular file", {}},
+        {"a FIFO", [](const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); },
+         "Not a regular file", {}},
+        {"one byte longer than a path can be", [](const QString& p) { write(p, QByteArray(PATH_MAX + 1, 'a')); },
+         QString::fromLocal8Bit(std::strerror(EFBIG)), {}},
+        {"as long as a path can be", [&](const QString& p) { write(p, longest); }, QString(), longest},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(home.path()).removeRecursively();
+        QDir().mkpath(home.path());
+        QDir().mkpath(support());
+        NSUserDefaults::Close();
+        ui.messages.clear();
+        Main::resetState();
+        const QString path = tokenFile("lastFolderSelection.info");
+        c.arrange(path);
+        ASSERT_TRUE(App::Event_Opening());
+        EXPECT_EQ(Main::state().remembered.lastFolderSelection, c.token);
+        if (c.cause.isEmpty()) {
+            EXPECT_TRUE(ui.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].message, Locales::Saved_location_ignored());
+        EXPECT_EQ(ui.messages[0].explanation, path);
+        EXPECT_EQ(ui.messages[0].cause, c.cause);
+        // Quitting returns, and leaves a device or a FIFO as it was.
+        App::Event_Closing();
+        EXPECT_EQ(ui.messages.size(), 1u);
+        EXPECT_TRUE(QFileInfo(path).isSymLink() || !QFileInfo(path).isFile() || QFileInfo(path).size() == 0);
     }
 }
 

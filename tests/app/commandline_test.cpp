@@ -16,6 +16,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
@@ -40,6 +43,10 @@ struct Launch {
     // would open, invisibly, if the arguments let it.
     bool offscreen = false;
     QString stdoutFile = {}; // else a pipe
+    // Variables set besides, "NAME=value".
+    QStringList environment = {};
+    // Runs in the child before the program starts (resource limits).
+    std::function<void()> inChild = {};
 };
 
 Result zendrik(const QStringList& arguments, const Launch& run)
@@ -53,7 +60,11 @@ Result zendrik(const QStringList& arguments, const Launch& run)
         env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("LANG", "C.UTF-8");
     env.insert("HOME", run.workingDir.isEmpty() ? QDir::tempPath() : run.workingDir);
+    for (const QString& variable : run.environment)
+        env.insert(variable.section('=', 0, 0), variable.section('=', 1));
     p.setProcessEnvironment(env);
+    if (run.inChild)
+        p.setChildProcessModifier(run.inChild);
     if (!run.workingDir.isEmpty())
         p.setWorkingDirectory(run.workingDir);
     if (!run.stdoutFile.isEmpty())
@@ -685,4 +696,138 @@ TEST_F(CommandLineTest, OnATerminalNamesAreEscaped)
     EXPECT_FALSE(message.shown().contains('\x07'));
     const Result toPipe = zendrik({"--catalog", missing});
     EXPECT_TRUE(toPipe.err.contains("/gone\x1b]0;title\x07")) << toPipe.err.constData();
+}
+
+namespace {
+// Sets or clears a folder's append-only flag (chattr +a); false where the
+// file system or the user's rights do not allow it.
+bool setAppendOnly(const QString& folder, bool on)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+// Standard error without the lines that libraries write on their own
+// under a limit (fontconfig, Qt's plugin loader).
+QByteArray ownMessages(const QByteArray& err)
+{
+    QByteArray own;
+    for (const QByteArray& line : err.split('\n')) {
+        if (!line.isEmpty() && !line.startsWith("Fontconfig") && !line.startsWith("qt."))
+            own += line + '\n';
+    }
+    return own;
+}
+} // namespace
+
+// Faults of the environment the run finds itself in. Each is said once,
+// ends the run with exit status 1 and leaves the old file as it was.
+// Limits are searched upwards from too little to start at all: the first
+// run that gets going must meet the fault and say so.
+TEST_F(CommandLineTest, EnvironmentFaultsEndTheRunWithOneMessage)
+{
+    // Enough items that the catalog needs some tens of megabytes.
+    QDir(dir.path()).mkpath("big");
+    for (int folder = 0; folder < 20; ++folder) {
+        const QString path = dir.filePath("big/folder " + QString::number(folder));
+        ASSERT_TRUE(QDir().mkpath(path));
+        for (int file = 0; file < 1000; ++file) {
+            QFile f(path + "/a file with a name long enough to cost memory in every column " + QString::number(file)
+                    + ".txt");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+    }
+    const QString big = dir.filePath("big");
+    const auto limitTo = [](int resource, rlim_t value) {
+        return [resource, value] {
+            const struct rlimit limit = {value, value};
+            ::setrlimit(resource, &limit);
+        };
+    };
+    const struct {
+        const char* name;
+        QString folder;
+        QStringList environment;
+        int resource;   // searched upwards; -1: no limit
+        rlim_t from, step, to;
+        QByteArray said; // %1: the folder, %2: the CSV file
+    } cases[] = {
+        {"no MIME database", tree(),
+         {"XDG_DATA_HOME=" + dir.filePath("nodata"), "XDG_DATA_DIRS=" + dir.filePath("nowhere")}, -1, 0, 0, 0,
+         "MIME database not found: " + QFile::encodeName(dir.filePath("nodata/mime:") + dir.filePath("nowhere/mime"))
+             + "\n"},
+        {"no file descriptors left", tree(), {}, RLIMIT_NOFILE, 3, 1, 64,
+         QByteArray("MIME database not found: ") + "%3\nzendrik: " + std::strerror(EMFILE) + "\n"},
+        {"a memory limit", big, {}, RLIMIT_AS, 64 << 20, 8 << 20, 512 << 20,
+         QByteArray("Out of memory: %1\nzendrik: ") + std::strerror(ENOMEM) + "\n"},
+    };
+    const QString csv = dir.filePath("out.csv");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("out.csv", "old");
+        Launch launch{dir.path()};
+        launch.environment = c.environment;
+        Result r{};
+        for (rlim_t limit = c.from; limit <= c.to; limit += c.step) {
+            if (c.resource >= 0)
+                launch.inChild = limitTo(c.resource, limit);
+            r = zendrik({"--catalog", c.folder, "--depth", "1", "--csv", csv}, launch);
+            // Too little to load the program or start its threads: these
+            // say nothing of the fault (no thread left is told elsewhere).
+            if (c.resource >= 0 && (r.status == 127 || r.status == -1 || r.err.contains("std::system_error")))
+                continue;
+            break;
+        }
+        if (r.status == 0) {
+            std::printf("[  SKIPPED ] %s: the run fit within the limits tried\n", c.name);
+            continue;
+        }
+        EXPECT_EQ(r.status, 1);
+        const QByteArray err = ownMessages(r.err);
+        QByteArray said = c.said;
+        said.replace("%1", QFile::encodeName(c.folder));
+        if (said.contains("%3")) {
+            // Which of the two the database lacked depends on where the
+            // descriptors ran out: its folders, or a type's file.
+            EXPECT_TRUE(err.startsWith("MIME database not found: ")) << err.constData();
+            EXPECT_TRUE(err.endsWith(QByteArray("\nzendrik: ") + std::strerror(EMFILE) + "\n")) << err.constData();
+            EXPECT_EQ(err.count('\n'), 2) << err.constData();
+        } else {
+            EXPECT_EQ(err, said);
+        }
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_EQ(entries(dir.path()), QStringList({"big", "out.csv", "tree"}));
+        QFile old(csv);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "old");
+    }
+
+    // A folder where files can be made but not removed (append-only): the
+    // export fails at the rename, and the temporary file it leaves is named.
+    const QString kept = dir.filePath("kept");
+    ASSERT_TRUE(QDir().mkpath(kept));
+    write("kept/out.csv", "old");
+    if (!setAppendOnly(kept, true)) {
+        std::printf("[  SKIPPED ] no append-only folders here (chattr +a needs root and ext4)\n");
+        return;
+    }
+    const Result r = zendrik({"--catalog", tree(), "--csv", kept + "/out.csv"}, dir.path());
+    const QStringList left = QDir(kept).entryList(QDir::Files | QDir::Hidden);
+    setAppendOnly(kept, false);
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(left.size(), 2) << left.join(' ').toStdString();
+    const QString temporary = kept + '/' + (left[0] == "out.csv" ? left[1] : left[0]);
+    const QByteArray denied = std::strerror(EPERM);
+    EXPECT_EQ(ownMessages(r.err), "Temporary file not removed: " + QFile::encodeName(temporary) + "\nzendrik: " + denied
+                                      + "\nCSV export error: " + QFile::encodeName(kept + "/out.csv")
+                                      + "\nzendrik: " + denied + "\n");
 }

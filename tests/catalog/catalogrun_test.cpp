@@ -20,6 +20,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <new>
+#include <sqlite3.h>
 #include <set>
 #include <system_error>
 #include <sys/stat.h>
@@ -419,6 +421,15 @@ TEST_F(CatalogRun, FailuresEndTheRunWithOneMessage)
         {"a package cannot be read",
          [&](FaultInjection& f) { f.fail(FileSystem::Operation::ReadFolder, tree.path("Pkg.app"), EACCES); },
          "Pkg.app", EACCES, 1, true},
+        // An item that cannot be examined gives up the rest of its folder:
+        // a subfolder is skipped and the walk goes on; the chosen folder's
+        // own items are the whole run's.
+        {"an item of a subfolder cannot be examined",
+         [&](FaultInjection& f) { f.fail(FileSystem::Operation::StatItem, tree.path("Bad1/x.txt"), EIO); }, "Bad1",
+         EIO, 1, true},
+        {"an item of the chosen folder cannot be examined",
+         [&](FaultInjection& f) { f.fail(FileSystem::Operation::StatItem, tree.path("a.txt"), EIO); }, "", EIO, 0,
+         false},
         {"the folder's own record cannot be read",
          [&](FaultInjection& f) {
              int looks = 0;
@@ -457,6 +468,77 @@ TEST_F(CatalogRun, HowARunEndedIsNotCountedInMessages)
     EXPECT_EQ(Main::Main(tree.root()), Main::RunEnd::Complete);
     EXPECT_EQ(frontend.messages.size(), 1u);
     EXPECT_TRUE(Main::state().catalog.listed);
+}
+
+// Running out of memory anywhere in a run, on the walk's thread or the
+// interface thread's, ends the run with one message that says so; it is
+// never told item by item, and no export is offered for what was made.
+TEST_F(CatalogRun, RunningOutOfMemoryEndsTheRunOnce)
+{
+    tree.file("noname", "#!/bin/sh\necho hi\n"); // a kind found by content
+    tree.file("Pkg.app/Contents/z.txt", "z");
+    const QByteArray root = tree.root();
+    using Op = FileSystem::Operation;
+    const auto throwAt = [](Op operation, QByteArray path) {
+        return [operation, path](Op reached, const QByteArray& at) -> int {
+            if (reached == operation && at == path)
+                throw std::bad_alloc();
+            return 0;
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(FaultInjection&)> arrange;
+        Frontend::WalkEnd walkEnd;
+    } cases[] = {
+        {"listing a subfolder", [&](FaultInjection& f) { f.rule = throwAt(Op::ReadFolder, tree.path("Sub")); },
+         Frontend::WalkEnd::Failed},
+        {"the kernel short of memory for an item",
+         [&](FaultInjection& f) { f.fail(Op::StatItem, tree.path("a.txt"), ENOMEM); }, Frontend::WalkEnd::Failed},
+        {"a probe reading a file's content",
+         [&](FaultInjection& f) { f.rule = throwAt(Op::ReadFile, tree.path("noname")); }, Frontend::WalkEnd::Failed},
+        {"sizing a package", [&](FaultInjection& f) { f.rule = throwAt(Op::ReadFolder, tree.path("Pkg.app")); },
+         Frontend::WalkEnd::Failed},
+        {"loading the table",
+         [&](FaultInjection&) {
+             // SQLite's own allocations fail: the table cannot be loaded,
+             // during the walk or after it.
+             sqlite3_hard_heap_limit64(sqlite3_memory_used() + 1);
+         },
+         Frontend::WalkEnd::Complete},
+        {"printing", [&](FaultInjection&) { frontend.onPrint = [] { throw std::bad_alloc(); }; },
+         Frontend::WalkEnd::Complete},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frontend.messages.clear();
+        frontend.prints = 0;
+        frontend.onPrint = nullptr;
+        {
+            FaultInjection faults;
+            c.arrange(faults);
+            Main::Main(root);
+            sqlite3_hard_heap_limit64(0);
+        }
+        ASSERT_EQ(frontend.messages.size(), 1u) << frontend.messageTexts().join('\n').toStdString();
+        EXPECT_EQ(frontend.messages[0].message, "Out of memory");
+        EXPECT_EQ(frontend.messages[0].explanation, QString::fromUtf8(root));
+        EXPECT_EQ(frontend.messages[0].cause, QString::fromLocal8Bit(std::strerror(ENOMEM)));
+        EXPECT_EQ(frontend.walkEnds.back(), c.walkEnd);
+        expectIdle();
+        expectNoExports();
+        EXPECT_EQ(Main::state().catalog.fileDatabase, nullptr);
+        EXPECT_EQ(Main::state().catalog.fileArray.rowCount(), 0);
+    }
+
+    // The next run is an ordinary one.
+    frontend.onPrint = nullptr;
+    frontend.messages.clear();
+    frontend.prints = 0;
+    Main::Main(root);
+    EXPECT_TRUE(frontend.messages.empty()) << frontend.messageTexts().join('\n').toStdString();
+    EXPECT_EQ(frontend.prints, 1);
+    EXPECT_TRUE(csvOffered());
 }
 
 TEST_F(CatalogRun, FailuresOfTheDialog)

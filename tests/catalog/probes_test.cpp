@@ -8,12 +8,15 @@
 #include "support/plistwriter.h"
 #include "support/recordingfrontend.h"
 #include "support/temptree.h"
+#include "support/tmpfsmount.h"
 
 #include <QMimeDatabase>
 #include <QLocale>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
+#include <unistd.h>
 #include <dirent.h>
 #include <limits>
 #include <thread>
@@ -340,8 +343,9 @@ TEST_F(ProbesOnDisk, ContentIsReadOnlyWhenTheNameSaysNothing)
     faults.fail(FileSystem::Operation::OpenFile, tree.path("a.txt"), EIO);
     faults.fail(FileSystem::Operation::OpenFile, tree.path("b"), EIO);
     EXPECT_EQ(kindOf("a.txt"), "plain text document");
-    // The fallback could not read "b": the failure is handled, no kind.
-    EXPECT_EQ(kindOf("b"), "");
+    // The fallback could not read "b": the failure is handled, and the
+    // kind is the unknown one, never a blank.
+    EXPECT_EQ(kindOf("b"), qtComment("application/octet-stream", "en"));
     EXPECT_TRUE(frontend.messages.empty()) << frontend.messageTexts().join('\n').toStdString();
 }
 
@@ -424,6 +428,51 @@ TEST_F(ProbesOnDisk, VersionFromInfoPlist)
     EXPECT_EQ(probes.AppVersion(item("Fifo.app")), "");
     EXPECT_EQ(watch.seen.count(tree.path("Fifo.app/Contents/Info.plist")), 0u) << "opened";
     EXPECT_TRUE(frontend.messages.empty());
+}
+
+// Sparse files can claim sizes that no disk holds: four of 4 EiB already
+// sum to 2^64, which a plain 64-bit sum wraps to 0. A package's length
+// stops at the largest value the Length column holds.
+TEST_F(ProbesOnDisk, PackageSizesStopAtTheLargestLength)
+{
+    tree.folder("ram");
+    const TmpfsMount ram(tree.path("ram"), "size=1m");
+    if (!ram.mounted())
+        GTEST_SKIP() << ram.failure().toStdString();
+    constexpr qint64 FourEiB = qint64(1) << 62;
+    constexpr qint64 Largest = std::numeric_limits<qint64>::max();
+    const struct {
+        const char* name;
+        int files;   // of 4 EiB each, half of them a level down
+        qint64 other; // the size of one more file besides, if any
+        qint64 length;
+    } cases[] = {
+        {"one file", 1, 0, FourEiB},
+        {"one below the limit", 1, FourEiB - 2, Largest - 1},
+        {"at the limit", 1, FourEiB - 1, Largest},
+        {"one past the limit", 1, FourEiB, Largest},
+        {"two files reach 2^63", 2, 0, Largest},
+        {"four files reach 2^64", 4, 3, Largest},
+        {"five files pass 2^64", 5, 0, Largest},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray package = "ram/P" + QByteArray::number(++n) + ".app";
+        tree.folder(package + "/Contents");
+        for (int i = 0; i < c.files; ++i) {
+            const QByteArray file = tree.path(package + (i % 2 ? "/Contents/f" : "/f") + QByteArray::number(i));
+            tree.file(package + (i % 2 ? "/Contents/f" : "/f") + QByteArray::number(i));
+            ASSERT_EQ(::truncate(file.constData(), FourEiB), 0) << std::strerror(errno);
+        }
+        if (c.other > 0) {
+            tree.file(package + "/other");
+            ASSERT_EQ(::truncate(tree.path(package + "/other").constData(), c.other), 0) << std::strerror(errno);
+        }
+        probes.nextItem();
+        EXPECT_EQ(probes.FolderLength(item(package)), c.length);
+        EXPECT_TRUE(unreadable.empty());
+    }
 }
 
 TEST_F(ProbesOnDisk, UnreadablePartsOfAPackage)

@@ -531,7 +531,7 @@ TEST_F(Walker, AFolderThatCannotBeReadIsReportedOnceAndSkipped)
     EXPECT_EQ(frontend.messages[0].explanation, QString::fromUtf8(tree.root()));
 }
 
-TEST_F(Walker, AFileThatCannotBeReadHasNoKindAndIsNoFailure)
+TEST_F(Walker, AFileThatCannotBeReadIsOfTheUnknownKindAndIsNoFailure)
 {
     tree.file("notes", "%PDF-1.4\n"); // only its content could tell its kind
     tree.file("after.txt");
@@ -540,7 +540,10 @@ TEST_F(Walker, AFileThatCannotBeReadHasNoKindAndIsNoFailure)
     EXPECT_EQ(walk(), 0);
     const int row = rowOf("notes");
     ASSERT_GE(row, 0);
-    EXPECT_EQ(fileArray.string(row, Record::Kind), "");
+    // Never a blank kind: the unknown one, as for content that tells nothing.
+    Kinds::KindTexts kinds(Kinds::Language::of(QStringLiteral("en")));
+    EXPECT_EQ(fileArray.string(row, Record::Kind), kinds.forMimeType(QStringLiteral("application/octet-stream")));
+    EXPECT_FALSE(fileArray.string(row, Record::Kind).isEmpty());
     EXPECT_EQ(fileArray.text(row, Record::Length), "9");
     EXPECT_GE(rowOf("after.txt"), 0);
     // Nothing goes to the interface thread for it, not even an error

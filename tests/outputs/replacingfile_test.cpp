@@ -5,8 +5,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <memory>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -379,4 +382,75 @@ TEST_F(ReplacingFileTest, AnInterruptBeforeTheRenameKeepsTheOldFile)
     EXPECT_EQ(ui.interruptQuestions, 1);
     EXPECT_EQ(readBytes(target), "old");
     EXPECT_EQ(entries(dir.path()), QStringList({"keep.csv"}));
+}
+
+namespace {
+// Sets or clears the append-only flag (chattr +a) of a folder: files can be
+// made in it, but none removed or renamed over. false where the file
+// system or the user's rights do not allow it.
+bool setAppendOnly(const QByteArray& folder, bool on)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+} // namespace
+
+// A temporary file that cannot be removed after a failed write stays
+// behind; the user hears its name, after which the failure itself is told
+// as before.
+TEST_F(ReplacingFileTest, ATemporaryFileThatCannotBeRemovedIsNamed)
+{
+    const struct {
+        const char* name;
+        bool appendOnly; // a real append-only folder, else the seam
+    } cases[] = {{"the removal fails", false}, {"an append-only folder", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingFrontend ui;
+        const QByteArray folder = in(c.appendOnly ? "append-only" : "seam");
+        ASSERT_TRUE(QDir().mkpath(QFile::decodeName(folder)));
+        const QByteArray target = folder + "/keep.csv";
+        writeBytes(target, "old");
+        if (c.appendOnly && !setAppendOnly(folder, true)) {
+            std::printf("[  SKIPPED ] %s: no append-only folders here (chattr +a needs root and ext4)\n", c.name);
+            continue;
+        }
+        if (!c.appendOnly) {
+            ReplacingFile::setFailureHook([](ReplacingFile::Stage stage) {
+                if (stage == ReplacingFile::Stage::Commit)
+                    throw IOError(EROFS, QStringLiteral("Read-only file system"));
+                if (stage == ReplacingFile::Stage::Remove)
+                    throw IOError(EPERM, QStringLiteral("Operation not permitted"));
+            });
+        }
+        QByteArray temporary;
+        try {
+            ReplacingFile file(target);
+            file.open();
+            temporary = file.temporaryPath();
+            file.write("new");
+            file.commit();
+            ADD_FAILURE() << "committed";
+        } catch (const IOError&) {
+        }
+        ReplacingFile::setFailureHook({});
+        EXPECT_EQ(readBytes(target), "old");
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].message, Locales::Temporary_file_not_removed());
+        EXPECT_EQ(ui.messages[0].explanation, QFile::decodeName(temporary));
+        EXPECT_EQ(ui.messages[0].cause, QString::fromLocal8Bit(std::strerror(EPERM)));
+        EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(temporary)));
+        if (c.appendOnly)
+            setAppendOnly(folder, false);
+        ::unlink(temporary.constData());
+    }
 }

@@ -49,6 +49,10 @@ const struct EnglishText {
     {"is_up_to_date", "is up-to-date"},
     {"an_update_is_available", "an update is available"},
     {"Click_Download_to_get_version", "Click Download to get version"},
+    {"Out_of_memory", "Out of memory"},
+    {"MIME_database_not_found", "MIME database not found"},
+    {"Saved_location_ignored", "Saved location ignored"},
+    {"Temporary_file_not_removed", "Temporary file not removed"},
     {"Window_Main", "Select a folder"},
     {"Label_Sort_by", "Sort by:"},
     {"Label_Sequence", "Sequence:"},
@@ -132,7 +136,7 @@ TEST(Locales, EnglishTextsAreExact)
     }
     // Every key, in table order, and no other.
     EXPECT_EQ(Locales::keys(), keys);
-    EXPECT_EQ(Locales::keys().size(), 84);
+    EXPECT_EQ(Locales::keys().size(), 88);
 
     // The accessors give the same texts.
     EXPECT_EQ(Locales::Text_Select("en"), QString::fromUtf8("Select\u2026"));

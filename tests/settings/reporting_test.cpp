@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -102,4 +106,32 @@ TEST(Quit, UnwindsWithoutAMessage)
     EXPECT_TRUE(asked);
     EXPECT_TRUE(ui.messages.empty());
     App::setQuitHandler({});
+}
+
+// No operation goes on after running out of memory, and telling it per
+// item would repeat it without end: every guard lets it pass, as it lets a
+// quit request pass, to the run or the face that ends on it once.
+TEST(Guard, LetsAQuitAndRunningOutOfMemoryPass)
+{
+    RecordingFrontend ui;
+    int reported = 0;
+    const auto report = [&](const std::exception&, const QString&) {
+        ++reported;
+        return true;
+    };
+    const auto guarded = [&](std::function<void()> body) {
+        return App::Guard(QStringLiteral("Main.FileKind"), [&] { body(); return 0; },
+                          [](const std::exception&) { return -1; }, report);
+    };
+    EXPECT_THROW(guarded([] { throw std::bad_alloc(); }), std::bad_alloc);
+    EXPECT_THROW(guarded([] { throw QuitSignal(); }), QuitSignal);
+    EXPECT_EQ(reported, 0);
+    EXPECT_EQ(guarded([] { throw RuntimeError(3, "x"); }), -1);
+    EXPECT_EQ(reported, 1);
+
+    App::ReportOutOfMemory(QStringLiteral("/data"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].message, Locales::Out_of_memory());
+    EXPECT_EQ(ui.messages[0].explanation, "/data");
+    EXPECT_EQ(ui.messages[0].cause, QString::fromLocal8Bit(std::strerror(ENOMEM)));
 }
