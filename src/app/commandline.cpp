@@ -55,8 +55,10 @@ const char* const Usage =
     "  -V, --version       show the version\n"
     "\n"
     "A FILE of - is standard output; a FIFO, a terminal or a device is written\n"
-    "through (not --sqlite, which needs a regular file). Only one output can go\n"
-    "to standard output, and no two outputs to the same file.\n"
+    "through (not --sqlite, which needs a regular file), and so is a path of one\n"
+    "of the program's own descriptors (/dev/stdout, /dev/fd/N), at its own offset.\n"
+    "Only one output can go to standard output, and no two outputs to the same\n"
+    "file. Each output's folder is checked before the walk.\n"
     "\n"
     "Messages go to standard error. Exit status: 0 after a complete run,\n"
     "1 when the run reported a failure or was interrupted, 2 for bad arguments.\n"
@@ -318,19 +320,52 @@ bool goesToStdout(const QByteArray& file)
 }
 
 // A key that is the same for two names of one file: its device and inode
-// when it exists, else its absolute path with the folder's links resolved
-// ("o", "./o" and "dir/../o" give one key).
+// when it exists, else the absolute path of the file that writing would
+// create, with every link on the way followed ("o", "./o", "dir/../o" and a
+// link to "o" give one key, whether "o" exists yet or not).
 QByteArray fileKey(const QByteArray& file)
 {
-    struct stat st;
-    if (::stat(file.constData(), &st) == 0)
+    auto inodeKey = [](const struct stat& st) {
         return "inode " + QByteArray::number(quint64(st.st_dev)) + ' ' + QByteArray::number(quint64(st.st_ino));
-    QByteArray folder = SavedLocation::parentFolder(file);
+    };
+    struct stat st;
+    if (const std::optional<int> fd = ReplacingFile::descriptorNamed(file)) {
+        if (::fstat(*fd, &st) == 0)
+            return inodeKey(st);
+        return "descriptor " + QByteArray::number(*fd);
+    }
+    if (::stat(file.constData(), &st) == 0)
+        return inodeKey(st);
+    QByteArray written = file;
+    try {
+        written = ReplacingFile::writtenFile(file);
+    } catch (const IOError&) {
+        // Links that go round: writing fails later, whatever the other output.
+    }
+    if (::stat(written.constData(), &st) == 0)
+        return inodeKey(st);
+    QByteArray folder = SavedLocation::parentFolder(written);
     if (char* real = ::realpath(folder.constData(), nullptr)) {
         folder = real;
         std::free(real);
     }
-    return "path " + folder + '/' + file.mid(file.lastIndexOf('/') + 1);
+    return "path " + folder + '/' + written.mid(written.lastIndexOf('/') + 1);
+}
+
+// A whole number written in digits only: no sign, no blanks, which
+// toInt() would let pass.
+std::optional<int> digitsValue(const QByteArray& value, int max)
+{
+    if (value.isEmpty() || value.size() > 9)
+        return std::nullopt;
+    for (const char c : value) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    }
+    const int number = value.toInt();
+    if (number > max)
+        return std::nullopt;
+    return number;
 }
 
 // Parses argv by hand so the folder and file names keep their exact bytes.
@@ -383,11 +418,10 @@ int parse(int argc, char** argv, Options& o)
             o.folder = value;
             haveFolder = true;
         } else if (isFlag("--depth")) {
-            bool ok = false;
-            const int depth = takeValue() ? value.toInt(&ok) : -1;
-            if (!ok || depth < 0 || depth > 8)
+            const std::optional<int> depth = takeValue() ? digitsValue(value, 8) : std::nullopt;
+            if (!depth)
                 return usageError("--depth takes a whole number from 0 to 8", value);
-            o.depth = depth;
+            o.depth = *depth;
         } else if (isFlag("--sort")) {
             const int field = takeValue() ? indexOf(value.constData(), {"name", "kind", "size", "modified", "created"}) : -1;
             if (field < 0)
@@ -442,13 +476,15 @@ int parse(int argc, char** argv, Options& o)
 }
 
 // An output that its file cannot take (a folder, a device that is not a
-// character device, a stream for the database) is refused before the run,
-// with the message its export would give. 0, else the exit status.
+// character device, a stream for the database) or that cannot be created
+// where it is asked for (no such folder, a read-only one) is refused
+// before the walk, which may take long, with the message its export would
+// give. 0, else the exit status.
 int checkTargets(const Options& o, Frontend& frontend)
 {
     for (const Output& output : outputsOf(o)) {
         try {
-            ReplacingFile::checkKind(*output.file, output.streams);
+            ReplacingFile::checkCreatable(*output.file, output.streams);
         } catch (const IOError& error) {
             frontend.showFailure(output.failure(), QFile::decodeName(*output.file), error.message());
             return 1;

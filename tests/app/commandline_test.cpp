@@ -1,4 +1,6 @@
 
+#include "support/tmpfsmount.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -376,6 +379,9 @@ TEST_F(CommandLineTest, ArgumentMistakesAreUsageErrorsThatWriteNothing)
         {{"--catalog", "tree", "--list", "--list"}, "--list is given more than once"},
         {{"--catalog", "tree", "--pdf", "a.pdf", "--pdf", "b.pdf"}, "--pdf is given more than once"},
         {{"--catalog", "tree", "--list=yes"}, "unknown argument: --list=yes"},
+        {{"--catalog", "tree", "--depth", " 3"}, "--depth takes a whole number from 0 to 8:  3"},
+        {{"--catalog", "tree", "--depth=+3"}, "--depth takes a whole number from 0 to 8: +3"},
+        {{"--catalog", "tree", "--depth", "9"}, "--depth takes a whole number from 0 to 8: 9"},
         {{"--catalog", "tree/b.txt"}, "--catalog needs a folder, and this is not one: tree/b.txt"},
         {{"--catalog", "tree", "--csv", "n", "--sqlite", "n", "--pdf", "n"}, "--pdf and --csv name the same file: n"},
         {{"--catalog", "tree", "--csv", "o", "--sqlite", "./o"}, "--csv and --sqlite name the same file: ./o"},
@@ -469,6 +475,154 @@ TEST_F(CommandLineTest, ADatabaseIsRefusedAStreamBeforeAnythingIsWritten)
         EXPECT_TRUE(r.out.isEmpty());
         EXPECT_EQ(entries(dir.path()), QStringList({"pipe", "tree"}));
         EXPECT_EQ(typeOf(fifo), mode_t(S_IFIFO));
+    }
+}
+
+namespace {
+// zendrik with standard output and error appended to `log`, and `log`
+// open to append on descriptor 3 too, the way `>> log` leaves them.
+Result zendrikIntoLog(const QStringList& arguments, const QString& log, const QString& workingDir)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("LANG", "C.UTF-8");
+    env.insert("HOME", workingDir);
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(workingDir);
+    p.setStandardOutputFile(log, QIODevice::Append);
+    const QByteArray path = QFile::encodeName(log);
+    p.setChildProcessModifier([path] {
+        const int fd = ::open(path.constData(), O_WRONLY | O_APPEND);
+        if (fd >= 0 && fd != 3) {
+            ::dup2(fd, 3);
+            ::close(fd);
+        }
+    });
+    p.start(QStringLiteral(ZENDRIK_BINARY), arguments);
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return {-1, {}, "<killed: did not end>"};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, {}, p.readAllStandardError()};
+}
+} // namespace
+
+TEST_F(CommandLineTest, APathOfOneOfItsOwnDescriptorsIsThatDescriptor)
+{
+    const QString log = dir.filePath("run.log");
+    const QByteArray csv = zendrik({"--catalog", tree(), "--csv", "-"}).out;
+    ASSERT_TRUE(csv.startsWith("ID,Level,")) << csv.constData();
+    struct Case {
+        QStringList arguments;
+        int status;
+        QByteArray logAfterOld; // what follows the log's old line; "%PDF-" a start only
+    } cases[] = {
+        {{"--csv", "/dev/stdout"}, 0, csv},
+        {{"--csv", "/dev/fd/1"}, 0, csv},
+        {{"--csv", "/proc/self/fd/3"}, 0, csv},
+        {{"--csv", "/dev/fd/3", "--list"}, 2, QByteArray()}, // one file with the listing
+        {{"--csv", "out-link"}, 0, csv},                        // a link of our own to /dev/stdout
+        {{"--pdf", "/dev/stdout"}, 0, "%PDF-"},
+        {{"--sqlite", "/dev/stdout"}, 1, QByteArray()},
+        {{"--sqlite", "/proc/self/fd/3"}, 1, QByteArray()},
+        {{"--csv", "/dev/fd/9"}, 1, QByteArray()}, // not open: nothing to write to
+    };
+    ASSERT_EQ(::symlink("/dev/stdout", QFile::encodeName(dir.filePath("out-link")).constData()), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        write("run.log", "old line\n");
+        const Result r = zendrikIntoLog(QStringList{"--catalog", tree()} + c.arguments, log, dir.path());
+        EXPECT_EQ(r.status, c.status) << r.err.constData();
+        const QByteArray logged = contentOf(log);
+        EXPECT_TRUE(logged.startsWith("old line\n")) << logged.left(200).constData();
+        const QByteArray after = logged.mid(9);
+        if (c.status != 0)
+            EXPECT_TRUE(after.isEmpty()) << after.left(200).constData();
+        else if (c.logAfterOld == "%PDF-")
+            EXPECT_TRUE(after.startsWith("%PDF-") && after.trimmed().endsWith("%%EOF"));
+        else
+            EXPECT_EQ(after, c.logAfterOld);
+        EXPECT_EQ(typeOf(log), mode_t(S_IFREG));
+        EXPECT_EQ(typeOf(dir.filePath("out-link")), mode_t(S_IFLNK));
+        EXPECT_EQ(entries(dir.path()), QStringList({"out-link", "run.log", "tree"}));
+    }
+}
+
+TEST_F(CommandLineTest, OutputsThatMeetThroughLinksCollideWhetherOrNotTheFileIsThere)
+{
+    QDir(dir.path()).mkpath("real");
+    write("kept", "old");
+    const QByteArray base = QFile::encodeName(dir.path()) + '/';
+    const char* const links[][2] = {
+        {"to-new", "new.csv"},    // a file not there yet
+        {"also-to-new", "new.csv"},
+        {"chain", "to-new"},      // a link to a link to it
+        {"to-real", "real"},      // a folder on the way
+        {"to-kept", "kept"},
+    };
+    for (const auto& link : links)
+        ASSERT_EQ(::symlink(link[1], (base + link[0]).constData()), 0);
+    ASSERT_EQ(::link((base + "kept").constData(), (base + "hard").constData()), 0);
+    const QStringList before = entries(dir.path());
+    struct Case {
+        QStringList outputs;
+        int status;
+    } cases[] = {
+        {{"--csv", "to-new", "--pdf", "new.csv"}, 2},
+        {{"--csv", "to-new", "--sqlite", "also-to-new"}, 2},
+        {{"--pdf", "chain", "--csv", "./new.csv"}, 2},
+        {{"--csv", "to-real/x", "--sqlite", "real/x"}, 2},
+        {{"--csv", "to-kept", "--pdf", "kept"}, 2},
+        {{"--csv", "hard", "--sqlite", "kept"}, 2},
+        {{"--csv", "to-new", "--pdf", "other.pdf"}, 0}, // apart: both written
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outputs.join(' ').toStdString());
+        const Result r = zendrik(QStringList{"--catalog", "tree"} + c.outputs, dir.path());
+        EXPECT_EQ(r.status, c.status) << r.err.constData();
+        if (c.status == 2) {
+            EXPECT_TRUE(r.err.contains("name the same file")) << r.err.constData();
+            EXPECT_EQ(entries(dir.path()), before);
+            EXPECT_EQ(contentOf(dir.filePath("kept")), "old");
+        }
+    }
+    EXPECT_TRUE(contentOf(dir.filePath("new.csv")).startsWith("ID,Level,"));
+    EXPECT_EQ(typeOf(dir.filePath("to-new")), mode_t(S_IFLNK));
+    EXPECT_TRUE(contentOf(dir.filePath("other.pdf")).startsWith("%PDF-"));
+}
+
+TEST_F(CommandLineTest, AnOutputThatCannotBeCreatedIsRefusedBeforeTheWalk)
+{
+    write("plain", "x");
+    QDir(dir.path()).mkpath("ro");
+    TmpfsMount readOnly(QFile::encodeName(dir.filePath("ro")), "size=64k,mode=0777");
+    const bool roMounted = readOnly.mounted()
+        && ::mount(nullptr, QFile::encodeName(dir.filePath("ro")).constData(), nullptr,
+                   MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    struct Case {
+        QStringList outputs;
+        QByteArray message;
+        int error;
+    } cases[] = {
+        {{"--csv", "nodir/x.csv"}, "CSV export error: nodir/x.csv", ENOENT},
+        {{"--pdf", "plain/x.pdf"}, "Print error: plain/x.pdf", ENOTDIR},
+        {{"--csv", "ok.csv", "--sqlite", "ro/x.sqlite"}, "Database export error: ro/x.sqlite", EROFS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outputs.join(' ').toStdString());
+        if (c.error == EROFS && !roMounted) {
+            std::printf("[ skipped  ] read-only mount: %s\n", qPrintable(readOnly.failure()));
+            continue;
+        }
+        // The folder to catalog is not there either: refused before the
+        // walk, the run never gets to say so.
+        const Result r = zendrik(QStringList{"--catalog", "missing"} + c.outputs, dir.path());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, c.message + "\nzendrik: " + ::strerror(c.error) + "\n");
+        EXPECT_EQ(entries(dir.path()), QStringList({"plain", "ro", "tree"}));
     }
 }
 
