@@ -27,6 +27,7 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <pthread.h>
 #include <memory>
 #include <optional>
 #include <set>
@@ -62,7 +63,8 @@ const char* const Usage =
     "\n"
     "Messages go to standard error. Exit status: 0 after a complete run,\n"
     "1 when the run reported a failure or was interrupted, 2 for bad arguments.\n"
-    "Ctrl-C ends the run at any point without replacing any further file.\n";
+    "Ctrl-C ends the run at any point without replacing any further file;\n"
+    "SIGTERM and SIGHUP do the same, then end the program by that signal.\n";
 
 struct Options {
     QByteArray folder;
@@ -85,13 +87,19 @@ struct Options {
 // that waits for it reads the pipe and makes it the Stop button's request;
 // after the walk no event loop runs, and the run asks for the flag between
 // its steps and inside its long loops (Frontend::interruptRequested).
+// SIGTERM and SIGHUP (`kill`, a closed terminal) end the run the same way,
+// so that no file is replaced after them and no temporary file is left.
 volatile std::sig_atomic_t g_interrupted = 0;
+volatile std::sig_atomic_t g_endingSignal = 0;
 int g_interruptPipe[2] = {-1, -1};
+const int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-void onInterrupt(int)
+void onInterrupt(int signal)
 {
     const int savedErrno = errno;
     g_interrupted = 1;
+    if (g_endingSignal == 0)
+        g_endingSignal = signal;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(g_interruptPipe[1], &byte, 1);
     errno = savedErrno;
@@ -106,7 +114,32 @@ void installInterruptHandler()
     // SA_RESTART: a write that waits for the reader of a FIFO returns, so
     // that the run hears the first one.
     action.sa_flags = SA_RESETHAND;
-    ::sigaction(SIGINT, &action, nullptr);
+    for (const int signal : EndingSignals) {
+        // One the caller chose to ignore (`nohup`) stays ignored.
+        struct sigaction previous {};
+        if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
+            continue;
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
+// After a run that SIGTERM or SIGHUP ended and cleaned up after: ends the
+// process by that signal, so that its parent sees what ended it (a shell's
+// `$?` of 143, a service manager's "killed by TERM"). Ctrl-C keeps exit
+// status 1.
+void endBySignalReceived()
+{
+    const int signal = g_endingSignal;
+    if (signal != SIGTERM && signal != SIGHUP)
+        return;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::signal(signal, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    std::raise(signal);
 }
 
 // Standard error as its reader sees it: escaped on a terminal, where a
@@ -589,8 +622,13 @@ int run(int argc, char** argv)
         status = 1; // the run said why
     }
 
-    std::signal(SIGINT, SIG_DFL);
+    for (const int signal : EndingSignals) {
+        struct sigaction previous {};
+        if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == onInterrupt)
+            std::signal(signal, SIG_DFL);
+    }
     App::setFrontend(nullptr);
+    endBySignalReceived();
     // A walk given up on may still sit in a blocked read: leave without
     // running the destructors of what it might still be using.
     if (WalkJob::running() > 0) {

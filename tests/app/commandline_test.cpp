@@ -331,11 +331,12 @@ public:
     {
         while (readSome(60000)) {
         }
-        int status = 0;
-        ::waitpid(m_pid, &status, 0);
+        ::waitpid(m_pid, &m_status, 0);
         m_ended = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1;
     }
+    // After finish(): the signal that ended it, or 0.
+    int endingSignal() const { return WIFSIGNALED(m_status) ? WTERMSIG(m_status) : 0; }
     const QByteArray& shown() const { return m_shown; }
 
 private:
@@ -355,6 +356,7 @@ private:
     int m_master = -1;
     pid_t m_pid = -1;
     bool m_ended = false;
+    int m_status = 0;
     QByteArray m_shown;
 };
 
@@ -811,6 +813,108 @@ TEST_F(CommandLineTest, CtrlCEndsAWaitForTheReaderOfAFifo)
     EXPECT_EQ(run.finish(), 1);
     EXPECT_TRUE(run.shown().contains("zendrik: stopped")) << run.shown().constData();
     EXPECT_EQ(typeOf(fifo), mode_t(S_IFIFO));
+}
+
+namespace {
+// Waits until `pid` waits in the kernel for `what`, or 30 seconds pass.
+bool waitsFor(pid_t pid, const QByteArray& what)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!waitChannel(pid).contains(what)) {
+        if (clock.elapsed() > 30000)
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+} // namespace
+
+TEST_F(CommandLineTest, TermAndHangUpEndTheRunLikeCtrlCAndThenEndTheProgram)
+{
+    manyFiles(dir.filePath("big"), 30000);
+    const QString out = dir.filePath("out");
+    QDir().mkpath(out);
+    const QString fifo = out + "/pipe";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QStringList files = {out + "/c.pdf", out + "/c.csv", out + "/c.sqlite"};
+    struct Case {
+        int signal;
+        const char* when;
+        QByteArray shown; // on the terminal, when it is sent; empty: the FIFO waits for its reader
+    } cases[] = {
+        {SIGTERM, "while a FIFO waits for its reader", QByteArray()},
+        {SIGHUP, "while a FIFO waits for its reader", QByteArray()},
+        {SIGTERM, "during the walk", "items"},
+        {SIGTERM, "after the walk: table, listing, report", "sorting"},
+        {SIGHUP, "after the walk: table, listing, report", "sorting"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(strsignal(c.signal)) + " " + c.when);
+        for (const QString& file : files)
+            write(file.mid(dir.path().size() + 1), "old " + file.toUtf8());
+        const bool toFifo = c.shown.isEmpty();
+        // The PDF comes before the CSV, the database after it.
+        OnTerminal run({"--catalog", toFifo ? tree() : dir.filePath("big"), "--pdf", files[0], "--csv",
+                        toFifo ? fifo : files[1], "--sqlite", files[2]},
+                       OnTerminal::Error, dir.path());
+        ASSERT_TRUE(run.started());
+        if (toFifo)
+            ASSERT_TRUE(waitsFor(run.pid(), "wait_for_partner"));
+        else
+            ASSERT_TRUE(run.waitFor(c.shown)) << run.shown().constData();
+        ::kill(run.pid(), c.signal);
+        EXPECT_EQ(run.finish(), -1) << run.shown().constData(); // no exit of its own
+        EXPECT_EQ(run.endingSignal(), c.signal);
+        EXPECT_TRUE(run.shown().contains("zendrik: stopped")) << run.shown().constData();
+        if (toFifo)
+            EXPECT_TRUE(contentOf(files[0]).startsWith("%PDF-")); // complete before
+        else
+            EXPECT_EQ(contentOf(files[0]), "old " + files[0].toUtf8());
+        for (const QString& file : files.mid(1))
+            EXPECT_EQ(contentOf(file), "old " + file.toUtf8());
+        EXPECT_EQ(entries(out), QStringList({"c.csv", "c.pdf", "c.sqlite", "pipe"}));
+        EXPECT_EQ(typeOf(fifo), mode_t(S_IFIFO));
+    }
+}
+
+TEST_F(CommandLineTest, TheWindowQuitsOnTermAndHangUpAsQuitDoes)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        const QString home = dir.filePath(QStringLiteral("home%1").arg(signal));
+        QDir().mkpath(home);
+        QProcess window;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("LANG", "C.UTF-8");
+        env.insert("HOME", home);
+        env.insert("XDG_CONFIG_HOME", home + "/config");
+        env.insert("XDG_DATA_HOME", home + "/data");
+        window.setProcessEnvironment(env);
+        window.start(QStringLiteral(ZENDRIK_BINARY), QStringList());
+        ASSERT_TRUE(window.waitForStarted());
+        // A first launch writes its settings during start-up; the
+        // saved-location files are written only when it quits.
+        const QString settings = home + "/config/zendrik/zendrik.conf";
+        QElapsedTimer clock;
+        clock.start();
+        while (!QFile::exists(settings) && clock.elapsed() < 30000 && !window.waitForFinished(20)) {
+        }
+        ASSERT_TRUE(QFile::exists(settings)) << window.readAllStandardError().constData();
+        EXPECT_EQ(entries(home + "/data/zendrik"), QStringList());
+        ::kill(pid_t(window.processId()), signal);
+        if (!window.waitForFinished(30000)) {
+            window.kill();
+            window.waitForFinished();
+        }
+        EXPECT_EQ(window.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(window.exitCode(), 0) << window.readAllStandardError().constData();
+        EXPECT_EQ(entries(home + "/data/zendrik"),
+                  QStringList({"lastFolderCSV.info", "lastFolderSQLite.info", "lastFolderSelection.info"}));
+    }
 }
 
 TEST_F(CommandLineTest, OnATerminalNamesAreEscaped)
