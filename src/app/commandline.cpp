@@ -193,7 +193,15 @@ public:
     // The cause goes on a line of its own, after the message.
     void showFailure(const QString& message, const QString& explanation, const QString& cause) override
     {
-        showMessage(message, explanation);
+        // The run names a failed print by the report's footer path, which
+        // fits a printer; here it went to the --pdf file, which is what
+        // the user needs to hear about.
+        if (m_pdfFailed && message == Locales::Print_error()) {
+            m_pdfFailed = false;
+            showMessage(message, SavedLocation::shownName(m_options.pdf));
+        } else {
+            showMessage(message, explanation);
+        }
         if (!cause.isEmpty())
             say("zendrik: " + cause.toUtf8());
     }
@@ -258,10 +266,11 @@ public:
                 ++failures;
                 say("zendrik: the report could not be produced; no PDF written");
             }
-        } catch (const IOError& error) {
-            // The run reports the print error with this as its cause; the
-            // message names the folder, so the cause names the file.
-            throw IOError(error.number(), QFile::decodeName(m_options.pdf) + QStringLiteral(": ") + error.message());
+        } catch (const IOError&) {
+            // The run reports the print error, with the reason as its
+            // cause; showFailure() names the file.
+            m_pdfFailed = true;
+            throw;
         }
     }
 
@@ -291,6 +300,7 @@ private:
     const Options& m_options;
     bool m_progress;
     bool m_progressShown = false;
+    bool m_pdfFailed = false;
     QElapsedTimer m_clock;
     qint64 m_nextProgress = 0;
 };
@@ -519,7 +529,7 @@ int checkTargets(const Options& o, Frontend& frontend)
         try {
             ReplacingFile::checkCreatable(*output.file, output.streams);
         } catch (const IOError& error) {
-            frontend.showFailure(output.failure(), QFile::decodeName(*output.file), error.message());
+            frontend.showFailure(output.failure(), SavedLocation::shownName(*output.file), error.message());
             return 1;
         }
     }

@@ -32,6 +32,10 @@ public:
     {
         showMessageBox(nullptr, message, explanation);
     }
+    void showFailure(const QString& message, const QString& explanation, const QString& cause) override
+    {
+        showMessageBox(nullptr, message, explanationWithCause(explanation, cause));
+    }
     std::optional<QByteArray> chooseFolder(const QByteArray&, const QString&) override { return {}; }
     std::optional<QByteArray> chooseSaveFile(const QByteArray&, const QString&, const QString&) override { return {}; }
     void printCatalog() override {}

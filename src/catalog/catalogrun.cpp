@@ -182,7 +182,10 @@ void Main(const QByteArray& folderGiven)
         phase = Phase::Other;
 
         if (!found) {
-            if (!walked.gaveUp)
+            // A loop of links is no missing folder: it cannot be read.
+            if (!walked.gaveUp && !job.unreachable.isEmpty())
+                ShowFailure(Locales::Folder_read_error(), QString::fromUtf8(folder), job.unreachable);
+            else if (!walked.gaveUp)
                 ShowMessage(Locales::Folder_not_found(), QString::fromUtf8(folder));
             return;
         }

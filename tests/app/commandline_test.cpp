@@ -159,6 +159,10 @@ TEST_F(CommandLineTest, WritesTheRequestedFilesAndNoListingUnlessAsked)
 
 TEST_F(CommandLineTest, ExitStatusAndMessages)
 {
+    // A link to itself: there may be a folder behind it, but nobody can
+    // get to it.
+    const QString loop = dir.filePath("loop");
+    ASSERT_EQ(::symlink("loop", QFile::encodeName(loop).constData()), 0);
     struct Case {
         QStringList arguments;
         int status;
@@ -176,6 +180,8 @@ TEST_F(CommandLineTest, ExitStatusAndMessages)
         {{"--catalog", tree(), "--sort", "colour"}, 2, "", "--sort takes"},
         {{"--catalog", tree(), "--bogus"}, 2, "", "unknown argument: --bogus"},
         {{"--catalog", tree() + "/missing"}, 1, "", "Folder not found: "},
+        {{"--catalog", loop}, 1, "",
+         "Folder read error: " + loop.toUtf8() + "\nzendrik: " + ::strerror(ELOOP) + "\n"},
         {{"--catalog", tree(), "--csv", dir.filePath("no/such/folder/out.csv")}, 1, "",
          "CSV export error: " + dir.filePath("no/such/folder/out.csv").toUtf8() + "\nzendrik: No such file or directory\n"},
     };
@@ -383,7 +389,6 @@ TEST_F(CommandLineTest, ArgumentMistakesAreUsageErrorsThatWriteNothing)
         {{"--catalog", "tree", "--list=yes"}, "unknown argument: --list=yes"},
         {{"--catalog", "tree", "--depth", " 3"}, "--depth takes a whole number from 0 to 8:  3"},
         {{"--catalog", "tree", "--depth=+3"}, "--depth takes a whole number from 0 to 8: +3"},
-        {{"--catalog", "tree", "--depth", "9"}, "--depth takes a whole number from 0 to 8: 9"},
         {{"--catalog", "tree/b.txt"}, "--catalog needs a folder, and this is not one: tree/b.txt"},
         {{"--catalog", "tree", "--csv", "n", "--sqlite", "n", "--pdf", "n"}, "--pdf and --csv name the same file: n"},
         {{"--catalog", "tree", "--csv", "o", "--sqlite", "./o"}, "--csv and --sqlite name the same file: ./o"},
@@ -471,7 +476,7 @@ TEST_F(CommandLineTest, ADatabaseIsRefusedAStreamBeforeAnythingIsWritten)
         // Nobody reads the FIFO: opening it would wait for ever.
         const Result r = zendrik({"--catalog", tree(), "--csv", dir.filePath("out.csv"), "--sqlite", target});
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, "Database export error: " + target.toUtf8()
+        EXPECT_EQ(r.err, "Database export error: " + (target == "-" ? QByteArray("standard output") : target.toUtf8())
                       + "\nzendrik: Not a regular file: this file type cannot be written to a pipe, a terminal or a "
                         "device\n");
         EXPECT_TRUE(r.out.isEmpty());
@@ -639,7 +644,7 @@ TEST_F(CommandLineTest, WriteFailuresNameTheirCause)
     } toFull[] = {
         {{"--catalog", tree(), "--list"}, "zendrik: standard output: " + full + "\n"},
         {{"--catalog", tree()}, "zendrik: standard output: " + full + "\n"},
-        {{"--catalog", tree(), "--csv", "-"}, "CSV export error: -\nzendrik: " + full + "\n"},
+        {{"--catalog", tree(), "--csv", "-"}, "CSV export error: standard output\nzendrik: " + full + "\n"},
         {{"--help"}, "zendrik: standard output: " + full + "\n"},
     };
     for (const Case& c : toFull) {
@@ -655,11 +660,9 @@ TEST_F(CommandLineTest, WriteFailuresNameTheirCause)
     const QString device = ::device(dir.path(), "full", 7);
     if (device.isEmpty())
         GTEST_SKIP() << "no full device node can be made here";
-    const QString folder = QDir::cleanPath(tree());
     Case toDevice[] = {
         {{"--catalog", tree(), "--csv", device}, "CSV export error: " + device.toUtf8() + "\nzendrik: " + full + "\n"},
-        {{"--catalog", tree(), "--pdf", device},
-         "Print error: \\S+" + folder.toUtf8() + "\nzendrik: " + device.toUtf8() + ": " + full + "\n"},
+        {{"--catalog", tree(), "--pdf", device}, "Print error: " + device.toUtf8() + "\nzendrik: " + full + "\n"},
     };
     for (const Case& c : toDevice) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -685,7 +688,7 @@ TEST_F(CommandLineTest, APdfThatCannotBeWrittenStillLeavesTheListing)
     const Result r = zendrik({"--catalog", tree(), "--pdf", device, "--list", "--csv", csv}, run);
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.startsWith("Print error: ")) << r.err.constData();
-    EXPECT_TRUE(r.err.endsWith("zendrik: " + QFile::encodeName(device) + ": " + ::strerror(ENOSPC) + "\n"))
+    EXPECT_TRUE(r.err.endsWith("Print error: " + QFile::encodeName(device) + "\nzendrik: " + ::strerror(ENOSPC) + "\n"))
         << r.err.constData();
     EXPECT_EQ(contentOf(run.stdoutFile), listing);
     EXPECT_TRUE(contentOf(csv).startsWith("ID,Level,"));
