@@ -21,6 +21,8 @@
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -601,9 +603,41 @@ TEST_F(CommandLineTest, OutputsThatMeetThroughLinksCollideWhetherOrNotTheFileIsT
     EXPECT_TRUE(contentOf(dir.filePath("other.pdf")).startsWith("%PDF-"));
 }
 
+namespace {
+// A folder given a file attribute (chattr +i, +a) for the life of the
+// object; attributes stop even root. set() is false where the file system
+// keeps none or we may not set them.
+class FolderAttribute {
+public:
+    FolderAttribute(const QString& folder, int flag) : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        int flags = 0;
+        m_set = m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0
+            && (m_old = flags, flags |= flag, ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0);
+    }
+    ~FolderAttribute()
+    {
+        if (m_set)
+            ::ioctl(m_fd, FS_IOC_SETFLAGS, &m_old);
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool set() const { return m_set; }
+
+private:
+    int m_fd;
+    int m_old = 0;
+    bool m_set = false;
+};
+} // namespace
+
 TEST_F(CommandLineTest, AnOutputThatCannotBeCreatedIsRefusedBeforeTheWalk)
 {
     write("plain", "x");
+    QDir(dir.path()).mkpath("immutable");
+    QDir(dir.path()).mkpath("append-only");
+    const FolderAttribute immutable(dir.filePath("immutable"), FS_IMMUTABLE_FL);
+    const FolderAttribute appendOnly(dir.filePath("append-only"), FS_APPEND_FL);
     QDir(dir.path()).mkpath("ro");
     TmpfsMount readOnly(QFile::encodeName(dir.filePath("ro")), "size=64k,mode=0777");
     const bool roMounted = readOnly.mounted()
@@ -617,6 +651,10 @@ TEST_F(CommandLineTest, AnOutputThatCannotBeCreatedIsRefusedBeforeTheWalk)
         {{"--csv", "nodir/x.csv"}, "CSV export error: nodir/x.csv", ENOENT},
         {{"--pdf", "plain/x.pdf"}, "Print error: plain/x.pdf", ENOTDIR},
         {{"--csv", "ok.csv", "--sqlite", "ro/x.sqlite"}, "Database export error: ro/x.sqlite", EROFS},
+        // Root may write there by its rights, but the attributes say no:
+        // the rename, or the removal of the temporary file, would fail.
+        {{"--csv", "immutable/x.csv"}, "CSV export error: immutable/x.csv", EPERM},
+        {{"--pdf", "append-only/x.pdf"}, "Print error: append-only/x.pdf", EPERM},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.outputs.join(' ').toStdString());
@@ -624,12 +662,17 @@ TEST_F(CommandLineTest, AnOutputThatCannotBeCreatedIsRefusedBeforeTheWalk)
             std::printf("[ skipped  ] read-only mount: %s\n", qPrintable(readOnly.failure()));
             continue;
         }
+        if (c.error == EPERM && !(immutable.set() && appendOnly.set())) {
+            std::printf("[ skipped  ] file attributes cannot be set here\n");
+            continue;
+        }
         // The folder to catalog is not there either: refused before the
         // walk, the run never gets to say so.
         const Result r = zendrik(QStringList{"--catalog", "missing"} + c.outputs, dir.path());
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, c.message + "\nzendrik: " + ::strerror(c.error) + "\n");
-        EXPECT_EQ(entries(dir.path()), QStringList({"plain", "ro", "tree"}));
+        EXPECT_EQ(entries(dir.path()), QStringList({"append-only", "immutable", "plain", "ro", "tree"}));
+        EXPECT_EQ(entries(dir.filePath("append-only")), QStringList());
     }
 }
 
