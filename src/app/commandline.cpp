@@ -27,9 +27,9 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
-#include <pthread.h>
 #include <memory>
 #include <optional>
+#include <pthread.h>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -115,9 +115,10 @@ void installInterruptHandler()
     // that the run hears the first one.
     action.sa_flags = SA_RESETHAND;
     for (const int signal : EndingSignals) {
-        // One the caller chose to ignore (`nohup`) stays ignored.
+        // SIGTERM or SIGHUP that the caller chose to ignore (`nohup`)
+        // stays ignored.
         struct sigaction previous {};
-        if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
+        if (signal != SIGINT && ::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
             continue;
         ::sigaction(signal, &action, nullptr);
     }

@@ -314,8 +314,9 @@ void ReplacingFile::checkCreatable(const QByteArray& target, Streams streams)
     // The temporary file is created in the folder and renamed there.
     if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
         failWithErrno(errno);
-    // access() lets root through on a read-only mount on some systems and
-    // never looks at the attributes below.
+    // For root, access() passes whatever the mode bits say; the mount's
+    // read-only flag (which some network file systems leave to the server)
+    // and the attributes below still stop it.
     struct statvfs volume;
     if (::statvfs(folder.constData(), &volume) == 0 && (volume.f_flag & ST_RDONLY))
         failWithErrno(EROFS);

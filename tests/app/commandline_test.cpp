@@ -303,8 +303,19 @@ public:
         for (QByteArray& e : env)
             envp.push_back(e.data());
         envp.push_back(nullptr);
-        if (posix_spawn(&m_pid, ZENDRIK_BINARY, &actions, nullptr, argp.data(), envp.data()) != 0)
+        // The signals the tests send take their usual course, whatever the
+        // test runner ignores (`nohup`).
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+            sigaddset(&defaults, signal);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        if (posix_spawn(&m_pid, ZENDRIK_BINARY, &actions, &attributes, argp.data(), envp.data()) != 0)
             m_pid = -1;
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         ::close(slave);
         ::close(null);
@@ -940,6 +951,10 @@ TEST_F(CommandLineTest, TheWindowQuitsOnTermAndHangUpAsQuitDoes)
         env.insert("XDG_CONFIG_HOME", home + "/config");
         env.insert("XDG_DATA_HOME", home + "/data");
         window.setProcessEnvironment(env);
+        window.setChildProcessModifier([] {
+            std::signal(SIGTERM, SIG_DFL); // whatever the test runner ignores
+            std::signal(SIGHUP, SIG_DFL);
+        });
         window.start(QStringLiteral(ZENDRIK_BINARY), QStringList());
         ASSERT_TRUE(window.waitForStarted());
         // A first launch writes its settings during start-up; the
