@@ -134,6 +134,11 @@
         <translation>Undtagelse ved eksport af database</translation>
     </message>
     <message>
+        <source>Standard_output</source>
+        <extracomment>standard output</extracomment>
+        <translation>standardoutput</translation>
+    </message>
+    <message>
         <source>No_response_from_the_server</source>
         <extracomment>No response from the server</extracomment>
         <translation>Intet svar fra serveren</translation>

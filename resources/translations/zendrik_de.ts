@@ -134,6 +134,11 @@
         <translation>Ausnahme beim Datenbankexport</translation>
     </message>
     <message>
+        <source>Standard_output</source>
+        <extracomment>standard output</extracomment>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
         <source>No_response_from_the_server</source>
         <extracomment>No response from the server</extracomment>
         <translation>Keine Antwort vom Server</translation>

@@ -134,6 +134,11 @@
         <translation>Excepción al exportar la base de datos</translation>
     </message>
     <message>
+        <source>Standard_output</source>
+        <extracomment>standard output</extracomment>
+        <translation>salida estándar</translation>
+    </message>
+    <message>
         <source>No_response_from_the_server</source>
         <extracomment>No response from the server</extracomment>
         <translation>No hay respuesta del servidor</translation>

@@ -134,6 +134,11 @@
         <translation>Exception lors de l’exportation de la base de données</translation>
     </message>
     <message>
+        <source>Standard_output</source>
+        <extracomment>standard output</extracomment>
+        <translation>sortie standard</translation>
+    </message>
+    <message>
         <source>No_response_from_the_server</source>
         <extracomment>No response from the server</extracomment>
         <translation>Aucune réponse du serveur</translation>

@@ -134,6 +134,11 @@
         <translation>Eccezione durante l’esportazione del database</translation>
     </message>
     <message>
+        <source>Standard_output</source>
+        <extracomment>standard output</extracomment>
+        <translation>output standard</translation>
+    </message>
+    <message>
         <source>No_response_from_the_server</source>
         <extracomment>No response from the server</extracomment>
         <translation>Nessuna risposta dal server</translation>

@@ -134,6 +134,11 @@
         <translation>データベース書き出し例外</translation>
     </message>
     <message>
+        <source>Standard_output</source>
+        <extracomment>standard output</extracomment>
+        <translation>標準出力</translation>
+    </message>
+    <message>
         <source>No_response_from_the_server</source>
         <extracomment>No response from the server</extracomment>
         <translation>サーバから応答がありません</translation>

@@ -134,6 +134,11 @@
         <translation>Uitzondering bij exporteren van database</translation>
     </message>
     <message>
+        <source>Standard_output</source>
+        <extracomment>standard output</extracomment>
+        <translation>standaarduitvoer</translation>
+    </message>
+    <message>
         <source>No_response_from_the_server</source>
         <extracomment>No response from the server</extracomment>
         <translation>Geen reactie van de server</translation>

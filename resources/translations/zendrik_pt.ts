@@ -134,6 +134,11 @@
         <translation>Exceção ao exportar o banco de dados</translation>
     </message>
     <message>
+        <source>Standard_output</source>
+        <extracomment>standard output</extracomment>
+        <translation>saída padrão</translation>
+    </message>
+    <message>
         <source>No_response_from_the_server</source>
         <extracomment>No response from the server</extracomment>
         <translation>Sem resposta do servidor</translation>

@@ -134,6 +134,11 @@
         <translation>Исключение при экспорте базы данных</translation>
     </message>
     <message>
+        <source>Standard_output</source>
+        <extracomment>standard output</extracomment>
+        <translation>стандартный вывод</translation>
+    </message>
+    <message>
         <source>No_response_from_the_server</source>
         <extracomment>No response from the server</extracomment>
         <translation>Нет ответа от сервера</translation>

@@ -134,6 +134,11 @@
         <translation>Undantag vid databasexport</translation>
     </message>
     <message>
+        <source>Standard_output</source>
+        <extracomment>standard output</extracomment>
+        <translation>standard ut</translation>
+    </message>
+    <message>
         <source>No_response_from_the_server</source>
         <extracomment>No response from the server</extracomment>
         <translation>Inget svar från servern</translation>

@@ -71,20 +71,27 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Makes a folder and any missing folder above it; 0, or errno.
-int makeFolders(const QByteArray& path)
+// Makes a folder and any missing folder above it. The folder it failed
+// at (itself, or a file on the way where a folder should be) and errno;
+// an error of 0 when it is there.
+struct FolderFailure {
+    int error = 0;
+    QByteArray at;
+};
+FolderFailure makeFolders(const QByteArray& path)
 {
     struct stat st;
     if (::stat(path.constData(), &st) == 0)
-        return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+        return {S_ISDIR(st.st_mode) ? 0 : ENOTDIR, path};
     const int slash = path.lastIndexOf('/');
     if (slash > 0) {
-        if (const int error = makeFolders(path.left(slash)))
-            return error;
+        const FolderFailure above = makeFolders(path.left(slash));
+        if (above.error != 0)
+            return above;
     }
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return errno;
-    return 0;
+        return {errno, path};
+    return {};
 }
 
 // A saved-location file's token: all its bytes, or nothing for a missing
@@ -158,9 +165,9 @@ QString standardFolder(QStandardPaths::StandardLocation location, const char* un
 }
 
 // Start-up says what went wrong through the face, and the application ends.
-bool failStartUp(const QString& message, const QString& explanation)
+bool failStartUp(const QString& message, const QString& explanation, const QString& cause = QString())
 {
-    Main::ShowMessage(message, explanation);
+    Main::ShowFailure(message, explanation, cause);
     return false;
 }
 
@@ -207,7 +214,9 @@ QString supportFolder()
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (dataHome.isEmpty())
         return QString();
-    return dataHome + QLatin1Char('/') + Main::state().app.applicationDataFolder;
+    // Without HOME the data folder is "//.local/share": said and used as
+    // the one path it is.
+    return QDir::cleanPath(dataHome + QLatin1Char('/') + Main::state().app.applicationDataFolder);
 }
 
 bool Event_Opening()
@@ -231,8 +240,16 @@ bool Event_Opening()
                 return failStartUp(Locales::Folder_access_error(),
                                    standardFolder(QStandardPaths::GenericDataLocation, "/.local/share"));
             const QString support = supportFolder();
-            if (const int error = makeFolders(QFile::encodeName(support)))
-                return failStartUp(Locales::Folder_create_error() + QLatin1Char(' ') + QString::number(error), support);
+            const FolderFailure created = makeFolders(QFile::encodeName(support));
+            if (created.error != 0) {
+                // The number alone says nothing to the user: the reason in
+                // words, and the folder on the way where it is not the
+                // support folder itself.
+                const QString at = QFile::decodeName(created.at);
+                const QString reason = systemError(created.error);
+                return failStartUp(Locales::Folder_create_error() + QLatin1Char(' ') + QString::number(created.error),
+                                   support, at == support ? reason : at + QStringLiteral(": ") + reason);
+            }
             if (NSUserDefaults::preferencesFolder().isEmpty())
                 return failStartUp(Locales::Folder_access_error(),
                                    standardFolder(QStandardPaths::GenericConfigLocation, "/.config"));

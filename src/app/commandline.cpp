@@ -31,6 +31,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <pthread.h>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,12 +61,15 @@ QByteArray usage()
             "  -V, --version       show the version\n"
             "\n"
             "A FILE of - is standard output; a FIFO, a terminal or a device is written\n"
-            "through (not --sqlite, which needs a regular file). Only one output can go\n"
-            "to standard output, and no two outputs to the same file.\n"
+            "through (not --sqlite, which needs a regular file), and so is a path of one\n"
+            "of the program's own descriptors (/dev/stdout, /dev/fd/N), at its own offset.\n"
+            "Only one output can go to standard output, and no two outputs to the same\n"
+            "file. Each output's folder is checked before the walk.\n"
             "\n"
             "Messages go to standard error. Exit status: 0 after a complete run,\n"
             "1 when the run reported a failure or was interrupted, 2 for bad arguments.\n"
-            "Ctrl-C ends the run at any point without replacing any further file.\n";
+            "Ctrl-C ends the run at any point without replacing any further file;\n"
+            "SIGTERM and SIGHUP do the same, then end the program by that signal.\n";
     return text;
 }
 
@@ -90,13 +94,19 @@ struct Options {
 // that waits for it reads the pipe and makes it the Stop button's request;
 // after the walk no event loop runs, and the run asks for the flag between
 // its steps and inside its long loops (Frontend::interruptRequested).
+// SIGTERM and SIGHUP (`kill`, a closed terminal) end the run the same way,
+// so that no file is replaced after them and no temporary file is left.
 volatile std::sig_atomic_t g_interrupted = 0;
+volatile std::sig_atomic_t g_endingSignal = 0;
 int g_interruptPipe[2] = {-1, -1};
+const int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-void onInterrupt(int)
+void onInterrupt(int signal)
 {
     const int savedErrno = errno;
     g_interrupted = 1;
+    if (g_endingSignal == 0)
+        g_endingSignal = signal;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(g_interruptPipe[1], &byte, 1);
     errno = savedErrno;
@@ -111,7 +121,33 @@ void installInterruptHandler()
     // SA_RESTART: a write that waits for the reader of a FIFO returns, so
     // that the run hears the first one.
     action.sa_flags = SA_RESETHAND;
-    ::sigaction(SIGINT, &action, nullptr);
+    for (const int signal : EndingSignals) {
+        // SIGTERM or SIGHUP that the caller chose to ignore (`nohup`)
+        // stays ignored.
+        struct sigaction previous {};
+        if (signal != SIGINT && ::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
+            continue;
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
+// After a run that SIGTERM or SIGHUP ended and cleaned up after: ends the
+// process by that signal, so that its parent sees what ended it (a shell's
+// `$?` of 143, a service manager's "killed by TERM"). Ctrl-C keeps exit
+// status 1.
+void endBySignalReceived()
+{
+    const int signal = g_endingSignal;
+    if (signal != SIGTERM && signal != SIGHUP)
+        return;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::signal(signal, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    std::raise(signal);
 }
 
 // Standard error as its reader sees it: escaped on a terminal, where a
@@ -220,8 +256,9 @@ bool writePdf(const Catalog& catalog, const QByteArray& file)
             return false;
         }
     } catch (const IOError& error) {
-        // The message names the folder, so the cause names the file.
-        Main::ShowPrintError(catalog, QFile::decodeName(file) + QStringLiteral(": ") + error.message());
+        // The print step names a printer's failure by the report's footer
+        // path; here the report went to a file, which is what to name.
+        Main::ShowFailure(Locales::Print_error(), SavedLocation::shownName(file), error.message());
         return false;
     }
     return true;
@@ -332,19 +369,52 @@ bool goesToStdout(const QByteArray& file)
 }
 
 // A key that is the same for two names of one file: its device and inode
-// when it exists, else its absolute path with the folder's links resolved
-// ("o", "./o" and "dir/../o" give one key).
+// when it exists, else the absolute path of the file that writing would
+// create, with every link on the way followed ("o", "./o", "dir/../o" and a
+// link to "o" give one key, whether "o" exists yet or not).
 QByteArray fileKey(const QByteArray& file)
 {
-    struct stat st;
-    if (::stat(file.constData(), &st) == 0)
+    auto inodeKey = [](const struct stat& st) {
         return "inode " + QByteArray::number(quint64(st.st_dev)) + ' ' + QByteArray::number(quint64(st.st_ino));
-    QByteArray folder = SavedLocation::parentFolder(file);
+    };
+    struct stat st;
+    if (const std::optional<int> fd = ReplacingFile::descriptorNamed(file)) {
+        if (::fstat(*fd, &st) == 0)
+            return inodeKey(st);
+        return "descriptor " + QByteArray::number(*fd);
+    }
+    if (::stat(file.constData(), &st) == 0)
+        return inodeKey(st);
+    QByteArray written = file;
+    try {
+        written = ReplacingFile::writtenFile(file);
+    } catch (const IOError&) {
+        // Links that go round: writing fails later, whatever the other output.
+    }
+    if (::stat(written.constData(), &st) == 0)
+        return inodeKey(st);
+    QByteArray folder = SavedLocation::parentFolder(written);
     if (char* real = ::realpath(folder.constData(), nullptr)) {
         folder = real;
         std::free(real);
     }
-    return "path " + folder + '/' + file.mid(file.lastIndexOf('/') + 1);
+    return "path " + folder + '/' + written.mid(written.lastIndexOf('/') + 1);
+}
+
+// A whole number written in digits only: no sign, no blanks, which
+// toInt() would let pass.
+std::optional<int> digitsValue(const QByteArray& value, int max)
+{
+    if (value.isEmpty() || value.size() > 9)
+        return std::nullopt;
+    for (const char c : value) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    }
+    const int number = value.toInt();
+    if (number > max)
+        return std::nullopt;
+    return number;
 }
 
 // Parses argv by hand so the folder and file names keep their exact bytes.
@@ -402,11 +472,10 @@ int parse(int argc, char** argv, Options& o)
             o.folder = value;
             haveFolder = true;
         } else if (isFlag("--depth")) {
-            bool ok = false;
-            const int depth = takeValue() ? value.toInt(&ok) : -1;
-            if (!ok || depth < 0 || depth > 8)
+            const std::optional<int> depth = takeValue() ? digitsValue(value, 8) : std::nullopt;
+            if (!depth)
                 return usageError("--depth takes a whole number from 0 to 8", value);
-            o.depth = depth;
+            o.depth = *depth;
         } else if (isFlag("--sort")) {
             const int field = takeValue() ? indexOf(value.constData(), {"name", "kind", "size", "modified", "created"}) : -1;
             if (field < 0)
@@ -465,15 +534,17 @@ int parse(int argc, char** argv, Options& o)
 }
 
 // An output that its file cannot take (a folder, a device that is not a
-// character device, a stream for the database) is refused before the run,
-// with the message its export would give. 0, else the exit status.
+// character device, a stream for the database) or that cannot be created
+// where it is asked for (no such folder, a read-only one) is refused
+// before the walk, which may take long, with the message its export would
+// give. 0, else the exit status.
 int checkTargets(const Options& o, Frontend& frontend)
 {
     for (const Output& output : outputsOf(o)) {
         try {
-            ReplacingFile::checkKind(*output.file, output.streams);
+            ReplacingFile::checkCreatable(*output.file, output.streams);
         } catch (const IOError& error) {
-            frontend.showFailure(output.failure(), QFile::decodeName(*output.file), error.message());
+            frontend.showFailure(output.failure(), SavedLocation::shownName(*output.file), error.message());
             return 1;
         }
     }
@@ -577,8 +648,13 @@ int run(int argc, char** argv)
         status = 1; // the run said why
     }
 
-    std::signal(SIGINT, SIG_DFL);
+    for (const int signal : EndingSignals) {
+        struct sigaction previous {};
+        if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == onInterrupt)
+            std::signal(signal, SIG_DFL);
+    }
     App::setFrontend(nullptr);
+    endBySignalReceived();
     // A walk given up on may still sit in a blocked read: leave without
     // running the destructors of what it might still be using.
     if (WalkJob::running() > 0) {

@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/commandline.h"
+#include "app/quitsignals.h"
 #include "app/windowmain.h"
 #include "catalog/walkjob.h"
 #include "settings/frontend.h"
@@ -7,6 +8,7 @@
 #include "settings/reporting.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <csignal>
@@ -29,6 +31,10 @@ public:
     void showMessage(const QString& message, const QString& explanation) override
     {
         showMessageBox(nullptr, message, explanation);
+    }
+    void showFailure(const QString& message, const QString& explanation, const QString& cause) override
+    {
+        showMessageBox(nullptr, message, explanationWithCause(explanation, cause));
     }
     std::optional<QByteArray> chooseFolder(const QByteArray&, const QString&) override { return {}; }
     std::optional<QByteArray> chooseSaveFile(const QByteArray&, const QString&, const QString&) override { return {}; }
@@ -72,6 +78,17 @@ int main(int argc, char** argv)
         && qtTexts.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
     App::setQuitHandler([] { QCoreApplication::quit(); });
+    // A logout or `kill`: quit as the Quit command does. A modal dialog
+    // would hold the quit back until someone closed it, and nobody will.
+    QuitSignals::install([] {
+        for (int i = 0; i < 16; ++i) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                break;
+            modal->close();
+        }
+        App::_Quit_Action();
+    });
 
     StartUpFrontend startUp;
     App::setFrontend(&startUp);

@@ -88,6 +88,13 @@ void showMessageBox(QWidget* parent, const QString& message, const QString& expl
     box.exec();
 }
 
+QString explanationWithCause(const QString& explanation, const QString& cause)
+{
+    if (cause.isEmpty() || explanation.isEmpty())
+        return explanation + cause;
+    return explanation + QLatin1Char('\n') + cause;
+}
+
 WindowMain::WindowMain(MainMenuBar* bar, QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(Locales::Window_Main());
@@ -351,6 +358,11 @@ void WindowMain::Button1_Pressed()
 void WindowMain::showMessage(const QString& message, const QString& explanation)
 {
     showMessageBox(this, message, explanation);
+}
+
+void WindowMain::showFailure(const QString& message, const QString& explanation, const QString& cause)
+{
+    showMessageBox(this, message, explanationWithCause(explanation, cause));
 }
 
 std::optional<QByteArray> WindowMain::chooseFolder(const QByteArray& initialFolder, const QString& actionCaption)

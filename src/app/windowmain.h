@@ -31,6 +31,7 @@ public:
 
     // Frontend: the core's questions
     void showMessage(const QString& message, const QString& explanation) override;
+    void showFailure(const QString& message, const QString& explanation, const QString& cause) override;
     std::optional<QByteArray> chooseFolder(const QByteArray& initialFolder, const QString& actionCaption) override;
     std::optional<QByteArray> chooseSaveFile(const QByteArray& initialFolder, const QString& filterName,
                                              const QString& extension) override;
@@ -107,3 +108,6 @@ private:
 // The one message dialog of the window and of start-up: a warning with a
 // single Close button in the interface language.
 void showMessageBox(QWidget* parent, const QString& message, const QString& explanation);
+// The explanation with the cause of a failure on a line of its own after
+// it: the box's smaller text has the room that a terminal gives the cause.
+QString explanationWithCause(const QString& explanation, const QString& cause);

@@ -206,7 +206,10 @@ static RunEnd runCatalog(const QByteArray& folderGiven, QByteArray& folder, bool
             end = RunEnd::Stopped;
 
         if (!found) {
-            if (!walked.gaveUp)
+            // A loop of links is no missing folder: it cannot be read.
+            if (!walked.gaveUp && !job.unreachable.isEmpty())
+                ShowFailure(Locales::Folder_read_error(), QString::fromUtf8(folder), job.unreachable);
+            else if (!walked.gaveUp)
                 ShowMessage(Locales::Folder_not_found(), QString::fromUtf8(folder));
             return;
         }

@@ -9,6 +9,9 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -54,6 +57,9 @@ void WalkJob::run()
         const QByteArray& folder = m_request.folder;
         if (!FileSystem::isFolder(folder)) {
             outcome = Outcome::NotFound;
+            struct stat st;
+            if (::stat(folder.constData(), &st) != 0 && errno != ENOENT && errno != ENOTDIR)
+                unreachable = QString::fromLocal8Bit(std::strerror(errno));
         } else {
             m_folderFound.store(true);
             bool recorded = false;

@@ -67,6 +67,10 @@ public:
     QByteArray walking; // the folder whose walk ran last, for messages
     std::exception_ptr error;
     QString recordFailure; // RecordFailed: the system's reason
+    // NotFound, where the folder may well be there but cannot be looked at
+    // (links that go round, a folder on the way that cannot be searched):
+    // the system's reason. Empty when it simply is not there.
+    QString unreachable;
     FolderWalk& walk() { return m_walk; }
     // The Files table of a complete walk, loaded as it went; null when it
     // was not asked for or could not be made.

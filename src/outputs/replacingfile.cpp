@@ -15,8 +15,11 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <pthread.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -73,6 +76,45 @@ QByteArray resolvedTarget(const QByteArray& target)
 QByteArray baseNameOf(const QByteArray& path)
 {
     return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// Whether `folder` (its links resolved) is where the kernel lists this
+// process's descriptors: /proc/PID/fd, or /proc/PID/task/TID/fd of one of
+// its threads.
+bool isOwnDescriptorFolder(const QByteArray& folder)
+{
+    const QByteArray own = "/proc/" + QByteArray::number(::getpid());
+    if (folder == own + "/fd")
+        return true;
+    if (!folder.startsWith(own + "/task/") || !folder.endsWith("/fd"))
+        return false;
+    const QByteArray thread = folder.mid(own.size() + 6, folder.size() - own.size() - 6 - 3);
+    return !thread.isEmpty() && !thread.contains('/');
+}
+
+std::optional<int> descriptorNumber(const QByteArray& name)
+{
+    if (name.isEmpty() || name.size() > 9)
+        return std::nullopt;
+    for (const char c : name) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    }
+    return name.toInt();
+}
+
+// The file attributes that stop even root from creating or renaming in a
+// folder, or from replacing a file (chattr +i, +a). File systems that keep
+// none answer nothing, and nothing is in the way.
+bool attributesForbidChange(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    const bool known = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    ::close(fd);
+    return known && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
 }
 
 // Writing to a pipe whose reader has gone raises SIGPIPE, which ends the
@@ -188,10 +230,50 @@ void ReplacingFile::setFailureHook(std::function<void(Stage)> hook)
     g_failureHook = std::move(hook);
 }
 
-ReplacingFile::TargetKind ReplacingFile::kindOf(const QByteArray& target)
+std::optional<int> ReplacingFile::descriptorNamed(const QByteArray& target)
 {
     if (target == "-")
-        return TargetKind::Stream;
+        return STDOUT_FILENO;
+    // /proc/self/fd/N is itself a link, to the file the descriptor was
+    // opened on: so each step looks at the folder before it follows the
+    // name, and never follows a descriptor's own entry.
+    QByteArray path = target;
+    for (int hops = 0; hops < 40; ++hops) {
+        const QByteArray folder = folderOf(path);
+        if (char* real = ::realpath(folder.constData(), nullptr)) {
+            const bool own = isOwnDescriptorFolder(QByteArray(real));
+            std::free(real);
+            if (own)
+                return descriptorNumber(baseNameOf(path));
+        }
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return std::nullopt;
+        QByteArray link(PATH_MAX, Qt::Uninitialized);
+        const ssize_t n = ::readlink(path.constData(), link.data(), size_t(link.size()));
+        if (n <= 0)
+            return std::nullopt;
+        link.truncate(n);
+        if (!link.startsWith('/'))
+            link.prepend(folder.endsWith('/') ? folder : folder + '/');
+        path = link;
+    }
+    return std::nullopt;
+}
+
+QByteArray ReplacingFile::writtenFile(const QByteArray& target)
+{
+    return resolvedTarget(target);
+}
+
+ReplacingFile::TargetKind ReplacingFile::kindOf(const QByteArray& target)
+{
+    if (const std::optional<int> fd = descriptorNamed(target)) {
+        struct stat st;
+        if (::fstat(*fd, &st) == 0 && S_ISDIR(st.st_mode))
+            return TargetKind::Folder;
+        return TargetKind::Stream; // a closed one fails to open as a stream
+    }
     struct stat st;
     // Nothing there yet, or nothing we can look at: open() will tell.
     if (::stat(target.constData(), &st) != 0)
@@ -235,6 +317,43 @@ void ReplacingFile::checkKind(const QByteArray& target, Streams streams)
         return;
     case TargetKind::Replaceable:
         return;
+    }
+}
+
+void ReplacingFile::checkCreatable(const QByteArray& target, Streams streams)
+{
+    checkKind(target, streams);
+    if (const std::optional<int> fd = descriptorNamed(target)) {
+        const int flags = ::fcntl(*fd, F_GETFL);
+        if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY)
+            failWithErrno(EBADF); // closed, or open for reading only (/dev/stdin)
+        return;
+    }
+    if (kindOf(target) != TargetKind::Replaceable)
+        return; // a FIFO or a device is opened as it is
+    const QByteArray file = resolvedTarget(target);
+    const QByteArray folder = folderOf(file);
+    struct stat st;
+    if (::stat(folder.constData(), &st) != 0)
+        failWithErrno(errno);
+    if (!S_ISDIR(st.st_mode))
+        failWithErrno(ENOTDIR);
+    // The temporary file is created in the folder and renamed there.
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        failWithErrno(errno);
+    // For root, access() passes whatever the mode bits say; the mount's
+    // read-only flag (which some network file systems leave to the server)
+    // and the attributes below still stop it.
+    struct statvfs volume;
+    if (::statvfs(folder.constData(), &volume) == 0 && (volume.f_flag & ST_RDONLY))
+        failWithErrno(EROFS);
+    if (attributesForbidChange(folder))
+        failWithErrno(EPERM);
+    if (::stat(file.constData(), &st) == 0) {
+        if (::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0)
+            failWithErrno(errno);
+        if (attributesForbidChange(file))
+            failWithErrno(EPERM);
     }
 }
 
@@ -284,8 +403,11 @@ void ReplacingFile::open()
 void ReplacingFile::openStream()
 {
     m_stream = true;
-    if (m_target == "-") {
-        m_fd = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+    // A descriptor of our own is written through where it stands: a copy
+    // shares its offset and its O_APPEND, so a log opened with >> keeps
+    // what it held.
+    if (const std::optional<int> fd = descriptorNamed(m_target)) {
+        m_fd = ::fcntl(*fd, F_DUPFD_CLOEXEC, 0);
         if (m_fd < 0)
             failWithErrno(errno);
         return;

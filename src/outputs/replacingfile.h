@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <functional>
+#include <optional>
 
 // Where an export goes. A regular file (or a name that does not exist yet)
 // is written beside itself and renamed over on commit(), so that a failure
@@ -37,8 +38,27 @@ public:
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // What `target` is now, following symbolic links.
+    // What `target` is now, following symbolic links. A name of one of the
+    // process's own descriptors is a stream, whatever it leads to.
     static TargetKind kindOf(const QByteArray& target);
+    // The process's own descriptor that `target` names: "-" (standard
+    // output), or a path that leads, through links, to an entry of the
+    // process's descriptor folder (/dev/stdout, /dev/stderr, /dev/fd/N,
+    // /proc/self/fd/N). Such a path is that descriptor, never the file it
+    // was opened on: opening it by name anew would truncate a log that the
+    // shell opened to append to, and a rename would replace it.
+    static std::optional<int> descriptorNamed(const QByteArray& target);
+    // The file that writing `target` would really write: its symbolic links
+    // followed, a link that leads nowhere yet to the name it leads to.
+    // IOError (ELOOP) for links that go round.
+    static QByteArray writtenFile(const QByteArray& target);
+    // checkKind(), and then whether the file could be created where it is
+    // asked for: its folder exists, is a folder and can be written (also
+    // where root's rights would let access() say yes: a read-only mount, an
+    // immutable or append-only folder), and an existing file can be
+    // replaced; a descriptor must be open. Creates nothing. The IOError that
+    // open() or commit() would raise later, with the system's reason.
+    static void checkCreatable(const QByteArray& target, Streams streams);
     // Raises the IOError that open() raises for what `target` is (a folder,
     // a block device or a socket, a stream where the format cannot be one),
     // without creating or opening anything.

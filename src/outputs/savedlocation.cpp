@@ -4,6 +4,7 @@
 #include "catalog/mainstate.h"
 #include "settings/errors.h"
 #include "settings/frontend.h"
+#include "settings/locales.h"
 #include "settings/reporting.h"
 
 #include <QDir>
@@ -63,6 +64,11 @@ QByteArray parentFolder(const QByteArray& file)
     return slash == 0 ? QByteArrayLiteral("/") : absolute.left(slash);
 }
 
+QString shownName(const QByteArray& file)
+{
+    return file == "-" ? Locales::Standard_output() : QFile::decodeName(file);
+}
+
 ExportTarget chooseExportFile(QByteArray& token, QString& path, const QString& filterName, const QString& extension,
                               const QString& dialogError)
 {
@@ -95,7 +101,7 @@ qint64 saveExport(const ExportSave& save, const std::optional<QByteArray>& given
     if (target.outcome != ExportTarget::Outcome::Chosen)
         return target.outcome == ExportTarget::Outcome::Cancelled ? 0 : -1;
     const auto failed = [&](const ZendrikError& error) {
-        Main::ShowFailure(save.writeError, QFile::decodeName(target.file), error.message());
+        Main::ShowFailure(save.writeError, shownName(target.file), error.message());
         return qint64(-1);
     };
     try {

@@ -23,6 +23,10 @@ QByteArray initialFolder(const QByteArray& token);
 // The folder that holds a chosen file, as an absolute path.
 QByteArray parentFolder(const QByteArray& file);
 
+// An export's file as messages name it: "-" is no file's name but standard
+// output, said in words.
+QString shownName(const QByteArray& file);
+
 // The save dialog of an export. It opens where `token` leads (else in
 // Documents); a chosen file's folder goes into `token` and `path` at once,
 // before anything is written, so it is remembered even when writing fails.

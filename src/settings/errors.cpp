@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <new>
+#include <system_error>
 #include <typeinfo>
 
 ZendrikError::ZendrikError(int number, QString message)
@@ -14,7 +15,18 @@ int errorNumber(const std::exception& error)
 {
     if (auto* own = dynamic_cast<const ZendrikError*>(&error))
         return own->number();
+    if (auto* system = dynamic_cast<const std::system_error*>(&error))
+        return system->code().value();
     return 0;
+}
+
+QString errorReason(const std::exception& error)
+{
+    if (auto* own = dynamic_cast<const ZendrikError*>(&error))
+        return own->message();
+    if (auto* system = dynamic_cast<const std::system_error*>(&error))
+        return QString::fromLocal8Bit(system->code().message());
+    return QString();
 }
 
 QString errorTypeName(const std::exception& error)

@@ -53,6 +53,11 @@ public:
     const char* what() const noexcept override { return "quit"; }
 };
 
-// The number and type name of any exception, ours or the library's.
+// The number and type name of any exception, ours or the library's. A
+// system error's number is the system's (EAGAIN when no thread can start).
 int errorNumber(const std::exception& error);
 QString errorTypeName(const std::exception& error);
+// What went wrong in words, where the error carries them: our own errors'
+// message, a system error's reason ("Resource temporarily unavailable");
+// else empty, rather than a library's internal text.
+QString errorReason(const std::exception& error);

@@ -12,6 +12,12 @@ public:
         else
             qWarning("%s: %s", qPrintable(message), qPrintable(explanation));
     }
+    void showFailure(const QString& message, const QString& explanation, const QString& cause) override
+    {
+        showMessage(message, explanation);
+        if (!cause.isEmpty())
+            qWarning("zendrik: %s", qPrintable(cause));
+    }
     std::optional<QByteArray> chooseFolder(const QByteArray&, const QString&) override { return {}; }
     std::optional<QByteArray> chooseSaveFile(const QByteArray&, const QString&, const QString&) override { return {}; }
     void printCatalog() override {}

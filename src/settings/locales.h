@@ -36,6 +36,7 @@
     X(Database_IO_error, "Database input/output error")                                     \
     X(Database_export_error, "Database export error")                                       \
     X(Database_export_exception, "Database export exception")                               \
+    X(Standard_output, "standard output")                                                   \
     X(No_response_from_the_server, "No response from the server")                           \
     X(Invalid_response_from_the_server, "Invalid response from the server")                 \
     X(is_up_to_date, "is up-to-date")                                                       \

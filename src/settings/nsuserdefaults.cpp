@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
@@ -121,7 +122,9 @@ void Flush()
     settings.sync();
     if (settings.status() != QSettings::NoError) {
         const int error = writeError(settings.fileName());
-        throw RuntimeError(error, QStringLiteral("The settings cannot be written to ") + settings.fileName());
+        // Said on the cause line: which file, and why, in the system's words.
+        throw RuntimeError(error, settings.fileName() + QStringLiteral(": ")
+                                      + QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 

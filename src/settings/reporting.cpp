@@ -45,8 +45,10 @@ bool HandleException(const std::exception& error, const QString& location)
         const QString typeName = errorTypeName(error);
         if (dynamic_cast<const QuitSignal*>(&error) || dynamic_cast<const IOError*>(&error))
             return true;
-        Main::ShowMessage(Locales::Text_Error() + QLatin1Char(' ') + QString::number(errorNumber(error)),
-                          typeName + QLatin1Char('\n') + location);
+        // The reason in words goes on the cause line: the number alone
+        // ("Error 20") tells the user nothing.
+        Main::ShowFailure(Locales::Text_Error() + QLatin1Char(' ') + QString::number(errorNumber(error)),
+                          typeName + QLatin1Char('\n') + location, errorReason(error));
         return true;
     } catch (...) {
         Main::ShowMessage(Locales::Text_Error(), Locales::Exception_in_App_HandleException());

@@ -24,6 +24,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 #include <QApplication>
 #include <QDialog>
 
@@ -111,18 +113,26 @@ TEST_F(Lifecycle, EverythingRememberedComesBackAtTheNextLaunch)
 
 TEST_F(Lifecycle, StartUpFailuresAreSaidAndOpenNoWindow)
 {
+    const QString notAFolder = QString::fromLocal8Bit(std::strerror(ENOTDIR));
     const struct {
         const char* name;
         std::function<void(Lifecycle&)> arrange;
         QString message;
         std::function<QString(Lifecycle&)> explanation;
+        std::function<QString(Lifecycle&)> cause; // the number in words, and where
     } cases[] = {
         {"the data home cannot hold the support folder",
          [](Lifecycle& t) { write(t.support(), "a file where the folder should be"); },
-         Locales::Folder_create_error() + " 20", [](Lifecycle& t) { return t.support(); }},
+         Locales::Folder_create_error() + " 20", [](Lifecycle& t) { return t.support(); },
+         [&](Lifecycle&) { return notAFolder; }},
+        {"a file where a folder above it should be",
+         [](Lifecycle& t) { write(QFileInfo(t.support()).path(), "a file where the data home should be"); },
+         Locales::Folder_create_error() + " 20", [](Lifecycle& t) { return t.support(); },
+         [&](Lifecycle& t) { return QFileInfo(t.support()).path() + ": " + notAFolder; }},
         {"a saved-location file cannot be read",
          [](Lifecycle& t) { block(t.tokenFile("lastFolderSelection.info")); }, Locales::Read_error(),
-         [](Lifecycle& t) { return t.tokenFile("lastFolderSelection.info") + "\nIs a directory"; }},
+         [](Lifecycle& t) { return t.tokenFile("lastFolderSelection.info") + "\nIs a directory"; },
+         [](Lifecycle&) { return QString(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,6 +147,7 @@ TEST_F(Lifecycle, StartUpFailuresAreSaidAndOpenNoWindow)
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].message, c.message);
         EXPECT_EQ(ui.messages[0].explanation, c.explanation(*this));
+        EXPECT_EQ(ui.messages[0].cause, c.cause(*this));
         EXPECT_EQ(App::windowMain(), nullptr);
     }
 }
@@ -187,6 +198,19 @@ TEST_F(Lifecycle, SavedLocationsThatCannotBeTokensAreIgnoredOnce)
         EXPECT_EQ(ui.messages.size(), 1u);
         EXPECT_TRUE(QFileInfo(path).isSymLink() || !QFileInfo(path).isFile() || QFileInfo(path).size() == 0);
     }
+}
+
+TEST_F(Lifecycle, SettingsThatCannotBeWrittenNameTheirFileAndWhy)
+{
+    // The settings' folder is a file: the first launch cannot write them.
+    const QString settings = NSUserDefaults::fileName();
+    write(QFileInfo(settings).path(), "a file where the settings folder should be");
+    NSUserDefaults::Close();
+    EXPECT_TRUE(App::Event_Opening());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].message, Locales::Text_Error() + " 20");
+    EXPECT_EQ(ui.messages[0].explanation, "RuntimeException\nMain.SavePreferences");
+    EXPECT_EQ(ui.messages[0].cause, settings + ": " + QString::fromLocal8Bit(std::strerror(ENOTDIR)));
 }
 
 TEST_F(Lifecycle, AFileThatCannotBeWrittenAtQuitStopsTheRest)

@@ -1,4 +1,6 @@
 
+#include "support/tmpfsmount.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -22,6 +24,9 @@
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -167,6 +172,10 @@ TEST_F(CommandLineTest, WritesTheRequestedFilesAndNoListingUnlessAsked)
 
 TEST_F(CommandLineTest, ExitStatusAndMessages)
 {
+    // A link to itself: there may be a folder behind it, but nobody can
+    // get to it.
+    const QString loop = dir.filePath("loop");
+    ASSERT_EQ(::symlink("loop", QFile::encodeName(loop).constData()), 0);
     struct Case {
         QStringList arguments;
         int status;
@@ -184,6 +193,8 @@ TEST_F(CommandLineTest, ExitStatusAndMessages)
         {{"--catalog", tree(), "--sort", "colour"}, 2, "", "--sort takes"},
         {{"--catalog", tree(), "--bogus"}, 2, "", "unknown argument: --bogus"},
         {{"--catalog", tree() + "/missing"}, 1, "", "Folder not found: "},
+        {{"--catalog", loop}, 1, "",
+         "Folder read error: " + loop.toUtf8() + "\nzendrik: " + ::strerror(ELOOP) + "\n"},
         {{"--catalog", tree(), "--csv", dir.filePath("no/such/folder/out.csv")}, 1, "",
          "CSV export error: " + dir.filePath("no/such/folder/out.csv").toUtf8() + "\nzendrik: No such file or directory\n"},
     };
@@ -303,8 +314,19 @@ public:
         for (QByteArray& e : env)
             envp.push_back(e.data());
         envp.push_back(nullptr);
-        if (posix_spawn(&m_pid, ZENDRIK_BINARY, &actions, nullptr, argp.data(), envp.data()) != 0)
+        // The signals the tests send take their usual course, whatever the
+        // test runner ignores (`nohup`).
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+            sigaddset(&defaults, signal);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        if (posix_spawn(&m_pid, ZENDRIK_BINARY, &actions, &attributes, argp.data(), envp.data()) != 0)
             m_pid = -1;
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         ::close(slave);
         ::close(null);
@@ -339,11 +361,12 @@ public:
     {
         while (readSome(60000)) {
         }
-        int status = 0;
-        ::waitpid(m_pid, &status, 0);
+        ::waitpid(m_pid, &m_status, 0);
         m_ended = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1;
     }
+    // After finish(): the signal that ended it, or 0.
+    int endingSignal() const { return WIFSIGNALED(m_status) ? WTERMSIG(m_status) : 0; }
     const QByteArray& shown() const { return m_shown; }
 
 private:
@@ -363,6 +386,7 @@ private:
     int m_master = -1;
     pid_t m_pid = -1;
     bool m_ended = false;
+    int m_status = 0;
     QByteArray m_shown;
 };
 
@@ -387,6 +411,8 @@ TEST_F(CommandLineTest, ArgumentMistakesAreUsageErrorsThatWriteNothing)
         {{"--catalog", "tree", "--list", "--list"}, "--list is given more than once"},
         {{"--catalog", "tree", "--pdf", "a.pdf", "--pdf", "b.pdf"}, "--pdf is given more than once"},
         {{"--catalog", "tree", "--list=yes"}, "unknown argument: --list=yes"},
+        {{"--catalog", "tree", "--depth", " 3"}, "--depth takes a whole number from 0 to 8:  3"},
+        {{"--catalog", "tree", "--depth=+3"}, "--depth takes a whole number from 0 to 8: +3"},
         {{"--catalog", "tree/b.txt"}, "--catalog needs a folder, and this is not one: tree/b.txt"},
         {{"--catalog", "tree", "--csv", "n", "--sqlite", "n", "--pdf", "n"}, "--pdf and --csv name the same file: n"},
         {{"--catalog", "tree", "--csv", "o", "--sqlite", "./o"}, "--csv and --sqlite name the same file: ./o"},
@@ -474,12 +500,201 @@ TEST_F(CommandLineTest, ADatabaseIsRefusedAStreamBeforeAnythingIsWritten)
         // Nobody reads the FIFO: opening it would wait for ever.
         const Result r = zendrik({"--catalog", tree(), "--csv", dir.filePath("out.csv"), "--sqlite", target});
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, "Database export error: " + target.toUtf8()
+        EXPECT_EQ(r.err, "Database export error: " + (target == "-" ? QByteArray("standard output") : target.toUtf8())
                       + "\nzendrik: Not a regular file: this file type cannot be written to a pipe, a terminal or a "
                         "device\n");
         EXPECT_TRUE(r.out.isEmpty());
         EXPECT_EQ(entries(dir.path()), QStringList({"pipe", "tree"}));
         EXPECT_EQ(typeOf(fifo), mode_t(S_IFIFO));
+    }
+}
+
+namespace {
+// zendrik with standard output and error appended to `log`, and `log`
+// open to append on descriptor 3 too, the way `>> log` leaves them.
+Result zendrikIntoLog(const QStringList& arguments, const QString& log, const QString& workingDir)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("LANG", "C.UTF-8");
+    env.insert("HOME", workingDir);
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(workingDir);
+    p.setStandardOutputFile(log, QIODevice::Append);
+    const QByteArray path = QFile::encodeName(log);
+    p.setChildProcessModifier([path] {
+        const int fd = ::open(path.constData(), O_WRONLY | O_APPEND);
+        if (fd >= 0 && fd != 3) {
+            ::dup2(fd, 3);
+            ::close(fd);
+        }
+    });
+    p.start(QStringLiteral(ZENDRIK_BINARY), arguments);
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return {-1, {}, "<killed: did not end>"};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, {}, p.readAllStandardError()};
+}
+} // namespace
+
+TEST_F(CommandLineTest, APathOfOneOfItsOwnDescriptorsIsThatDescriptor)
+{
+    const QString log = dir.filePath("run.log");
+    const QByteArray csv = zendrik({"--catalog", tree(), "--csv", "-"}).out;
+    ASSERT_TRUE(csv.startsWith("ID,Level,")) << csv.constData();
+    struct Case {
+        QStringList arguments;
+        int status;
+        QByteArray logAfterOld; // what follows the log's old line; "%PDF-" a start only
+    } cases[] = {
+        {{"--csv", "/dev/stdout"}, 0, csv},
+        {{"--csv", "/dev/fd/1"}, 0, csv},
+        {{"--csv", "/proc/self/fd/3"}, 0, csv},
+        {{"--csv", "/dev/fd/3", "--list"}, 2, QByteArray()}, // one file with the listing
+        {{"--csv", "out-link"}, 0, csv},                        // a link of our own to /dev/stdout
+        {{"--pdf", "/dev/stdout"}, 0, "%PDF-"},
+        {{"--sqlite", "/dev/stdout"}, 1, QByteArray()},
+        {{"--sqlite", "/proc/self/fd/3"}, 1, QByteArray()},
+        {{"--csv", "/dev/fd/9"}, 1, QByteArray()}, // not open: nothing to write to
+    };
+    ASSERT_EQ(::symlink("/dev/stdout", QFile::encodeName(dir.filePath("out-link")).constData()), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        write("run.log", "old line\n");
+        const Result r = zendrikIntoLog(QStringList{"--catalog", tree()} + c.arguments, log, dir.path());
+        EXPECT_EQ(r.status, c.status) << r.err.constData();
+        const QByteArray logged = contentOf(log);
+        EXPECT_TRUE(logged.startsWith("old line\n")) << logged.left(200).constData();
+        const QByteArray after = logged.mid(9);
+        if (c.status != 0)
+            EXPECT_TRUE(after.isEmpty()) << after.left(200).constData();
+        else if (c.logAfterOld == "%PDF-")
+            EXPECT_TRUE(after.startsWith("%PDF-") && after.trimmed().endsWith("%%EOF"));
+        else
+            EXPECT_EQ(after, c.logAfterOld);
+        EXPECT_EQ(typeOf(log), mode_t(S_IFREG));
+        EXPECT_EQ(typeOf(dir.filePath("out-link")), mode_t(S_IFLNK));
+        EXPECT_EQ(entries(dir.path()), QStringList({"out-link", "run.log", "tree"}));
+    }
+}
+
+TEST_F(CommandLineTest, OutputsThatMeetThroughLinksCollideWhetherOrNotTheFileIsThere)
+{
+    QDir(dir.path()).mkpath("real");
+    write("kept", "old");
+    const QByteArray base = QFile::encodeName(dir.path()) + '/';
+    const char* const links[][2] = {
+        {"to-new", "new.csv"},    // a file not there yet
+        {"also-to-new", "new.csv"},
+        {"chain", "to-new"},      // a link to a link to it
+        {"to-real", "real"},      // a folder on the way
+        {"to-kept", "kept"},
+    };
+    for (const auto& link : links)
+        ASSERT_EQ(::symlink(link[1], (base + link[0]).constData()), 0);
+    ASSERT_EQ(::link((base + "kept").constData(), (base + "hard").constData()), 0);
+    const QStringList before = entries(dir.path());
+    struct Case {
+        QStringList outputs;
+        int status;
+    } cases[] = {
+        {{"--csv", "to-new", "--pdf", "new.csv"}, 2},
+        {{"--csv", "to-new", "--sqlite", "also-to-new"}, 2},
+        {{"--pdf", "chain", "--csv", "./new.csv"}, 2},
+        {{"--csv", "to-real/x", "--sqlite", "real/x"}, 2},
+        {{"--csv", "to-kept", "--pdf", "kept"}, 2},
+        {{"--csv", "hard", "--sqlite", "kept"}, 2},
+        {{"--csv", "to-new", "--pdf", "other.pdf"}, 0}, // apart: both written
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outputs.join(' ').toStdString());
+        const Result r = zendrik(QStringList{"--catalog", "tree"} + c.outputs, dir.path());
+        EXPECT_EQ(r.status, c.status) << r.err.constData();
+        if (c.status == 2) {
+            EXPECT_TRUE(r.err.contains("name the same file")) << r.err.constData();
+            EXPECT_EQ(entries(dir.path()), before);
+            EXPECT_EQ(contentOf(dir.filePath("kept")), "old");
+        }
+    }
+    EXPECT_TRUE(contentOf(dir.filePath("new.csv")).startsWith("ID,Level,"));
+    EXPECT_EQ(typeOf(dir.filePath("to-new")), mode_t(S_IFLNK));
+    EXPECT_TRUE(contentOf(dir.filePath("other.pdf")).startsWith("%PDF-"));
+}
+
+namespace {
+// A folder given a file attribute (chattr +i, +a) for the life of the
+// object; attributes stop even root. set() is false where the file system
+// keeps none or we may not set them.
+class FolderAttribute {
+public:
+    FolderAttribute(const QString& folder, int flag) : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        int flags = 0;
+        m_set = m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0
+            && (m_old = flags, flags |= flag, ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0);
+    }
+    ~FolderAttribute()
+    {
+        if (m_set)
+            ::ioctl(m_fd, FS_IOC_SETFLAGS, &m_old);
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool set() const { return m_set; }
+
+private:
+    int m_fd;
+    int m_old = 0;
+    bool m_set = false;
+};
+} // namespace
+
+TEST_F(CommandLineTest, AnOutputThatCannotBeCreatedIsRefusedBeforeTheWalk)
+{
+    write("plain", "x");
+    QDir(dir.path()).mkpath("immutable");
+    QDir(dir.path()).mkpath("append-only");
+    const FolderAttribute immutable(dir.filePath("immutable"), FS_IMMUTABLE_FL);
+    const FolderAttribute appendOnly(dir.filePath("append-only"), FS_APPEND_FL);
+    QDir(dir.path()).mkpath("ro");
+    TmpfsMount readOnly(QFile::encodeName(dir.filePath("ro")), "size=64k,mode=0777");
+    const bool roMounted = readOnly.mounted()
+        && ::mount(nullptr, QFile::encodeName(dir.filePath("ro")).constData(), nullptr,
+                   MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    struct Case {
+        QStringList outputs;
+        QByteArray message;
+        int error;
+    } cases[] = {
+        {{"--csv", "nodir/x.csv"}, "CSV export error: nodir/x.csv", ENOENT},
+        {{"--pdf", "plain/x.pdf"}, "Print error: plain/x.pdf", ENOTDIR},
+        {{"--csv", "ok.csv", "--sqlite", "ro/x.sqlite"}, "Database export error: ro/x.sqlite", EROFS},
+        // Root may write there by its rights, but the attributes say no:
+        // the rename, or the removal of the temporary file, would fail.
+        {{"--csv", "immutable/x.csv"}, "CSV export error: immutable/x.csv", EPERM},
+        {{"--pdf", "append-only/x.pdf"}, "Print error: append-only/x.pdf", EPERM},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outputs.join(' ').toStdString());
+        if (c.error == EROFS && !roMounted) {
+            std::printf("[ skipped  ] read-only mount: %s\n", qPrintable(readOnly.failure()));
+            continue;
+        }
+        if (c.error == EPERM && !(immutable.set() && appendOnly.set())) {
+            std::printf("[ skipped  ] file attributes cannot be set here\n");
+            continue;
+        }
+        // The folder to catalog is not there either: refused before the
+        // walk, the run never gets to say so.
+        const Result r = zendrik(QStringList{"--catalog", "missing"} + c.outputs, dir.path());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, c.message + "\nzendrik: " + ::strerror(c.error) + "\n");
+        EXPECT_EQ(entries(dir.path()), QStringList({"append-only", "immutable", "plain", "ro", "tree"}));
+        EXPECT_EQ(entries(dir.filePath("append-only")), QStringList());
     }
 }
 
@@ -494,7 +709,7 @@ TEST_F(CommandLineTest, WriteFailuresNameTheirCause)
     } toFull[] = {
         {{"--catalog", tree(), "--list"}, "zendrik: standard output: " + full + "\n"},
         {{"--catalog", tree()}, "zendrik: standard output: " + full + "\n"},
-        {{"--catalog", tree(), "--csv", "-"}, "CSV export error: -\nzendrik: " + full + "\n"},
+        {{"--catalog", tree(), "--csv", "-"}, "CSV export error: standard output\nzendrik: " + full + "\n"},
         {{"--help"}, "zendrik: standard output: " + full + "\n"},
     };
     for (const Case& c : toFull) {
@@ -510,11 +725,9 @@ TEST_F(CommandLineTest, WriteFailuresNameTheirCause)
     const QString device = ::device(dir.path(), "full", 7);
     if (device.isEmpty())
         GTEST_SKIP() << "no full device node can be made here";
-    const QString folder = QDir::cleanPath(tree());
     Case toDevice[] = {
         {{"--catalog", tree(), "--csv", device}, "CSV export error: " + device.toUtf8() + "\nzendrik: " + full + "\n"},
-        {{"--catalog", tree(), "--pdf", device},
-         "Print error: \\S+" + folder.toUtf8() + "\nzendrik: " + device.toUtf8() + ": " + full + "\n"},
+        {{"--catalog", tree(), "--pdf", device}, "Print error: " + device.toUtf8() + "\nzendrik: " + full + "\n"},
     };
     for (const Case& c : toDevice) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -540,7 +753,7 @@ TEST_F(CommandLineTest, APdfThatCannotBeWrittenStillLeavesTheListing)
     const Result r = zendrik({"--catalog", tree(), "--pdf", device, "--list", "--csv", csv}, run);
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.startsWith("Print error: ")) << r.err.constData();
-    EXPECT_TRUE(r.err.endsWith("zendrik: " + QFile::encodeName(device) + ": " + ::strerror(ENOSPC) + "\n"))
+    EXPECT_TRUE(r.err.endsWith("Print error: " + QFile::encodeName(device) + "\nzendrik: " + ::strerror(ENOSPC) + "\n"))
         << r.err.constData();
     EXPECT_EQ(contentOf(run.stdoutFile), listing);
     EXPECT_TRUE(contentOf(csv).startsWith("ID,Level,"));
@@ -668,6 +881,112 @@ TEST_F(CommandLineTest, CtrlCEndsAWaitForTheReaderOfAFifo)
     EXPECT_EQ(run.finish(), 1);
     EXPECT_TRUE(run.shown().contains("zendrik: stopped")) << run.shown().constData();
     EXPECT_EQ(typeOf(fifo), mode_t(S_IFIFO));
+}
+
+namespace {
+// Waits until `pid` waits in the kernel for `what`, or 30 seconds pass.
+bool waitsFor(pid_t pid, const QByteArray& what)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!waitChannel(pid).contains(what)) {
+        if (clock.elapsed() > 30000)
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+} // namespace
+
+TEST_F(CommandLineTest, TermAndHangUpEndTheRunLikeCtrlCAndThenEndTheProgram)
+{
+    manyFiles(dir.filePath("big"), 30000);
+    const QString out = dir.filePath("out");
+    QDir().mkpath(out);
+    const QString fifo = out + "/pipe";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QStringList files = {out + "/c.pdf", out + "/c.csv", out + "/c.sqlite"};
+    struct Case {
+        int signal;
+        const char* when;
+        QByteArray shown; // on the terminal, when it is sent; empty: the FIFO waits for its reader
+    } cases[] = {
+        {SIGTERM, "while a FIFO waits for its reader", QByteArray()},
+        {SIGHUP, "while a FIFO waits for its reader", QByteArray()},
+        {SIGTERM, "during the walk", "items"},
+        {SIGTERM, "after the walk: table, listing, report", "sorting"},
+        {SIGHUP, "after the walk: table, listing, report", "sorting"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(strsignal(c.signal)) + " " + c.when);
+        for (const QString& file : files)
+            write(file.mid(dir.path().size() + 1), "old " + file.toUtf8());
+        const bool toFifo = c.shown.isEmpty();
+        // The PDF comes before the CSV, the database after it.
+        OnTerminal run({"--catalog", toFifo ? tree() : dir.filePath("big"), "--pdf", files[0], "--csv",
+                        toFifo ? fifo : files[1], "--sqlite", files[2]},
+                       OnTerminal::Error, dir.path());
+        ASSERT_TRUE(run.started());
+        if (toFifo)
+            ASSERT_TRUE(waitsFor(run.pid(), "wait_for_partner"));
+        else
+            ASSERT_TRUE(run.waitFor(c.shown)) << run.shown().constData();
+        ::kill(run.pid(), c.signal);
+        EXPECT_EQ(run.finish(), -1) << run.shown().constData(); // no exit of its own
+        EXPECT_EQ(run.endingSignal(), c.signal);
+        EXPECT_TRUE(run.shown().contains("zendrik: stopped")) << run.shown().constData();
+        if (toFifo)
+            EXPECT_TRUE(contentOf(files[0]).startsWith("%PDF-")); // complete before
+        else
+            EXPECT_EQ(contentOf(files[0]), "old " + files[0].toUtf8());
+        for (const QString& file : files.mid(1))
+            EXPECT_EQ(contentOf(file), "old " + file.toUtf8());
+        EXPECT_EQ(entries(out), QStringList({"c.csv", "c.pdf", "c.sqlite", "pipe"}));
+        EXPECT_EQ(typeOf(fifo), mode_t(S_IFIFO));
+    }
+}
+
+TEST_F(CommandLineTest, TheWindowQuitsOnTermAndHangUpAsQuitDoes)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        const QString home = dir.filePath(QStringLiteral("home%1").arg(signal));
+        QDir().mkpath(home);
+        QProcess window;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("LANG", "C.UTF-8");
+        env.insert("HOME", home);
+        env.insert("XDG_CONFIG_HOME", home + "/config");
+        env.insert("XDG_DATA_HOME", home + "/data");
+        window.setProcessEnvironment(env);
+        window.setChildProcessModifier([] {
+            std::signal(SIGTERM, SIG_DFL); // whatever the test runner ignores
+            std::signal(SIGHUP, SIG_DFL);
+        });
+        window.start(QStringLiteral(ZENDRIK_BINARY), QStringList());
+        ASSERT_TRUE(window.waitForStarted());
+        // A first launch writes its settings during start-up; the
+        // saved-location files are written only when it quits.
+        const QString settings = home + "/config/zendrik/zendrik.conf";
+        QElapsedTimer clock;
+        clock.start();
+        while (!QFile::exists(settings) && clock.elapsed() < 30000 && !window.waitForFinished(20)) {
+        }
+        ASSERT_TRUE(QFile::exists(settings)) << window.readAllStandardError().constData();
+        EXPECT_EQ(entries(home + "/data/zendrik"), QStringList());
+        ::kill(pid_t(window.processId()), signal);
+        if (!window.waitForFinished(30000)) {
+            window.kill();
+            window.waitForFinished();
+        }
+        EXPECT_EQ(window.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(window.exitCode(), 0) << window.readAllStandardError().constData();
+        EXPECT_EQ(entries(home + "/data/zendrik"),
+                  QStringList({"lastFolderCSV.info", "lastFolderSQLite.info", "lastFolderSelection.info"}));
+    }
 }
 
 TEST_F(CommandLineTest, OnATerminalNamesAreEscaped)
@@ -811,8 +1130,10 @@ TEST_F(CommandLineTest, EnvironmentFaultsEndTheRunWithOneMessage)
         EXPECT_EQ(old.readAll(), "old");
     }
 
-    // A folder where files can be made but not removed (append-only): the
-    // export fails at the rename, and the temporary file it leaves is named.
+    // A folder where files can be made but not removed (append-only): no
+    // file there could be replaced, so the output is refused before the
+    // walk, with nothing made in it. (What a temporary file that cannot be
+    // removed says is the ReplacingFile tests' business.)
     const QString kept = dir.filePath("kept");
     ASSERT_TRUE(QDir().mkpath(kept));
     write("kept/out.csv", "old");
@@ -824,10 +1145,7 @@ TEST_F(CommandLineTest, EnvironmentFaultsEndTheRunWithOneMessage)
     const QStringList left = QDir(kept).entryList(QDir::Files | QDir::Hidden);
     setAppendOnly(kept, false);
     EXPECT_EQ(r.status, 1);
-    ASSERT_EQ(left.size(), 2) << left.join(' ').toStdString();
-    const QString temporary = kept + '/' + (left[0] == "out.csv" ? left[1] : left[0]);
-    const QByteArray denied = std::strerror(EPERM);
-    EXPECT_EQ(ownMessages(r.err), "Temporary file not removed: " + QFile::encodeName(temporary) + "\nzendrik: " + denied
-                                      + "\nCSV export error: " + QFile::encodeName(kept + "/out.csv")
-                                      + "\nzendrik: " + denied + "\n");
+    EXPECT_EQ(left, QStringList({"out.csv"}));
+    EXPECT_EQ(ownMessages(r.err), "CSV export error: " + QFile::encodeName(kept + "/out.csv") + "\nzendrik: "
+                                      + std::strerror(EPERM) + "\n");
 }

@@ -234,10 +234,14 @@ TEST(WindowMessage, OneCloseButtonInTheInterfaceLanguage)
         const char* interfaceLanguage;
         const char* popupLanguage;
         QString explanation;
+        QString cause = {};   // a failure's, said on a line after the explanation
+        QString shown = "\x01"; // the smaller text, when not the explanation
     } cases[] = {
         {"en", "en", "/some/path"},
         {"de", "fr", "/some/path"}, // the button follows the interface, not the pop-up language
         {"ja", "en", ""},           // no explanation: the message alone
+        {"en", "en", "/some/path", "No space left on device", "/some/path\nNo space left on device"},
+        {"en", "en", "", "Not a directory", "Not a directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.interfaceLanguage);
@@ -257,10 +261,13 @@ TEST(WindowMessage, OneCloseButtonInTheInterfaceLanguage)
             icon = box->icon();
             box->buttons().first()->click();
         });
-        window.showMessage("Folder not found", c.explanation);
+        if (c.cause.isEmpty())
+            window.showMessage("Folder not found", c.explanation);
+        else
+            window.showFailure("Folder not found", c.explanation, c.cause);
         EXPECT_EQ(buttons, QStringList({Locales::Button_Close(c.interfaceLanguage)}));
         EXPECT_EQ(text, "Folder not found");
-        EXPECT_EQ(informative, c.explanation);
+        EXPECT_EQ(informative, c.shown == "\x01" ? c.explanation : c.shown);
         EXPECT_EQ(icon, QMessageBox::Warning);
     }
     Locales::setInterfaceLanguage("en");

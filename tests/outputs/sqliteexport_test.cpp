@@ -351,7 +351,9 @@ TEST_F(SqliteExportTest, AStreamCannotTakeADatabase)
         ui.saveAnswers.push_back(c.target);
         EXPECT_EQ(Main::ExportSQLite(), -1);
         ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messageTexts()[0], "Database export error | " + QFile::decodeName(c.target));
+        // "-" is no file's name: the message says what it is.
+        EXPECT_EQ(ui.messageTexts()[0], "Database export error | "
+                      + (c.target == "-" ? Locales::Standard_output() : QFile::decodeName(c.target)));
         EXPECT_TRUE(ui.messages[0].cause.startsWith("Not a regular file")) << ui.messages[0].cause.toStdString();
         EXPECT_EQ(Main::state().remembered.lastFolderSQLite, c.remembered);
         EXPECT_TRUE(Main::state().catalog.fileDatabase);

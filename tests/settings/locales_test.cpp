@@ -44,6 +44,7 @@ const struct EnglishText {
     {"Database_IO_error", "Database input/output error"},
     {"Database_export_error", "Database export error"},
     {"Database_export_exception", "Database export exception"},
+    {"Standard_output", "standard output"}, // "-" named in a message
     {"No_response_from_the_server", "No response from the server"},
     {"Invalid_response_from_the_server", "Invalid response from the server"},
     {"is_up_to_date", "is up-to-date"},
@@ -136,7 +137,7 @@ TEST(Locales, EnglishTextsAreExact)
     }
     // Every key, in table order, and no other.
     EXPECT_EQ(Locales::keys(), keys);
-    EXPECT_EQ(Locales::keys().size(), 88);
+    EXPECT_EQ(Locales::keys().size(), 89);
 
     // The accessors give the same texts.
     EXPECT_EQ(Locales::Text_Select("en"), QString::fromUtf8("Select\u2026"));

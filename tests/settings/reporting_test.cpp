@@ -11,6 +11,7 @@
 #include <functional>
 #include <new>
 #include <stdexcept>
+#include <system_error>
 
 namespace {
 // A frontend whose message dialog itself fails once.
@@ -36,14 +37,19 @@ TEST(HandleException, ComposesNumberTypeAndLocation)
         std::function<void()> raise;
         QString message;
         QString explanation;
+        QString cause; // the reason in words, where the error has one
     } cases[] = {
-        {[] { throw DatabaseError(19, "constraint"); }, "Error 19", "DatabaseException\nMain.LoadDatabase"},
-        {[] { throw RuntimeError(0, "x"); }, "Error 0", "RuntimeException\nMain.LoadDatabase"},
-        {[] { throw ShellNotAvailableError(7, "x"); }, "Error 7", "ShellNotAvailableException\nMain.LoadDatabase"},
-        {[] { throw std::bad_alloc(); }, "Error 0", "OutOfMemoryException\nMain.LoadDatabase"},
-        {[] { throw std::out_of_range("row"); }, "Error 0", "std::out_of_range\nMain.LoadDatabase"},
+        {[] { throw DatabaseError(19, "constraint"); }, "Error 19", "DatabaseException\nMain.LoadDatabase", "constraint"},
+        {[] { throw RuntimeError(0, "x"); }, "Error 0", "RuntimeException\nMain.LoadDatabase", "x"},
+        {[] { throw ShellNotAvailableError(7, "x"); }, "Error 7", "ShellNotAvailableException\nMain.LoadDatabase", "x"},
+        {[] { throw std::bad_alloc(); }, "Error 0", "OutOfMemoryException\nMain.LoadDatabase", ""},
+        {[] { throw std::out_of_range("row"); }, "Error 0", "std::out_of_range\nMain.LoadDatabase", ""},
+        // No thread can start: the system's number and its words, not 0.
+        {[] { throw std::system_error(EAGAIN, std::generic_category(), "thread"); }, "Error " + QString::number(EAGAIN),
+         "std::system_error\nMain.LoadDatabase", QString::fromLocal8Bit(std::strerror(EAGAIN))},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.explanation.toStdString());
         ui.messages.clear();
         try {
             c.raise();
@@ -53,6 +59,7 @@ TEST(HandleException, ComposesNumberTypeAndLocation)
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].message, c.message);
         EXPECT_EQ(ui.messages[0].explanation, c.explanation);
+        EXPECT_EQ(ui.messages[0].cause, c.cause);
     }
     Locales::setInterfaceLanguage("en");
 }
