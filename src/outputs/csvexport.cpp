@@ -1,6 +1,7 @@
 #include "outputs/csvexport.h"
 
 #include "catalog/mainstate.h"
+#include "outputs/csvformulaguard.h"
 #include "outputs/replacingfile.h"
 #include "outputs/reportrow.h"
 #include "outputs/savedlocation.h"
@@ -48,6 +49,22 @@ void appendField(Out& out, QByteArrayView field)
     out.push_back('"');
 }
 
+// A text field: guarded against spreadsheet formulas, then quoted.
+void appendTextField(std::string& out, QByteArrayView text)
+{
+    if (CsvFormulaGuard::needsGuard(text))
+        appendField(out, CsvFormulaGuard::guarded(text));
+    else
+        appendField(out, text);
+}
+
+// The columns after the name that hold free text. Length is a number and
+// the two dates are dates: whatever their texts, they are never guarded.
+bool isTextColumn(int column)
+{
+    return column == Main::Report::Kind || column == Main::Report::Version || column == Main::Report::LocalPath;
+}
+
 void appendNumber(std::string& out, qint64 value)
 {
     CellTextBuffer buffer;
@@ -63,11 +80,15 @@ void appendDataLine(std::string& line, int row)
     line.push_back(',');
     appendNumber(line, ReportRow::level(row));
     line.push_back(',');
-    appendField(line, ReportRow::unindentedName(row));
+    appendTextField(line, ReportRow::unindentedName(row));
     for (const int column : ReportRow::ValueColumns) {
         line.push_back(',');
         CellTextBuffer buffer;
-        appendField(line, rows.at(row, column).textIn(buffer));
+        const QByteArrayView text = rows.at(row, column).textIn(buffer);
+        if (isTextColumn(column))
+            appendTextField(line, text);
+        else
+            appendField(line, text);
     }
     line.push_back('\n');
 }
