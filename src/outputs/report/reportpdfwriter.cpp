@@ -23,6 +23,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -181,7 +182,9 @@ using GlyphTexts = std::vector<std::pair<glyph_t, QString>>;
 // character, and the first glyph left over for the characters left over
 // (a mark the font draws apart, a vowel sign moved before its consonant).
 // A control character is shown as a blank, so it stands for a space.
-GlyphTexts glyphTextsOf(const QTextItemInt& ti)
+// Clusters whose glyphs all have their text already (`known`) are passed
+// over: after the first rows almost every glyph has.
+GlyphTexts glyphTextsOf(const QTextItemInt& ti, const std::function<bool(glyph_t)>& known)
 {
     GlyphTexts texts;
     const QGlyphLayout& glyphs = ti.glyphs;
@@ -202,12 +205,16 @@ GlyphTexts glyphTextsOf(const QTextItemInt& ti)
         for (int g = qMax(first, 0); g < qMin(last, glyphs.numGlyphs); ++g)
             if (!glyphs.attributes[g].dontPrint)
                 clusterGlyphs.push_back(g);
+        const int firstChar = c;
+        c = next;
+        if (std::all_of(clusterGlyphs.begin(), clusterGlyphs.end(),
+                        [&](int g) { return known(glyphs.glyphs[g]); }))
+            continue;
         QString characters;
-        for (int i = c; i < next; ++i)
+        for (int i = firstChar; i < next; ++i)
             characters += ti.chars[i].unicode() < 0x20 || (ti.chars[i].unicode() >= 0x7F && ti.chars[i].unicode() < 0xA0)
                 ? QChar(u' ')
                 : ti.chars[i];
-        c = next;
         if (clusterGlyphs.empty())
             continue;
         if (clusterGlyphs.size() == 1) {
@@ -279,6 +286,8 @@ public:
     }
 
     CapturedText* target = nullptr;
+    // Whether a glyph of a font already stands for known characters.
+    std::function<bool(QFontEngine*, glyph_t)> knowsText;
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
@@ -323,7 +332,7 @@ public:
         run.position = p;
         run.glyphs.assign(glyphs.begin(), glyphs.end());
         run.offsets.assign(positions.begin(), positions.end());
-        run.texts = glyphTextsOf(ti);
+        run.texts = glyphTextsOf(ti, [&](glyph_t glyph) { return knowsText && knowsText(fe, glyph); });
         if (m_clipping)
             target->clipped = true;
         target->runs.push_back(std::move(run));
@@ -856,6 +865,14 @@ struct ReportPdfWriter::Private {
         // ReportPagePainter sets it up on a device of this resolution.
         const QPageLayout& layout = page.pageLayout;
         device = std::make_unique<CaptureDevice>(layout, resolution);
+        device->engine().knowsText = [this](QFontEngine* engine, glyph_t glyph) {
+            const auto slot = slotByEngine.constFind(engine);
+            if (slot == slotByEngine.cend())
+                return false;
+            const FontSlot& font = fontSlots[size_t(*slot)];
+            const auto cid = font.cids.constFind(glyph);
+            return cid != font.cids.cend() && !font.texts[*cid].isEmpty();
+        };
         painter = std::make_unique<QPainter>(device.get());
         painter->scale(resolution / 25.4, resolution / 25.4);
         painter->scale(ReportUnits::millimetresPerTextUnit, ReportUnits::millimetresPerTextUnit);
@@ -1019,6 +1036,8 @@ struct ReportPdfWriter::Private {
             if (cid != slot.cids.cend() && slot.texts[*cid].isEmpty())
                 slot.texts[*cid] = text;
         }
+        // Kept texts are written again, never encoded again.
+        run.texts = GlyphTexts();
     }
 
     void writeText(const CapturedText& text, const QRectF& box)
