@@ -313,8 +313,13 @@ TEST_F(DirectPdf, TheTextLayerGivesEveryNameBack)
         "\xe4\xb8\xad\xe6\x96\x87\xe6\x96\x87\xe4\xbb\xb6\xe5\xa4\xb9.txt", // Chinese
         "\xed\x95\x9c\xea\xb5\xad\xec\x96\xb4.txt",            // Korean
         "(parens) \\backslash\\ [brackets] & more.txt",
+        "a\xcc\x88\xcc\xa3 o\xcc\x88 marks drawn apart.txt", // a glyph for a + U+0308, one for U+0323
     };
     std::vector<Row> rows;
+    // First, a q with a mark its font lacks: the mark is drawn as nothing
+    // (the font's .notdef glyph) and reads as nothing, and the q's own
+    // glyph, used here first, stands for q alone wherever it comes.
+    rows.push_back({QString::fromUtf8("q\xcc\x88 then a plain q.txt"), "Document", ""});
     for (const char* name : names)
         rows.push_back({QString::fromUtf8(name), "Document", ""});
     fillRows(rows);
@@ -326,11 +331,16 @@ TEST_F(DirectPdf, TheTextLayerGivesEveryNameBack)
 
     const QByteArray text = run("pdftotext", {pdf, "-"});
     EXPECT_FALSE(text.contains('\t')) << text.constData();
-    const QList<QByteArray> lines = text.split('\n');
+    // A glyph a letter and its mark share may read as the precomposed
+    // letter where that came first: the same text in Unicode's terms.
+    QStringList lines;
+    for (const QByteArray& line : text.split('\n'))
+        lines << QString::fromUtf8(line).normalized(QString::NormalizationForm_C);
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(lines.contains(QByteArray(name))) << text.constData();
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(name).normalized(QString::NormalizationForm_C))) << text.constData();
     }
+    EXPECT_TRUE(lines.contains("q then a plain q.txt")) << text.constData();
     EXPECT_TRUE(run("pdfinfo", {pdf}).contains("Title:           Dokumente \xed\x95\x9c"));
 
     // pdftotext takes a tab for a blank; other readers keep what the map

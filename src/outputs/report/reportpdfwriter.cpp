@@ -175,12 +175,20 @@ QByteArray pdfTextString(const QString& text)
 // ToUnicode map), which text extraction, search and copying read.
 using GlyphTexts = std::vector<std::pair<glyph_t, QString>>;
 
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0);
+}
+
 // What the glyphs of a text item stand for, from the shaper's clusters (the
-// characters that became one group of glyphs): a cluster of one glyph (a
-// ligature, a composed letter) stands for all its characters; in a cluster
-// of several, each glyph that is a character's own glyph stands for that
-// character, and the first glyph left over for the characters left over
-// (a mark the font draws apart, a vowel sign moved before its consonant).
+// characters that became one group of glyphs): each glyph that is a
+// character's own glyph stands for that character, and the first glyph
+// left over for the characters left over: a ligature or a composed letter
+// for all its characters, a vowel sign moved before its consonant for
+// itself. A letter's own glyph never takes its neighbours' characters,
+// which would change the text of that letter everywhere in the document: a
+// mark the letter's font lacks is drawn as its .notdef glyph, shows
+// nothing and reads as nothing.
 // A control character is shown as a blank, so it stands for a space.
 // Clusters whose glyphs all have their text already (`known`) are passed
 // over: after the first rows almost every glyph has.
@@ -207,39 +215,33 @@ GlyphTexts glyphTextsOf(const QTextItemInt& ti, const std::function<bool(glyph_t
                 clusterGlyphs.push_back(g);
         const int firstChar = c;
         c = next;
-        if (std::all_of(clusterGlyphs.begin(), clusterGlyphs.end(),
-                        [&](int g) { return known(glyphs.glyphs[g]); }))
+        if (std::all_of(clusterGlyphs.begin(), clusterGlyphs.end(), [&](int g) { return known(glyphs.glyphs[g]); }))
             continue;
         QString characters;
         for (int i = firstChar; i < next; ++i)
-            characters += ti.chars[i].unicode() < 0x20 || (ti.chars[i].unicode() >= 0x7F && ti.chars[i].unicode() < 0xA0)
-                ? QChar(u' ')
-                : ti.chars[i];
+            characters += isControl(ti.chars[i]) ? QChar(u' ') : ti.chars[i];
         if (clusterGlyphs.empty())
             continue;
-        if (clusterGlyphs.size() == 1) {
-            texts.emplace_back(glyphs.glyphs[clusterGlyphs[0]], characters);
-            continue;
-        }
         std::vector<QString> own(clusterGlyphs.size());
         QString leftOver;
         const QList<uint> codePoints = characters.toUcs4();
         for (const uint codePoint : codePoints) {
             const glyph_t glyph = ti.fontEngine->glyphIndex(codePoint);
+            const char32_t character = codePoint;
             size_t k = 0;
             while (k < clusterGlyphs.size() && !(glyphs.glyphs[clusterGlyphs[k]] == glyph && own[k].isEmpty()))
                 ++k;
             if (glyph != 0 && k < clusterGlyphs.size())
-                own[k] = QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1);
+                own[k] = QString::fromUcs4(&character, 1);
             else
-                leftOver += QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1);
+                leftOver += QString::fromUcs4(&character, 1);
         }
         for (size_t k = 0; k < clusterGlyphs.size(); ++k) {
             if (own[k].isEmpty() && !leftOver.isEmpty()) {
                 own[k] = leftOver;
                 leftOver.clear();
             }
-            if (!own[k].isEmpty())
+            if (!own[k].isEmpty() && !known(glyphs.glyphs[clusterGlyphs[k]]))
                 texts.emplace_back(glyphs.glyphs[clusterGlyphs[k]], own[k]);
         }
     }
