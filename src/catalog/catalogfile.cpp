@@ -61,6 +61,11 @@ QStringList columnNames(const std::vector<Column>& columns, const QString& langu
     return names;
 }
 
+bool holdsText(Column column)
+{
+    return column == Column::Name || column == Column::Kind || column == Column::Version || column == Column::Path;
+}
+
 const char* declaredType(Column column)
 {
     switch (column) {

@@ -35,6 +35,10 @@ const std::vector<Column>& standardColumns();
 
 QString columnName(Column column, const QString& language = QString());
 QStringList columnNames(const std::vector<Column>& columns, const QString& language = QString());
+// Whether the column holds free text (a name, a kind, a version, a path),
+// which the CSV file guards against spreadsheet formulas; the others hold
+// numbers and dates.
+bool holdsText(Column column);
 // The type the SQLite file declares for the column.
 const char* declaredType(Column column);
 // The SQLite file's one table.

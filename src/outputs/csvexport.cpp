@@ -2,6 +2,7 @@
 
 #include "catalog/catalogfile.h"
 #include "catalog/mainstate.h"
+#include "outputs/csvformulaguard.h"
 #include "outputs/replacingfile.h"
 #include "outputs/savedlocation.h"
 #include "settings/locales.h"
@@ -48,6 +49,15 @@ void appendField(Out& out, QByteArrayView field)
     out.push_back('"');
 }
 
+// A text field: guarded against spreadsheet formulas, then quoted.
+void appendTextField(std::string& out, QByteArrayView text)
+{
+    if (CsvFormulaGuard::needsGuard(text))
+        appendField(out, CsvFormulaGuard::guarded(text));
+    else
+        appendField(out, text);
+}
+
 void appendNumber(std::string& out, qint64 value)
 {
     CellTextBuffer buffer;
@@ -73,11 +83,17 @@ void appendDataLine(std::string& line, const Catalog& catalog, const std::vector
             appendNumber(line, CatalogFile::level(catalog, row));
             break;
         case Column::Name:
-            appendField(line, CatalogFile::unindentedName(catalog, row));
+            appendTextField(line, CatalogFile::unindentedName(catalog, row));
             break;
         default: {
+            // Free text is guarded; numbers and dates, whatever their texts,
+            // never are.
             CellTextBuffer buffer;
-            appendField(line, catalog.fileArray.at(row, CatalogFile::cellOf(catalog, column)).textIn(buffer));
+            const QByteArrayView text = catalog.fileArray.at(row, CatalogFile::cellOf(catalog, column)).textIn(buffer);
+            if (CatalogFile::holdsText(column))
+                appendTextField(line, text);
+            else
+                appendField(line, text);
             break;
         }
         }

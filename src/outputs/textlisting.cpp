@@ -1,6 +1,7 @@
 #include "outputs/textlisting.h"
 
 #include "catalog/catalog.h"
+#include "outputs/displaywidth.h"
 #include "outputs/replacingfile.h"
 #include "outputs/terminaltext.h"
 #include "settings/locales.h"
@@ -23,22 +24,13 @@ const Column columns[] = {
 };
 constexpr int ColumnCount = 6;
 // A very long name would push every other column far right; past this
-// width a name is written whole and its line's columns shift.
+// width (in terminal cells) a name is written whole and its line's columns
+// shift.
 constexpr int MaxNameWidth = 60;
-
-int displayWidth(QByteArrayView utf8)
-{
-    int width = 0;
-    for (char c : utf8) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) // count code points, not bytes
-            ++width;
-    }
-    return width;
-}
 
 void appendPadded(QByteArray& line, QByteArrayView text, int width, bool alignRight)
 {
-    const int pad = qMax(0, width - displayWidth(text));
+    const int pad = qMax(0, width - DisplayWidth::ofUtf8(text));
     if (alignRight)
         line.append(pad, ' ');
     line.append(text);
@@ -71,10 +63,10 @@ void produce(const Catalog& catalog, Texts texts, Deliver&& deliver)
 
     int widths[ColumnCount];
     for (int c = 0; c < ColumnCount; ++c)
-        widths[c] = displayWidth(headings[c]);
+        widths[c] = DisplayWidth::ofUtf8(headings[c]);
     for (int r = 1; hasRows && r < rows.rowCount(); ++r) {
         for (int c = 0; c < ColumnCount; ++c)
-            widths[c] = qMax(widths[c], displayWidth(cellText(r, c)));
+            widths[c] = qMax(widths[c], DisplayWidth::ofUtf8(cellText(r, c)));
     }
     widths[0] = qMin(widths[0], MaxNameWidth);
 

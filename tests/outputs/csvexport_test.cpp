@@ -1,5 +1,9 @@
 #include "outputs/csvexport.h"
 
+#include "catalog/sqlitedb.h"
+#include "outputs/csvformulaguard.h"
+#include "outputs/sqliteexport.h"
+
 #include "exportfixture.h"
 #include "support/exportoffers.h"
 
@@ -57,6 +61,67 @@ TEST(ConvertToCSV, QuotesOnlyWhatMustBeQuoted)
     }
     // Bytes that are not UTF-8 pass through unchanged.
     EXPECT_EQ(Main::ConvertToCSV(QByteArrayView("x\xff,y")), QByteArray("\"x\xff,y\""));
+}
+
+// Texts a spreadsheet would evaluate: each gets one apostrophe in the CSV
+// file, before quoting; everything else, and the SQLite file, keeps them.
+TEST_F(CsvExportTest, TextsThatLookLikeFormulasGetAnApostrophe)
+{
+    struct Case {
+        const char* name;
+        const char* field; // as written in the CSV line
+    } cases[] = {
+        {"=1+2.txt", "'=1+2.txt"},
+        {"=HYPERLINK(\"http://x\";\"Click me\")", "\"'=HYPERLINK(\"\"http://x\"\";\"\"Click me\"\")\""},
+        {"+49 call", "'+49 call"},
+        {"-rf", "'-rf"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tindented", "'\tindented"},
+        {"\rcarriage", "\"'\rcarriage\""}, // guarded, then quoted for its carriage return
+        {"=a,b", "\"'=a,b\""},
+        {"'quoted", "''quoted"}, // one more, so that removing one is always right
+        {"''", "'''"},
+        {"a=b", "a=b"}, // only the first character counts
+        {" =x", " =x"},
+        {"\"=x\"", "\"\"\"=x\"\"\""}, // starts with a quote: quoted only
+        {"\xe2\x88\x92minus", "\xe2\x88\x92minus"}, // U+2212 is no formula sign
+    };
+    const QByteArray folder = Locales::Folder_Literal().toUtf8();
+    startRecords("/f");
+    Main::state().catalog.fileArray.setText(0, Main::Record::Kind, folder);
+    for (const Case& c : cases)
+        addRecord({"/f", c.name, "Plain Text", "1", "", T, T});
+    // Free-text columns other than the name are guarded as well; the
+    // number and the dates are not, whatever their text.
+    addRecord({"/f", "zz", "-kind", "-5", "=1", T, T, 0, "+path"});
+    Main::CompleteCatalog(Main::state().catalog);
+
+    const QByteArray csv = exportTo(in("f.csv"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(csv.contains(",0," + QByteArray(c.field) + ",Plain Text,1,,")) << csv.constData();
+        // Undone by removing one leading apostrophe from the unquoted field.
+        QByteArray field(c.field);
+        if (field.startsWith('"'))
+            field = field.sliced(1).chopped(1).replace("\"\"", "\"");
+        EXPECT_EQ(CsvFormulaGuard::unguarded(field), QByteArray(c.name));
+    }
+    const QByteArray d(D);
+    EXPECT_TRUE(csv.contains(",zz,'-kind,-5,'=1," + d + "," + d + ",'+path\n")) << csv.constData();
+
+    // The SQLite file of the same run holds every text as it is.
+    ui.saveAnswers.push_back(in("f.sqlite"));
+    ASSERT_EQ(Main::ExportSQLite(), 0);
+    Database db(in("f.sqlite"));
+    Statement rows(db, "SELECT Name, Kind, Version, Path FROM Files WHERE ID > 1;");
+    QList<QByteArray> stored;
+    while (rows.step())
+        for (int column = 0; column < 4; ++column)
+            stored << rows.columnText(column).toByteArray();
+    for (const Case& c : cases)
+        EXPECT_TRUE(stored.contains(QByteArray(c.name))) << c.name;
+    for (const char* text : {"-kind", "=1", "+path"})
+        EXPECT_TRUE(stored.contains(QByteArray(text))) << text;
 }
 
 TEST_F(CsvExportTest, WritesHeadingAndOneLinePerListingRow)

@@ -351,12 +351,51 @@ TEST_F(CatalogReport, StoredPageSetupSetsPaperAndRowsPerPage)
             lastOnFirstPage = std::max(lastOnFirstPage, w.text.mid(3).toInt());
     EXPECT_EQ(lastOnFirstPage, 29);
 
-    // No stored setup: the locale's paper (A4 here, LANG is not American).
-    if (defaultPaperFor(QLocale::system()) == QPageSize::A4) {
+}
+
+// With no stored setup the paper is the one of the locale that rules paper
+// (LC_ALL, else LC_PAPER, else LANG), not the interface language's. The
+// locales named need not be installed.
+TEST_F(CatalogReport, PaperWithoutAStoredSetupFollowsThePaperLocale)
+{
+    fillReportRows({plain(0, "One")});
+    struct Case {
+        const char* lcAll;
+        const char* lcPaper;
+        const char* lang;
+        const char* interfaceLanguage;
+        const char* pageSize;
+    } cases[] = {
+        {nullptr, "de_DE.UTF-8", "en_US.UTF-8", "en", "595 x 842 pts (A4)"},
+        {nullptr, "en_US.UTF-8", "de_DE.UTF-8", "de", "612 x 792 pts (letter)"},
+        {nullptr, nullptr, "es_MX.UTF-8", "es", "612 x 792 pts (letter)"},
+        {nullptr, nullptr, "es_ES.UTF-8", "es", "595 x 842 pts (A4)"},
+        {"fr_CA.UTF-8", "fr_FR.UTF-8", "fr_FR.UTF-8", "fr", "612 x 792 pts (letter)"},
+        {"", "en_PH", "de_DE", "de", "612 x 792 pts (letter)"}, // an empty LC_ALL is not set
+        {"C.UTF-8", "en_US.UTF-8", "en_US.UTF-8", "en", "595 x 842 pts (A4)"},
+        {nullptr, nullptr, nullptr, "en", "595 x 842 pts (A4)"},
+    };
+    const char* const names[] = {"LC_ALL", "LC_PAPER", "LANG"};
+    std::optional<QByteArray> saved[3];
+    for (int i = 0; i < 3; ++i)
+        if (qEnvironmentVariableIsSet(names[i]))
+            saved[i] = qgetenv(names[i]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE((QByteArray(c.lcAll ? c.lcAll : "-") + " " + (c.lcPaper ? c.lcPaper : "-") + " "
+                      + (c.lang ? c.lang : "-")).toStdString());
+        const char* const values[] = {c.lcAll, c.lcPaper, c.lang};
+        for (int i = 0; i < 3; ++i)
+            values[i] ? qputenv(names[i], values[i]) : qunsetenv(names[i]);
+        Locales::setInterfaceLanguage(QString::fromLatin1(c.interfaceLanguage));
         ASSERT_TRUE(writeCatalogPdf(Main::state().catalog, QFile::encodeName(pdf), QString()));
-        const QString portrait = run("pdfinfo", {pdf});
-        EXPECT_TRUE(portrait.contains(QRegularExpression("Page size:\\s+595 x 842 pts \\(A4\\)"))) << portrait.toStdString();
+        const QString info = run("pdfinfo", {pdf});
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+")
+                                                     + QRegularExpression::escape(c.pageSize))))
+            << info.toStdString();
     }
+    for (int i = 0; i < 3; ++i)
+        saved[i] ? qputenv(names[i], *saved[i]) : qunsetenv(names[i]);
+    Locales::setInterfaceLanguage(QStringLiteral("en"));
 }
 
 TEST_F(CatalogReport, AFailedWriteLeavesTheExistingFileAlone)

@@ -2,6 +2,7 @@
 #include "outputs/report/ellipsischeck.h"
 #include "outputs/report/filedataset.h"
 #include "outputs/report/pagedescription.h"
+#include "outputs/report/paperlocale.h"
 #include "outputs/report/reportdocument.h"
 
 #include <gtest/gtest.h>
@@ -251,6 +252,39 @@ TEST(PrintSetupText, RejectsWhatIsNotAPrintSetup)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(pageDescriptionFromText(c.text).has_value(), c.valid) << c.text.toStdString();
+    }
+}
+
+TEST(PaperLocale, TheTerritoryOfTheRulingVariableDecides)
+{
+    struct Case {
+        const char* lcAll;
+        const char* lcPaper;
+        const char* lang;
+        const char* ruling;
+        const char* territory;
+        QPageSize::PageSizeId paper;
+    } cases[] = {
+        {"", "", "", "", "", QPageSize::A4},
+        {"", "", "en_US.UTF-8", "en_US.UTF-8", "US", QPageSize::Letter},
+        {"", "de_DE.UTF-8", "en_US.UTF-8", "de_DE.UTF-8", "DE", QPageSize::A4},
+        {"en_CA", "de_DE.UTF-8", "de_DE", "en_CA", "CA", QPageSize::Letter}, // LC_ALL overrides
+        {"C.UTF-8", "en_US.UTF-8", "", "C.UTF-8", "", QPageSize::A4},
+        {"", "POSIX", "en_US", "POSIX", "", QPageSize::A4},
+        {"", "", "sr_RS@latin", "sr_RS@latin", "RS", QPageSize::A4},
+        {"", "", "es_co.utf8", "es_co.utf8", "CO", QPageSize::Letter},
+        {"", "", "en_PH.ISO_8859-1", "en_PH.ISO_8859-1", "PH", QPageSize::Letter}, // an underscore in the codeset
+        {"", "", "ca_ES@valencia_x", "ca_ES@valencia_x", "ES", QPageSize::A4},
+        {"", "", "es_SV", "es_SV", "SV", QPageSize::Letter},
+        {"", "", "en_GB", "en_GB", "GB", QPageSize::A4},
+        {"", "", "de", "de", "", QPageSize::A4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lcAll) + "|" + c.lcPaper + "|" + c.lang);
+        const QByteArray ruling = PaperLocale::localeNameForPaper(c.lcAll, c.lcPaper, c.lang);
+        EXPECT_EQ(ruling, QByteArray(c.ruling));
+        EXPECT_EQ(PaperLocale::territoryOf(ruling), QByteArray(c.territory));
+        EXPECT_EQ(PaperLocale::paperForTerritory(PaperLocale::territoryOf(ruling)), c.paper);
     }
 }
 

@@ -218,7 +218,17 @@ TEST_F(DirectPdf, SameTextAndPixelsAsQtsOwnEngine)
         }
         // The direct writer wrote it: it gave up on nothing here.
         EXPECT_TRUE(run("pdfinfo", {direct}).contains("Producer:        zendrik"));
-        EXPECT_EQ(directText.toStdString(), qtText.toStdString());
+        // Qt's text map gives a glyph composed of several characters the
+        // one precomposed character that reaches it (a + U+0308 + U+0323
+        // becomes U+00E4 U+0323), this writer the characters themselves:
+        // the same text in Unicode's terms, compared as such.
+        // pdftotext -layout pads by characters, so such a line's blanks
+        // differ in number too; the pixels below hold the places.
+        const auto normalized = [](const QByteArray& text) {
+            static const QRegularExpression blanks(QStringLiteral(" +"));
+            return QString::fromUtf8(text).normalized(QString::NormalizationForm_C).replace(blanks, QStringLiteral(" ")).toStdString();
+        };
+        EXPECT_EQ(normalized(directText), normalized(qtText));
         const int pages = pageCount(qt);
         ASSERT_GT(pages, 0);
         EXPECT_EQ(pageCount(direct), pages);
@@ -229,6 +239,119 @@ TEST_F(DirectPdf, SameTextAndPixelsAsQtsOwnEngine)
             EXPECT_TRUE(pixels(direct, page) == expected);
         }
     }
+}
+
+namespace {
+// What the fonts' text maps (ToUnicode CMaps, written uncompressed) say
+// the glyphs stand for: every target of every bfchar and bfrange entry.
+QStringList toUnicodeTargets(const QByteArray& pdf)
+{
+    const auto utf16 = [](const QString& hex) {
+        QString text;
+        for (qsizetype i = 0; i + 4 <= hex.size(); i += 4)
+            text += QChar(char16_t(hex.mid(i, 4).toUShort(nullptr, 16)));
+        return text;
+    };
+    static const QRegularExpression cmap(QStringLiteral("begincmap(.*?)endcmap"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression section(QStringLiteral("begin(bfchar|bfrange)(.*?)end\\1"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression hex(QStringLiteral("<([0-9A-Fa-f]*)>|\\[|\\]"));
+    QStringList targets;
+    for (auto maps = cmap.globalMatch(QString::fromLatin1(pdf)); maps.hasNext();) {
+        const QString map = maps.next().captured(1);
+        for (auto sections = section.globalMatch(map); sections.hasNext();) {
+            const auto m = sections.next();
+            QStringList tokens;
+            for (auto it = hex.globalMatch(m.captured(2)); it.hasNext();) {
+                const auto t = it.next();
+                tokens << (t.captured(1).isNull() ? t.captured(0) : t.captured(1));
+            }
+            if (m.captured(1) == QLatin1String("bfchar")) {
+                for (qsizetype i = 1; i < tokens.size(); i += 2)
+                    targets << utf16(tokens[i]);
+                continue;
+            }
+            for (qsizetype i = 0; i + 2 < tokens.size();) { // <first> <last> <target> or [<t> ...]
+                const int first = tokens[i].toInt(nullptr, 16);
+                const int last = tokens[i + 1].toInt(nullptr, 16);
+                if (tokens[i + 2] == QLatin1String("[")) {
+                    for (i += 3; i < tokens.size() && tokens[i] != QLatin1String("]"); ++i)
+                        targets << utf16(tokens[i]);
+                    ++i;
+                } else {
+                    QString target = utf16(tokens[i + 2]);
+                    for (int cid = first; cid <= last; ++cid) {
+                        targets << target;
+                        target.back() = QChar(char16_t(target.back().unicode() + 1));
+                    }
+                    i += 3;
+                }
+            }
+        }
+    }
+    return targets;
+}
+} // namespace
+
+// Text extraction gives every name back as it was drawn: blanks as blanks,
+// ligatures and marks as their characters, every script of the interface
+// languages and Korean in a font that has it; and the document's title is
+// the catalogued folder's name.
+TEST_F(DirectPdf, TheTextLayerGivesEveryNameBack)
+{
+    const char* const names[] = {
+        "Quarterly Report Budget Notes.pdf",
+        "office file fi fl ffi ff.txt",       // ligatures the font may draw as one glyph
+        "\xef\xac\x81" "le.txt",                  // U+FB01, the ligature as a character
+        "caf\xc3\xa9 e\xcc\x81te na\xc3\xafve.txt", // precomposed and combining
+        "\xc3\x86" "bler \xc3\xb8l \xc3\xa5 \xc3\xa4r \xc3\xb6.txt", // Danish, Swedish
+        "Stra\xc3\x9f" "e \xc3\xbc" "ber \xc3\x84rger.txt",       // German
+        "a\xc3\xa7\xc3\xa3o ni\xc3\xb1o perch\xc3\xa9.txt",    // Portuguese, Spanish, Italian
+        "\xd0\x9e\xd1\x82\xd1\x87\xd1\x91\xd1\x82 \xd0\xb7\xd0\xb0 \xd0\xb3\xd0\xbe\xd0\xb4.txt", // Russian
+        "\xe5\x90\x8d\xe5\x89\x8d \xe3\x81\xa8 \xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e \xe3\x82\xab\xe3\x82\xbf.txt", // Japanese
+        "\xe4\xb8\xad\xe6\x96\x87\xe6\x96\x87\xe4\xbb\xb6\xe5\xa4\xb9.txt", // Chinese
+        "\xed\x95\x9c\xea\xb5\xad\xec\x96\xb4.txt",            // Korean
+        "(parens) \\backslash\\ [brackets] & more.txt",
+        "a\xcc\x88\xcc\xa3 o\xcc\x88 marks drawn apart.txt", // a glyph for a + U+0308, one for U+0323
+    };
+    std::vector<Row> rows;
+    // First, a q with a mark its font lacks: the mark is drawn as nothing
+    // (the font's .notdef glyph) and reads as nothing, and the q's own
+    // glyph, used here first, stands for q alone wherever it comes.
+    rows.push_back({QString::fromUtf8("q\xcc\x88 then a plain q.txt"), "Document", ""});
+    for (const char* name : names)
+        rows.push_back({QString::fromUtf8(name), "Document", ""});
+    fillRows(rows);
+    Main::state().catalog.folderName = QString::fromUtf8("Dokumente \xed\x95\x9c");
+    Main::state().catalog.folderPath = "Disk/Dokumente";
+    const QString pdf = dir.filePath("names.pdf");
+    ASSERT_TRUE(writeCatalogPdf(Main::state().catalog, QFile::encodeName(pdf), QString(), CatalogPdfPath::Direct));
+    ASSERT_TRUE(run("pdfinfo", {pdf}).contains("Producer:        zendrik"));
+
+    const QByteArray text = run("pdftotext", {pdf, "-"});
+    EXPECT_FALSE(text.contains('\t')) << text.constData();
+    // A glyph a letter and its mark share may read as the precomposed
+    // letter where that came first: the same text in Unicode's terms.
+    QStringList lines;
+    for (const QByteArray& line : text.split('\n'))
+        lines << QString::fromUtf8(line).normalized(QString::NormalizationForm_C);
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(name).normalized(QString::NormalizationForm_C))) << text.constData();
+    }
+    EXPECT_TRUE(lines.contains("q then a plain q.txt")) << text.constData();
+    EXPECT_TRUE(run("pdfinfo", {pdf}).contains("Title:           Dokumente \xed\x95\x9c"));
+
+    // pdftotext takes a tab for a blank; other readers keep what the map
+    // says. The blank is mapped as one, and nothing to a control.
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList targets = toUnicodeTargets(file.readAll());
+    EXPECT_TRUE(targets.contains(QStringLiteral(" ")));
+    for (const QString& target : targets)
+        for (const QChar c : target)
+            EXPECT_GE(c.unicode(), 0x20) << "a glyph mapped to U+" << std::hex << c.unicode();
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "outputs/report/pagedescription.h"
 
+#include "outputs/report/paperlocale.h"
+
 #include <QHash>
 #include <QRectF>
 #include <QStringList>
@@ -95,32 +97,26 @@ QMarginsF defaultMarginsPt()
 
 QPageSize::PageSizeId defaultPaperFor(const QLocale& locale)
 {
-    if (locale.measurementSystem() == QLocale::ImperialUSSystem)
-        return QPageSize::Letter;
-    // Countries that use Letter although they measure in metric units.
-    switch (locale.territory()) {
-    case QLocale::UnitedStates:
-    case QLocale::Canada:
-    case QLocale::Mexico:
-    case QLocale::Chile:
-    case QLocale::Colombia:
-    case QLocale::Venezuela:
-    case QLocale::Philippines:
-    case QLocale::PuertoRico:
-    case QLocale::CostaRica:
-    case QLocale::Guatemala:
-        return QPageSize::Letter;
-    default:
-        return QPageSize::A4;
-    }
+    return PaperLocale::paperForTerritory(QLocale::territoryToCode(locale.territory()).toLatin1());
+}
+
+namespace {
+PageDescription defaultPageOn(QPageSize::PageSizeId paper)
+{
+    PageDescription page;
+    page.pageLayout = QPageLayout(QPageSize(paper), QPageLayout::Portrait, defaultMarginsPt(), QPageLayout::Point);
+    return page;
+}
+} // namespace
+
+PageDescription defaultPageDescription()
+{
+    return defaultPageOn(PaperLocale::paperFromEnvironment());
 }
 
 PageDescription defaultPageDescription(const QLocale& locale)
 {
-    PageDescription page;
-    page.pageLayout = QPageLayout(QPageSize(defaultPaperFor(locale)), QPageLayout::Portrait, defaultMarginsPt(),
-                                  QPageLayout::Point);
-    return page;
+    return defaultPageOn(defaultPaperFor(locale));
 }
 
 QString pageDescriptionToText(const PageDescription& page)

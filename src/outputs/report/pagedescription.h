@@ -26,8 +26,12 @@ struct PageDescription {
 // Qt's own default margins of a new printer: 10 points on every side.
 QMarginsF defaultMarginsPt();
 
-// A4, or Letter where the locale's paper is Letter; Qt's default margins.
-PageDescription defaultPageDescription(const QLocale& locale = QLocale::system());
+// Portrait, Qt's default margins, on A4 or on Letter where the locale's
+// paper is Letter. Without a locale, the one that rules paper in this
+// process's environment (outputs/report/paperlocale.h), whatever the
+// interface language.
+PageDescription defaultPageDescription();
+PageDescription defaultPageDescription(const QLocale& locale);
 QPageSize::PageSizeId defaultPaperFor(const QLocale& locale);
 
 // The text form of a print setup: a first line naming the format, then one

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -170,6 +171,83 @@ QByteArray pdfTextString(const QString& text)
 
 // ----- recording what Qt would draw -----------------------------------------
 
+// The characters a glyph stands for, for the font's text mapping (its
+// ToUnicode map), which text extraction, search and copying read.
+using GlyphTexts = std::vector<std::pair<glyph_t, QString>>;
+
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0);
+}
+
+// What the glyphs of a text item stand for, from the shaper's clusters (the
+// characters that became one group of glyphs): each glyph that is a
+// character's own glyph stands for that character, and the first glyph
+// left over for the characters left over: a ligature or a composed letter
+// for all its characters, a vowel sign moved before its consonant for
+// itself. A letter's own glyph never takes its neighbours' characters,
+// which would change the text of that letter everywhere in the document: a
+// mark the letter's font lacks is drawn as its .notdef glyph, shows
+// nothing and reads as nothing.
+// A control character is shown as a blank, so it stands for a space.
+// Clusters whose glyphs all have their text already (`known`) are passed
+// over: after the first rows almost every glyph has.
+GlyphTexts glyphTextsOf(const QTextItemInt& ti, const std::function<bool(glyph_t)>& known)
+{
+    GlyphTexts texts;
+    const QGlyphLayout& glyphs = ti.glyphs;
+    if (!ti.chars || !ti.logClusters || ti.num_chars <= 0 || glyphs.numGlyphs <= 0)
+        return texts;
+    // Cluster values count from the item's first glyph (a font's share of
+    // a text that several fonts draw starts at its own first cluster).
+    const int base = ti.logClusters[0];
+    for (int c = 0; c < ti.num_chars;) {
+        int next = c + 1;
+        while (next < ti.num_chars && ti.logClusters[next] == ti.logClusters[c])
+            ++next;
+        const int first = ti.logClusters[c] - base;
+        int last = next < ti.num_chars ? ti.logClusters[next] - base : glyphs.numGlyphs;
+        if (last <= first) // right-to-left clusters run the other way: one glyph each
+            last = first + 1;
+        std::vector<int> clusterGlyphs;
+        for (int g = qMax(first, 0); g < qMin(last, glyphs.numGlyphs); ++g)
+            if (!glyphs.attributes[g].dontPrint)
+                clusterGlyphs.push_back(g);
+        const int firstChar = c;
+        c = next;
+        if (std::all_of(clusterGlyphs.begin(), clusterGlyphs.end(), [&](int g) { return known(glyphs.glyphs[g]); }))
+            continue;
+        QString characters;
+        for (int i = firstChar; i < next; ++i)
+            characters += isControl(ti.chars[i]) ? QChar(u' ') : ti.chars[i];
+        if (clusterGlyphs.empty())
+            continue;
+        std::vector<QString> own(clusterGlyphs.size());
+        QString leftOver;
+        const QList<uint> codePoints = characters.toUcs4();
+        for (const uint codePoint : codePoints) {
+            const glyph_t glyph = ti.fontEngine->glyphIndex(codePoint);
+            const char32_t character = codePoint;
+            size_t k = 0;
+            while (k < clusterGlyphs.size() && !(glyphs.glyphs[clusterGlyphs[k]] == glyph && own[k].isEmpty()))
+                ++k;
+            if (glyph != 0 && k < clusterGlyphs.size())
+                own[k] = QString::fromUcs4(&character, 1);
+            else
+                leftOver += QString::fromUcs4(&character, 1);
+        }
+        for (size_t k = 0; k < clusterGlyphs.size(); ++k) {
+            if (own[k].isEmpty() && !leftOver.isEmpty()) {
+                own[k] = leftOver;
+                leftOver.clear();
+            }
+            if (!own[k].isEmpty() && !known(glyphs.glyphs[clusterGlyphs[k]]))
+                texts.emplace_back(glyphs.glyphs[clusterGlyphs[k]], own[k]);
+        }
+    }
+    return texts;
+}
+
 // One run of glyphs of one font, as Qt's paint engine receives it from
 // QPainter::drawText: the item's position, and each glyph's offset from that
 // position once Qt has rounded it to its 1/64 grid.
@@ -178,6 +256,7 @@ struct CapturedRun {
     QPointF position; // relative to the text box's corner, in text units
     std::vector<glyph_t> glyphs;
     std::vector<QFixedPoint> offsets;
+    GlyphTexts texts; // what each glyph stands for, where known
 
     // Filled in by the writer once: the run as PDF text, glyphs on one
     // baseline to a segment, each placed by its first glyph's offset.
@@ -209,6 +288,8 @@ public:
     }
 
     CapturedText* target = nullptr;
+    // Whether a glyph of a font already stands for known characters.
+    std::function<bool(QFontEngine*, glyph_t)> knowsText;
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
@@ -253,6 +334,7 @@ public:
         run.position = p;
         run.glyphs.assign(glyphs.begin(), glyphs.end());
         run.offsets.assign(positions.begin(), positions.end());
+        run.texts = glyphTextsOf(ti, [&](glyph_t glyph) { return knowsText && knowsText(fe, glyph); });
         if (m_clipping)
             target->clipped = true;
         target->runs.push_back(std::move(run));
@@ -358,6 +440,7 @@ struct FontSlot {
     QHash<glyph_t, quint16> cids;
     std::vector<glyph_t> glyphs; // by CID
     std::vector<int> widths;     // by CID, as Qt's subset writes them
+    std::vector<QString> texts;  // by CID, what the glyph stands for (first seen); empty when unknown
     std::map<qreal, std::unordered_map<quint64, std::string>> adjustments; // by size
 };
 
@@ -495,6 +578,52 @@ std::optional<std::map<int, int>> readWidths(const QByteArray& dictionary, int g
         }
     }
     return widths;
+}
+
+// A ToUnicode CMap for a font subset: each glyph (by CID) to the
+// characters it stands for, as UTF-16; glyphs that stand for nothing known
+// are left out.
+QByteArray toUnicodeMap(const FontSlot& slot)
+{
+    QByteArray entries;
+    int count = 0;
+    QByteArray blocks;
+    const auto endBlock = [&] {
+        if (count == 0)
+            return;
+        blocks += QByteArray::number(count) + " beginbfchar\n" + entries + "endbfchar\n";
+        entries.clear();
+        count = 0;
+    };
+    for (size_t cid = 0; cid < slot.texts.size(); ++cid) {
+        const QString& text = slot.texts[cid];
+        if (text.isEmpty())
+            continue;
+        std::string line = "<";
+        appendHex4(line, quint16(cid));
+        line += "> <";
+        for (const QChar c : text)
+            appendHex4(line, c.unicode());
+        line += ">\n";
+        entries.append(line.data(), qsizetype(line.size()));
+        if (++count == 100) // at most 100 entries a block
+            endBlock();
+    }
+    endBlock();
+    return "/CIDInit /ProcSet findresource begin\n"
+           "12 dict begin\n"
+           "begincmap\n"
+           "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+           "/CMapName /Adobe-Identity-UCS def\n"
+           "/CMapType 2 def\n"
+           "1 begincodespacerange\n"
+           "<0000> <FFFF>\n"
+           "endcodespacerange\n"
+        + blocks
+        + "endcmap\n"
+          "CMapName currentdict /CMap defineresource pop\n"
+          "end\n"
+          "end";
 }
 
 } // namespace
@@ -738,6 +867,14 @@ struct ReportPdfWriter::Private {
         // ReportPagePainter sets it up on a device of this resolution.
         const QPageLayout& layout = page.pageLayout;
         device = std::make_unique<CaptureDevice>(layout, resolution);
+        device->engine().knowsText = [this](QFontEngine* engine, glyph_t glyph) {
+            const auto slot = slotByEngine.constFind(engine);
+            if (slot == slotByEngine.cend())
+                return false;
+            const FontSlot& font = fontSlots[size_t(*slot)];
+            const auto cid = font.cids.constFind(glyph);
+            return cid != font.cids.cend() && !font.texts[*cid].isEmpty();
+        };
         painter = std::make_unique<QPainter>(device.get());
         painter->scale(resolution / 25.4, resolution / 25.4);
         painter->scale(ReportUnits::millimetresPerTextUnit, ReportUnits::millimetresPerTextUnit);
@@ -838,6 +975,7 @@ struct ReportPdfWriter::Private {
         slot.cids.insert(glyph, cid);
         slot.glyphs.push_back(glyph);
         slot.widths.push_back(qtSubsetWidth(slot.engine, glyph));
+        slot.texts.emplace_back();
         return cid;
     }
 
@@ -891,6 +1029,17 @@ struct ReportPdfWriter::Private {
         }
         if (!run.segments.empty())
             run.segments.back().array.append(">]TJ\n");
+        // A glyph keeps the characters it first stood for: the text map
+        // has one entry a glyph.
+        for (const auto& [glyph, text] : run.texts) {
+            if (glyph == 0) // .notdef: drawn for whatever the font lacks
+                continue;
+            const auto cid = slot.cids.constFind(glyph);
+            if (cid != slot.cids.cend() && slot.texts[*cid].isEmpty())
+                slot.texts[*cid] = text;
+        }
+        // Kept texts are written again, never encoded again.
+        run.texts = GlyphTexts();
     }
 
     void writeText(const CapturedText& text, const QRectF& box)
@@ -1075,6 +1224,14 @@ struct ReportPdfWriter::Private {
             if (!pdf.objects.count(number))
                 return false;
             auto [dictionary, stream] = splitObject(pdf, number);
+            if (stream.contains("/CMapName /Adobe-Identity-UCS")) {
+                // Qt's map gives each glyph the first code point that
+                // reaches it: a blank becomes a tab (Qt draws a tab with the
+                // space glyph), and ligatures, clusters and characters
+                // beyond the BMP get nothing. This writer knows better.
+                stream = toUnicodeMap(slot);
+                dictionary = "<< /Length " + QByteArray::number(stream.size()) + " >>\nstream\n";
+            }
             if (dictionary.contains("/Subtype /CIDFontType2")) {
                 // The pages were written against these widths; they also
                 // show that Qt numbered the glyphs as this writer did.
