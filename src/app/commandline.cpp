@@ -1,11 +1,13 @@
 #include "app/commandline.h"
 
+#include "app/printstep.h"
 #include "catalog/catalogrun.h"
 #include "catalog/mainstate.h"
 #include "catalog/walkjob.h"
 #include "outputs/csvexport.h"
 #include "outputs/replacingfile.h"
 #include "outputs/report/catalogpdf.h"
+#include "outputs/report/pagedescription.h"
 #include "outputs/savedlocation.h"
 #include "outputs/sqliteexport.h"
 #include "outputs/terminaltext.h"
@@ -47,6 +49,10 @@ const char* const Usage =
     "  --order ORDER       asc or desc (default asc)\n"
     "  --no-system-apps    do not add /System/Applications to /Applications\n"
     "  --pdf FILE          write the printed report to FILE as PDF\n"
+    "  --paper NAME        the report's paper: A4, Letter, Legal, A3, A5 or another\n"
+    "                      standard name, in any letter case (default: A4, or\n"
+    "                      Letter where the locale uses it)\n"
+    "  --landscape         lay the report out across the paper\n"
     "  --csv FILE          export the catalog as CSV to FILE\n"
     "  --sqlite FILE       export the catalog as an SQLite database to FILE\n"
     "  --list              also write the listing to standard output\n"
@@ -69,6 +75,8 @@ struct Options {
     qint64 sortSequenceIndex = 0;
     bool systemApps = true;
     QByteArray pdf;
+    std::optional<QPageSize::PageSizeId> paper;
+    bool landscape = false;
     QByteArray csv;
     QByteArray sqlite;
     bool list = false;
@@ -219,7 +227,7 @@ public:
     void writePdf()
     {
         try {
-            if (!writeCatalogPdf(m_options.pdf, Main::state().printerSettings)) {
+            if (!writeCatalogPdf(m_options.pdf, pdfPageSetup())) {
                 ++failures;
                 say("zendrik: the report could not be produced; no PDF written");
             }
@@ -228,6 +236,15 @@ public:
             // message names the folder, so the cause names the file.
             throw IOError(error.number(), QFile::decodeName(m_options.pdf) + QStringLiteral(": ") + error.message());
         }
+    }
+
+    // --paper and --landscape stand for a page setup made in the window.
+    QString pdfPageSetup() const
+    {
+        if (!m_options.paper && !m_options.landscape)
+            return Main::state().printerSettings;
+        return pageSetupFor(m_options.paper.value_or(defaultPaperFor(QLocale::system())),
+                            m_options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
 
     void writeListing()
@@ -362,10 +379,10 @@ int parse(int argc, char** argv, Options& o)
         // "--list"; "--csv=--list" and "--csv ./--list" name one.
         auto isOption = [&] { return !inlineValue && value.startsWith('-') && value != "-"; };
         auto isFlag = [&](const char* name) { return arg == name; };
-        const bool takesNoValue = isFlag("--no-system-apps") || isFlag("--list") || isFlag("-h")
-            || isFlag("--help") || isFlag("-V") || isFlag("--version");
+        const bool takesNoValue = isFlag("--no-system-apps") || isFlag("--list") || isFlag("--landscape")
+            || isFlag("-h") || isFlag("--help") || isFlag("-V") || isFlag("--version");
         const bool takesValue = isFlag("--catalog") || isFlag("--depth") || isFlag("--sort") || isFlag("--order")
-            || isFlag("--pdf") || isFlag("--csv") || isFlag("--sqlite");
+            || isFlag("--pdf") || isFlag("--csv") || isFlag("--sqlite") || isFlag("--paper");
         if (!takesValue && !(takesNoValue && !inlineValue))
             return usageError("unknown argument", argv[i]);
         if (!seen.insert(arg).second)
@@ -398,6 +415,13 @@ int parse(int argc, char** argv, Options& o)
             if (order < 0)
                 return usageError("--order takes asc or desc", value);
             o.sortSequenceIndex = order;
+        } else if (isFlag("--paper")) {
+            const auto paper = takeValue() ? paperForName(QString::fromLocal8Bit(value)) : std::nullopt;
+            if (!paper)
+                return usageError("--paper takes a paper name such as A4, Letter, Legal, A3 or A5", value);
+            o.paper = paper;
+        } else if (isFlag("--landscape")) {
+            o.landscape = true;
         } else if (isFlag("--no-system-apps")) {
             o.systemApps = false;
         } else if (isFlag("--list")) {
