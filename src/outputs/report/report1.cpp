@@ -10,7 +10,9 @@
 namespace {
 const QString fontName = QStringLiteral("Helvetica");
 constexpr qint64 fontSize = 12;
-constexpr double contentWidthMm = 195;
+// The rules span 0 to 195 mm, but the Date Created column's box, and the
+// dates in it, reach 197 mm.
+constexpr double layoutWidthMm = 197;
 
 // The text up to its first line break, whatever the line endings.
 QString firstLine(QString text)
@@ -122,10 +124,9 @@ Report1::Report1()
                              static_cast<ReportControl*>(Label8.get()), static_cast<ReportControl*>(LineShape2.get())})
         PageFooter->add(c);
 
-    // The controls are placed across 0 to 195 mm; a narrower page (A5
-    // upright) gets the layout scaled to its width rather than a cut-off
-    // right part.
-    setContentWidth(contentWidthMm);
+    // Paper too narrow for the columns (A5 upright) gets the layout scaled
+    // to its width rather than a cut-off right part.
+    setContentWidth(layoutWidthMm);
     setPageHeader(PageHeader.get());
     setPageFooter(PageFooter.get());
     auto detailGroup = std::make_unique<ReportGroup>(QStringLiteral("detailGroup"));

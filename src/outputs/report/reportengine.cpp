@@ -60,9 +60,15 @@ double Report::layoutScale(const PageDescription& page) const
 {
     if (m_contentWidth <= 0)
         return 1;
+    // A layout that only reaches into the right margin is still on paper
+    // (A4 with half-inch margins): it keeps its size. One that would run
+    // off the paper is scaled to fit between the margins.
     const QMarginsF margins = page.marginsMm();
-    const double width = page.paperSizeMm().width() - margins.left() - margins.right();
-    return width > 0 && width < m_contentWidth ? width / m_contentWidth : 1;
+    const double paperWidth = page.paperSizeMm().width();
+    if (paperWidth - margins.left() >= m_contentWidth)
+        return 1;
+    const double width = paperWidth - margins.left() - margins.right();
+    return width > 0 ? width / m_contentWidth : 1;
 }
 
 Report::PageGeometry Report::geometry(const PageDescription& page) const

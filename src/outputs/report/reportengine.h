@@ -151,14 +151,15 @@ public:
     void setPageHeader(ReportSection* section) { m_pageHeader = section; }
     void setPageFooter(ReportSection* section) { m_pageFooter = section; }
     void addGroup(std::unique_ptr<ReportGroup> group) { m_groups.push_back(std::move(group)); }
-    // The width the sections' controls are placed in. A page whose content
-    // area is narrower gets the whole layout scaled down to its width, so
-    // that no column is cut off; 0 (the default) never scales.
+    // The width the sections' controls are placed in. A page on which the
+    // layout would run off the paper's right edge gets the whole layout
+    // scaled down to the width between its margins, so that no column is
+    // cut off; 0 (the default) never scales.
     void setContentWidth(double widthMm) { m_contentWidth = widthMm; }
     double contentWidth() const { return m_contentWidth; }
 
     // The factor the layout is drawn at on this page: 1, or less than 1
-    // where the page is narrower than the content width.
+    // where the paper is too narrow for the content width.
     double layoutScale(const PageDescription& page) const;
     // How many detail rows a page of this paper takes (at least one).
     qint64 rowsPerPage(const PageDescription& page) const;
@@ -169,8 +170,8 @@ public:
     // raising the controls' events, and keeps the result as the document.
     // The page header starts at the top margin and the page footer ends at
     // the bottom margin; the detail rows fill the space between, a row
-    // that would cross into the footer starts a new page. On a page
-    // narrower than the content width all of it is scaled down (see
+    // that would cross into the footer starts a new page. On paper too
+    // narrow for the content width all of it is scaled down (see
     // setContentWidth), the rows per page growing by as much. Returns false,
     // leaving no document, when it could not produce one (out of memory).
     bool run(ReportDataSource& source, const PageDescription& page);
