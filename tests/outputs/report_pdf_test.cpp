@@ -282,15 +282,18 @@ TEST(ReportPdfWriter, GivesUpOnlyOnWhatQtsEngineMustWrite)
         const char* what;
         ReportDocument::TextStyle style;
         ReportPdfWriter::Status status;
+        double layoutScale = 1;
     } cases[] = {
         {"plain text", plain, ReportPdfWriter::Status::Ok},
         {"an underline is drawn, not written as text", underlined, ReportPdfWriter::Status::Unsupported},
+        {"a layout scaled down to a narrow page", plain, ReportPdfWriter::Status::Unsupported, 0.7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         ReportDocument document(smallPage());
+        document.setLayoutScale(c.layoutScale);
         addPages(document, 2, c.style);
         ReportPdfWriter writer(buffer, smallPage(), 1200, "Title", "zendrik");
         bool taken = true;
