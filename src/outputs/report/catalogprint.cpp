@@ -6,6 +6,7 @@
 #include "outputs/report/replacingdevice.h"
 #include "outputs/report/report1.h"
 #include "outputs/report/reportdocument.h"
+#include "outputs/report/reportpdfwriter.h"
 #include "settings/errors.h"
 
 #include <QPdfWriter>
@@ -20,14 +21,42 @@ qint64 reportRows()
     return qMax(0, Main::state().results.fileArray.rowCount() - 1);
 }
 
-// Paints the requested pages of one layout as they come and skips the
-// others; it ends the layout once the last requested page is painted, so
-// that "pages 2 to 3" of a long catalog does not lay out the rest.
+// Where the requested pages go: painted on a device, or handed to the
+// report's own PDF writer.
+class PageOutput : public ReportPageSink {
+public:
+    // false when the output failed; the file or job is then not complete.
+    virtual bool finish() = 0;
+};
+
+class PainterOutput : public PageOutput {
+public:
+    explicit PainterOutput(QPagedPaintDevice& device) : m_painter(device) {}
+    bool takePage(const ReportDocument& document, int page) override { return m_painter.paintPage(document, page); }
+    bool finish() override { return m_painter.finish(); }
+
+private:
+    ReportPagePainter m_painter;
+};
+
+class DirectOutput : public PageOutput {
+public:
+    explicit DirectOutput(ReportPdfWriter& writer) : m_writer(writer) {}
+    bool takePage(const ReportDocument& document, int page) override { return m_writer.takePage(document, page); }
+    bool finish() override { return m_writer.finish(); }
+
+private:
+    ReportPdfWriter& m_writer;
+};
+
+// Hands the requested pages of one layout to the output as they come and
+// skips the others; it ends the layout once the last requested page is
+// out, so that "pages 2 to 3" of a long catalog does not lay out the rest.
 class RequestedPagesSink : public ReportPageSink {
 public:
-    RequestedPagesSink(ReportPagePainter& painter, const ReportPrintRequest& request, int timesEach,
+    RequestedPagesSink(PageOutput& output, const ReportPrintRequest& request, int timesEach,
                        const ReportPrintProgress& progress, qint64& done, qint64 total)
-        : m_painter(painter), m_request(request), m_timesEach(timesEach), m_progress(progress), m_done(done),
+        : m_output(output), m_request(request), m_timesEach(timesEach), m_progress(progress), m_done(done),
           m_total(total)
     {
     }
@@ -39,7 +68,7 @@ public:
                                                          : m_request.pages.lastPage();
         if (m_request.pages.isEmpty() || m_request.pages.contains(number)) {
             for (int i = 0; i < m_timesEach; ++i) {
-                if (!m_painter.paintPage(document, page)) {
+                if (!m_output.takePage(document, page)) {
                     failed = true;
                     return false;
                 }
@@ -62,7 +91,7 @@ public:
     bool endReached = false;
 
 private:
-    ReportPagePainter& m_painter;
+    PageOutput& m_output;
     const ReportPrintRequest& m_request;
     int m_timesEach;
     const ReportPrintProgress& m_progress;
@@ -72,11 +101,11 @@ private:
 
 enum class Painted { Complete, Cancelled, DeviceFailed, NotProduced };
 
-// Every layout the request needs, onto one painter: one layout with each
-// page painted `copies` times, or `copies` layouts one after another when
-// the copies are collated. Each layout makes the same styles in the same
-// order, which the painter's font cache relies on.
-Painted paintRequest(ReportPagePainter& painter, const PageDescription& page, const ReportPrintRequest& request,
+// Every layout the request needs, into one output: one layout with each
+// page handed over `copies` times, or `copies` layouts one after another
+// when the copies are collated. Each layout makes the same styles in the
+// same order, which the outputs' font caches rely on.
+Painted paintRequest(PageOutput& output, const PageDescription& page, const ReportPrintRequest& request,
                      const ReportPrintProgress& progress)
 {
     const int copies = qMax(1, request.copies);
@@ -87,7 +116,7 @@ Painted paintRequest(ReportPagePainter& painter, const PageDescription& page, co
     for (int copy = 0; copy < layouts; ++copy) {
         FileDataSet dataSet;
         Report1 report;
-        RequestedPagesSink sink(painter, request, timesEach, progress, done, total);
+        RequestedPagesSink sink(output, request, timesEach, progress, done, total);
         const bool laidOut = report.run(dataSet, page, sink);
         if (sink.failed)
             return Painted::DeviceFailed;
@@ -96,7 +125,7 @@ Painted paintRequest(ReportPagePainter& painter, const PageDescription& page, co
         if (!laidOut && !sink.endReached)
             return Painted::NotProduced;
     }
-    return painter.finish() ? Painted::Complete : Painted::DeviceFailed;
+    return output.finish() ? Painted::Complete : Painted::DeviceFailed;
 }
 
 IOError printFailure()
@@ -133,9 +162,9 @@ ReportPrintOutcome printCatalogReport(QPagedPaintDevice& device, const PageDescr
 {
     Painted painted;
     {
-        ReportPagePainter painter(device);
+        PainterOutput output(device);
         try {
-            painted = paintRequest(painter, page, request, progress);
+            painted = paintRequest(output, page, request, progress);
         } catch (...) {
             if (abandon)
                 abandon();
@@ -157,8 +186,71 @@ ReportPrintOutcome printCatalogReport(QPagedPaintDevice& device, const PageDescr
     throw printFailure();
 }
 
-ReportPrintOutcome printCatalogReportToFile(const QByteArray& fileName, const PageDescription& page, int resolution,
-                                            const ReportPrintRequest& request, const ReportPrintProgress& progress)
+namespace {
+QString title()
+{
+    return Main::state().results.localeFolderName;
+}
+
+const QString creator = QStringLiteral("zendrik");
+
+// Through the report's own PDF writer, as --pdf writes: nothing, and no
+// outcome, when it cannot reproduce what Qt's engine would write; the
+// caller then starts over with Qt's engine.
+std::optional<ReportPrintOutcome> printDirect(const QByteArray& fileName, const PageDescription& page, int resolution,
+                                              const ReportPrintRequest& request, const ReportPrintProgress& progress)
+{
+    ReplacingFile file(fileName);
+    file.open();
+    // A stream cannot take back what the writer gave it before giving up.
+    if (file.isStream())
+        return std::nullopt;
+    Painted painted;
+    ReportPdfWriter::Status status;
+    std::optional<IOError> failure;
+    {
+        ReplacingDevice device(file);
+        ReportPdfWriter writer(device, page, resolution, title(), creator);
+        DirectOutput output(writer);
+        try {
+            painted = paintRequest(output, page, request, progress);
+        } catch (...) {
+            writer.abandon();
+            throw;
+        }
+        if (painted != Painted::Complete)
+            writer.abandon();
+        status = writer.status();
+        failure = device.failure();
+    }
+    switch (painted) {
+    case Painted::Complete:
+        file.commit();
+        return ReportPrintOutcome::Printed;
+    case Painted::Cancelled:
+        return ReportPrintOutcome::Cancelled;
+    case Painted::NotProduced:
+        return ReportPrintOutcome::NotProduced;
+    case Painted::DeviceFailed:
+        break;
+    }
+    switch (status) {
+    case ReportPdfWriter::Status::Unsupported:
+        return std::nullopt;
+    case ReportPdfWriter::Status::OutOfMemory:
+        return ReportPrintOutcome::NotProduced;
+    case ReportPdfWriter::Status::Ok:
+    case ReportPdfWriter::Status::WriteError:
+        break;
+    }
+    if (failure)
+        throw *failure;
+    throw printFailure();
+}
+
+// Through Qt's PDF engine, which writes whatever the report holds.
+ReportPrintOutcome printThroughQt(const QByteArray& fileName, const PageDescription& page, int resolution,
+                                  const ReportPrintRequest& request, const ReportPrintProgress& progress)
 {
     ReplacingFile file(fileName);
     file.open();
@@ -168,13 +260,12 @@ ReportPrintOutcome printCatalogReportToFile(const QByteArray& fileName, const Pa
         ReplacingDevice device(file);
         {
             QPdfWriter writer(&device);
-            writer.setCreator(QStringLiteral("zendrik"));
-            writer.setTitle(Main::state().results.localeFolderName);
-            if (resolution > 0)
-                writer.setResolution(resolution);
+            writer.setCreator(creator);
+            writer.setTitle(title());
+            writer.setResolution(resolution);
             writer.setPageLayout(page.pageLayout);
-            ReportPagePainter painter(writer);
-            painted = paintRequest(painter, page, request, progress);
+            PainterOutput output(writer);
+            painted = paintRequest(output, page, request, progress);
         }
         failure = device.failure();
     }
@@ -189,4 +280,18 @@ ReportPrintOutcome printCatalogReportToFile(const QByteArray& fileName, const Pa
         throw printFailure();
     file.commit();
     return ReportPrintOutcome::Printed;
+}
+} // namespace
+
+ReportPrintOutcome printCatalogReportToFile(const QByteArray& fileName, const PageDescription& page, int resolution,
+                                            const ReportPrintRequest& request, const ReportPrintProgress& progress)
+{
+    // QPdfWriter's own default, which decides how the margins round.
+    if (resolution <= 0)
+        resolution = 1200;
+    // The direct writer lays texts out at the report's own size only.
+    if (Report1().layoutScale(page) == 1)
+        if (const auto outcome = printDirect(fileName, page, resolution, request, progress))
+            return *outcome;
+    return printThroughQt(fileName, page, resolution, request, progress);
 }
