@@ -1228,9 +1228,13 @@ bool ReportPdfWriter::takePage(const ReportDocument& document, int page)
         return false;
     auto job = std::make_unique<PageJob>();
     job->layoutScale = document.layoutScale();
+    // A second layout of the same report (a collated copy) numbers the
+    // same styles in the same order, and may not have met them all yet.
     const auto& styles = document.styles();
-    job->newStyles.assign(styles.begin() + qsizetype(d->stylesSent), styles.end());
-    d->stylesSent = styles.size();
+    if (styles.size() > d->stylesSent) {
+        job->newStyles.assign(styles.begin() + qsizetype(d->stylesSent), styles.end());
+        d->stylesSent = styles.size();
+    }
     job->penWidths = document.penWidths();
     document.forEachItem(page, [&](const ReportDocument::ItemView& item) {
         job->items.push_back({item.kind, item.x, item.y, item.w, item.h, item.style,
