@@ -2,7 +2,7 @@
 // sizes; prints seconds, pages per second and peak memory. Each run is a
 // child process of its own, so every peak is its own; each size runs
 // several times and the median is shown (the machine is shared).
-//   bench_report [--runs N] [--distinct-dates] [ITEMS...]
+//   bench_report [--runs N] [--distinct-dates] [--print-path] [ITEMS...]
 //                                        default: 3 runs of 10000 and 100000
 //   bench_report --one ITEMS [PDF]       one run in this process (PDF kept)
 //
@@ -11,10 +11,13 @@
 // layout_s the layout alone, streamed to nowhere; rows_MB the resident
 // memory just before the export (the report rows, Qt, fonts); peak_MB the
 // peak during the export; export_MB the difference, what the export itself
-// added, which must not grow with the page count.
+// added, which must not grow with the page count. --print-path measures
+// what the window's print to a PDF file does instead (Qt's PDF engine,
+// every page through a painter, with the progress asked after each page).
 
 #include "catalog/mainstate.h"
 #include "outputs/report/catalogpdf.h"
+#include "outputs/report/catalogprint.h"
 #include "outputs/report/filedataset.h"
 #include "outputs/report/report1.h"
 
@@ -145,7 +148,13 @@ int runOne(int argc, char** argv)
 
     auto start = std::chrono::steady_clock::now();
     const double cpuStart = cpuSeconds();
-    writeCatalogPdf(Main::state().catalog, QFile::encodeName(pdf), QString());
+    if (qEnvironmentVariableIsSet("BENCH_PRINT_PATH")) {
+        qint64 asked = 0;
+        printCatalogReportToFile(Main::state().catalog, QFile::encodeName(pdf), defaultPageDescription(), 1200, ReportPrintRequest(),
+                                 [&asked](qint64, qint64) { return ++asked > 0; });
+    } else {
+        writeCatalogPdf(Main::state().catalog, QFile::encodeName(pdf), QString());
+    }
     const double total = secondsSince(start);
     const double cpu = cpuSeconds() - cpuStart;
     const double peak = statusMb("VmHWM:");
@@ -222,6 +231,8 @@ int main(int argc, char** argv)
             runs = qMax(1, QByteArray(argv[++i]).toInt());
         else if (QByteArray(argv[i]) == "--distinct-dates")
             qputenv("BENCH_DISTINCT_DATES", "1");
+        else if (QByteArray(argv[i]) == "--print-path")
+            qputenv("BENCH_PRINT_PATH", "1");
         else
             sizes.push_back(QByteArray(argv[i]).toInt());
     }

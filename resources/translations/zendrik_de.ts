@@ -284,6 +284,11 @@
         <translation>Seite einrichten…</translation>
     </message>
     <message>
+        <source>Print_Progress</source>
+        <extracomment>Printing page %1 of %2…</extracomment>
+        <translation>Seite %1 von %2 wird gedruckt…</translation>
+    </message>
+    <message>
         <source>Menu_Preferences</source>
         <extracomment>Preferences…</extracomment>
         <translation>Einstellungen…</translation>

@@ -284,6 +284,11 @@
         <translation>Mise en page…</translation>
     </message>
     <message>
+        <source>Print_Progress</source>
+        <extracomment>Printing page %1 of %2…</extracomment>
+        <translation>Impression de la page %1 sur %2…</translation>
+    </message>
+    <message>
         <source>Menu_Preferences</source>
         <extracomment>Preferences…</extracomment>
         <translation>Préférences…</translation>

@@ -284,6 +284,11 @@
         <translation>ページ設定…</translation>
     </message>
     <message>
+        <source>Print_Progress</source>
+        <extracomment>Printing page %1 of %2…</extracomment>
+        <translation>%2 ページ中 %1 ページを印刷しています…</translation>
+    </message>
+    <message>
         <source>Menu_Preferences</source>
         <extracomment>Preferences…</extracomment>
         <translation>環境設定…</translation>

@@ -284,6 +284,11 @@
         <translation>Pagina-instelling…</translation>
     </message>
     <message>
+        <source>Print_Progress</source>
+        <extracomment>Printing page %1 of %2…</extracomment>
+        <translation>Pagina %1 van %2 afdrukken…</translation>
+    </message>
+    <message>
         <source>Menu_Preferences</source>
         <extracomment>Preferences…</extracomment>
         <translation>Voorkeuren…</translation>

@@ -284,6 +284,11 @@
         <translation>Configurar página…</translation>
     </message>
     <message>
+        <source>Print_Progress</source>
+        <extracomment>Printing page %1 of %2…</extracomment>
+        <translation>Imprimindo a página %1 de %2…</translation>
+    </message>
+    <message>
         <source>Menu_Preferences</source>
         <extracomment>Preferences…</extracomment>
         <translation>Preferências…</translation>

@@ -284,6 +284,11 @@
         <translation>Utskriftsformat…</translation>
     </message>
     <message>
+        <source>Print_Progress</source>
+        <extracomment>Printing page %1 of %2…</extracomment>
+        <translation>Skriver ut sida %1 av %2…</translation>
+    </message>
+    <message>
         <source>Menu_Preferences</source>
         <extracomment>Preferences…</extracomment>
         <translation>Inställningar…</translation>

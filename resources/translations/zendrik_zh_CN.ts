@@ -284,6 +284,11 @@
         <translation>页面设置…</translation>
     </message>
     <message>
+        <source>Print_Progress</source>
+        <extracomment>Printing page %1 of %2…</extracomment>
+        <translation>正在打印第 %1 页，共 %2 页…</translation>
+    </message>
+    <message>
         <source>Menu_Preferences</source>
         <extracomment>Preferences…</extracomment>
         <translation>偏好设置…</translation>

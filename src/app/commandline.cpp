@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "app/printstep.h"
 #include "catalog/catalogrun.h"
 #include "catalog/completion.h"
 #include "catalog/mainstate.h"
@@ -7,6 +8,7 @@
 #include "outputs/exports.h"
 #include "outputs/replacingfile.h"
 #include "outputs/report/catalogpdf.h"
+#include "outputs/report/pagedescription.h"
 #include "outputs/savedlocation.h"
 #include "outputs/terminaltext.h"
 #include "outputs/textlisting.h"
@@ -52,7 +54,11 @@ QByteArray usage()
         "  --sort FIELD        name, kind, size, modified or created (default name)\n"
         "  --order ORDER       asc or desc (default asc)\n"
         "  --no-system-apps    do not add /System/Applications to /Applications\n"
-        "  --pdf FILE          write the printed report to FILE as PDF\n";
+        "  --pdf FILE          write the printed report to FILE as PDF\n"
+        "  --paper NAME        the report's paper: A4, Letter, Legal, A3, A5 or another\n"
+        "                      standard name, in any letter case (default: A4, or\n"
+        "                      Letter where the locale uses it)\n"
+        "  --landscape         lay the report out across the paper\n";
     for (const Exports::Kind& kind : Exports::kinds())
         text += "  " + (kind.option.toLatin1() + " FILE").leftJustified(19) + ' ' + kind.help + '\n';
     text += "  --list              also write the listing to standard output\n"
@@ -82,6 +88,8 @@ struct Options {
     QByteArray pdf;
     // The file of each export asked for, by the export's name.
     std::map<QString, QByteArray> exports;
+    std::optional<QPageSize::PageSizeId> paper;
+    bool landscape = false;
     bool list = false;
 
     bool anyFile() const { return !pdf.isEmpty() || !exports.empty(); }
@@ -248,10 +256,19 @@ private:
 
 // The report as a PDF file, as the print step would print it. false after
 // a failure, which it has reported.
-bool writePdf(const Catalog& catalog, const QByteArray& file)
+// --paper and --landscape stand for a page setup made in the window.
+QString pdfPageSetup(const Options& options)
+{
+    if (!options.paper && !options.landscape)
+        return Main::state().printerSettings;
+    return pageSetupFor(options.paper.value_or(defaultPaperFor(QLocale::system())),
+                        options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+bool writePdf(const Catalog& catalog, const QByteArray& file, const QString& pageSetup)
 {
     try {
-        if (!writeCatalogPdf(catalog, file, Main::state().printerSettings)) {
+        if (!writeCatalogPdf(catalog, file, pageSetup)) {
             say("zendrik: the report could not be produced; no PDF written");
             return false;
         }
@@ -294,7 +311,7 @@ bool writeOutputs(const Options& options, QByteArray& writing)
     // could not be.
     if (!options.pdf.isEmpty()) {
         writing = options.pdf;
-        written = writePdf(catalog, options.pdf) && written;
+        written = writePdf(catalog, options.pdf, pdfPageSetup(options)) && written;
     }
     if (options.listing()) {
         writing = "-";
@@ -451,10 +468,10 @@ int parse(int argc, char** argv, Options& o)
             if (arg == kind.option.toLatin1())
                 exportKind = &kind;
         }
-        const bool takesNoValue = isFlag("--no-system-apps") || isFlag("--list") || isFlag("-h")
+        const bool takesNoValue = isFlag("--no-system-apps") || isFlag("--list") || isFlag("--landscape") || isFlag("-h")
             || isFlag("--help") || isFlag("-V") || isFlag("--version");
         const bool takesValue = isFlag("--catalog") || isFlag("--depth") || isFlag("--sort") || isFlag("--order")
-            || isFlag("--pdf") || exportKind;
+            || isFlag("--pdf") || isFlag("--paper") || exportKind;
         if (!takesValue && !(takesNoValue && !inlineValue))
             return usageError("unknown argument", argv[i]);
         if (!seen.insert(arg).second)
@@ -486,6 +503,13 @@ int parse(int argc, char** argv, Options& o)
             if (order < 0)
                 return usageError("--order takes asc or desc", value);
             o.sortSequenceIndex = order;
+        } else if (isFlag("--paper")) {
+            const auto paper = takeValue() ? paperForName(QString::fromLocal8Bit(value)) : std::nullopt;
+            if (!paper)
+                return usageError("--paper takes a paper name such as A4, Letter, Legal, A3 or A5", value);
+            o.paper = paper;
+        } else if (isFlag("--landscape")) {
+            o.landscape = true;
         } else if (isFlag("--no-system-apps")) {
             o.systemApps = false;
         } else if (isFlag("--list")) {

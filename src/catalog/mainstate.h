@@ -77,6 +77,8 @@ struct RememberedFolders {
     QString lastFolderCSVPath;
     QByteArray lastFolderSQLite;
     QString lastFolderSQLitePath;
+    // Where the last print to a PDF file went; kept until quit, not saved.
+    QByteArray lastFolderPDF;
 };
 
 // Properties of the application object that its start-up, its windows and

@@ -66,6 +66,7 @@
     X(Text_Select, "Select\u2026")                                                          \
     X(Menu_Export, "Export")                                                                \
     X(Menu_Page_Setup, "Page Setup\u2026")                                                  \
+    X(Print_Progress, "Printing page %1 of %2\u2026")                                       \
     X(Menu_Preferences, "Preferences\u2026")                                                \
     X(Menu_Settings, "Settings\u2026")                                                      \
     X(Menu_About_Zendrik, "About zendrik")                                                  \

@@ -170,6 +170,44 @@ TEST_F(CommandLineTest, WritesTheRequestedFilesAndNoListingUnlessAsked)
     EXPECT_TRUE(r.out.startsWith("Name"));
 }
 
+// The paper and its orientation, as Page Setup would store them: the page
+// size of the PDF, and the rows that go on a page.
+TEST_F(CommandLineTest, PaperAndLandscapeChooseThePdfsPage)
+{
+    for (int i = 0; i < 70; ++i)
+        write(QString("tree/item%1.txt").arg(i, 2, 10, QLatin1Char('0')), "x");
+    const QString pdf = dir.filePath("out.pdf");
+    auto info = [&] {
+        QProcess p;
+        p.start("pdfinfo", {pdf});
+        p.waitForFinished(30000);
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        const auto size = QRegularExpression("Page size:\\s+(\\d+) x (\\d+) pts").match(text);
+        const auto pages = QRegularExpression("Pages:\\s+(\\d+)").match(text);
+        return QString("%1x%2, %3 pages").arg(size.captured(1), size.captured(2), pages.captured(1));
+    };
+    struct Case {
+        QStringList options;
+        QString page;
+    } cases[] = {
+        // 73 rows (the folder's own items): 53 on an A4 page, 34 across it.
+        {{"--paper", "a4"}, "595x842, 2 pages"},
+        {{"--paper", "A4", "--landscape"}, "842x595, 3 pages"},
+        {{"--paper", "LETTER"}, "612x792, 2 pages"},
+        {{"--paper", "Legal", "--landscape"}, "1008x612, 3 pages"},
+        {{"--paper", "a3"}, "842x1191, 1 pages"},
+        // A5 upright is scaled to its width: 52 rows a page.
+        {{"--paper", "A5"}, "420x595, 2 pages"},
+        {{"--paper=a5", "--landscape"}, "595x420, 4 pages"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const Result r = zendrik(QStringList{"--catalog", tree(), "--pdf", pdf} + c.options);
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_EQ(info(), c.page);
+    }
+}
+
 TEST_F(CommandLineTest, ExitStatusAndMessages)
 {
     // A link to itself: there may be a folder behind it, but nobody can
@@ -421,6 +459,11 @@ TEST_F(CommandLineTest, ArgumentMistakesAreUsageErrorsThatWriteNothing)
          "only one output can go to standard output, not both --csv and --list"},
         {{"--catalog", "tree", "--pdf", "-", "--csv", "/proc/self/fd/1"},
          "only one output can go to standard output, not both --pdf and --csv"},
+        {{"--catalog", "tree", "--pdf", "n", "--paper", "A9000"}, "--paper takes a paper name such as A4"},
+        {{"--catalog", "tree", "--pdf", "n", "--paper", ""}, "--paper takes a paper name such as A4"},
+        {{"--catalog", "tree", "--pdf", "n", "--paper"}, "--paper takes a paper name such as A4"},
+        {{"--catalog", "tree", "--pdf", "n", "--paper", "A4", "--paper", "A5"}, "--paper is given more than once"},
+        {{"--catalog", "tree", "--pdf", "n", "--landscape=yes"}, "unknown argument: --landscape=yes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -118,7 +119,7 @@ struct Word {
     double midY() const { return (y0 + y1) / 2; }
 };
 
-std::vector<Word> words(const QString& pdf)
+std::vector<Word> words(const QString& pdf, double marginMm = margin)
 {
     const QString html = run("pdftotext", {"-bbox", pdf, "-"});
     std::vector<Word> out;
@@ -134,8 +135,8 @@ std::vector<Word> words(const QString& pdf)
         }
         QString text = m.captured(5);
         text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&amp;", "&");
-        out.push_back({page, m.captured(1).toDouble() * mm - margin, m.captured(2).toDouble() * mm - margin,
-                       m.captured(3).toDouble() * mm - margin, m.captured(4).toDouble() * mm - margin, text});
+        out.push_back({page, m.captured(1).toDouble() * mm - marginMm, m.captured(2).toDouble() * mm - marginMm,
+                       m.captured(3).toDouble() * mm - marginMm, m.captured(4).toDouble() * mm - marginMm, text});
     }
     return out;
 }
@@ -396,6 +397,44 @@ TEST_F(CatalogReport, PaperWithoutAStoredSetupFollowsThePaperLocale)
     for (int i = 0; i < 3; ++i)
         saved[i] ? qputenv(names[i], *saved[i]) : qunsetenv(names[i]);
     Locales::setInterfaceLanguage(QStringLiteral("en"));
+}
+
+TEST_F(CatalogReport, PaperTooNarrowForTheColumnsGetsTheLayoutScaledToItsWidth)
+{
+    std::vector<Item> items;
+    for (int i = 0; i < 60; ++i)
+        items.push_back(plain(0, QString("Row%1").arg(i)));
+    fillReportRows(items);
+
+    // A5 upright, 5 mm margins: 138 mm between the margins for 197 mm of
+    // columns (the last one ends there). Scaled by 138/197, the 200 mm of
+    // height hold 285.5 layout mm: 237.5 between header and footer, 52 rows.
+    PageDescription a5;
+    a5.pageLayout = QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
+                                QPageLayout::Millimeter);
+    write(a5);
+    const double scale = 138.0 / 197;
+    EXPECT_EQ(pageCount(pdf), 2);
+    EXPECT_TRUE(run("pdfinfo", {pdf}).contains(QRegularExpression("Page size:\\s+420 x 595 pts")));
+
+    int lastOnFirstPage = -1;
+    std::map<int, int> createdTimesOnPage1;
+    for (const Word& w : words(pdf, 5)) {
+        // Nothing reaches past the right margin, the footer stays inside
+        // the bottom one.
+        EXPECT_LE(w.x1, 138 + 0.3) << w.text.toStdString();
+        EXPECT_LE(w.y1, 200 + 0.3) << w.text.toStdString();
+        if (w.page == 1 && w.text.startsWith("Row"))
+            lastOnFirstPage = std::max(lastOnFirstPage, w.text.mid(3).toInt());
+        // The last column, Date Created, is there at its scaled place.
+        if (w.page == 1 && w.text == "2023-11-30") {
+            EXPECT_NEAR(w.x0, 170 * scale, 1);
+            ++createdTimesOnPage1[int(w.y0)];
+        }
+    }
+    EXPECT_EQ(lastOnFirstPage, 51);
+    EXPECT_EQ(int(createdTimesOnPage1.size()), 52);
+    EXPECT_TRUE(pageText(pdf, 2).contains("Page 2"));
 }
 
 TEST_F(CatalogReport, AFailedWriteLeavesTheExistingFileAlone)

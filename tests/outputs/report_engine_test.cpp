@@ -154,6 +154,11 @@ TEST(ReportEngine, PaginatesBetweenHeaderAndFooter)
         ASSERT_TRUE(r.report.run(source, paper(100, c.paperHeight, c.margin)));
         const ReportDocument* doc = r.report.document();
         ASSERT_EQ(doc->pageCount(), int(c.rowsPerPage.size()));
+        // What a print dialog is told beforehand agrees with the layout.
+        EXPECT_EQ(r.report.pageCount(c.rows, paper(100, c.paperHeight, c.margin)), doc->pageCount());
+        if (c.rows > 0) {
+            EXPECT_EQ(r.report.rowsPerPage(paper(100, c.paperHeight, c.margin)), c.rowsPerPage.front());
+        }
 
         const double contentHeight = c.paperHeight - 2 * c.margin;
         int row = 0;
@@ -248,4 +253,67 @@ TEST(ReportEngine, DrawsInMillimetresOnAnyDevice)
     EXPECT_LT(left, 10);
     // Vertically centred: about as much room above as below.
     EXPECT_NEAR((top - 20) - (70 - bottom), 0, 8);
+}
+
+TEST(ReportEngine, APageNarrowerThanTheContentScalesTheWholeLayout)
+{
+    struct Case {
+        const char* what;
+        double paperWidth;
+        double scale;
+        int rowsOnFirstPage;
+    } cases[] = {
+        // 100 x 100 paper, 5 mm margins: 90 mm of content each way.
+        {"wide enough: drawn as laid out", 100, 1, 15},
+        {"exactly the content's width", 70, 1, 15},
+        // 56 mm between the margins, but 61 mm right of the left margin:
+        // the layout reaches into the margin and stays on the paper.
+        {"into the right margin only", 66, 1, 15},
+        {"would run off the paper by a millimetre", 64, 54.0 / 60, 17},
+        // 40 mm wide for 60 mm of content: two thirds; the 90 mm of
+        // height hold 135 layout mm, 115 between header and footer.
+        {"narrower: scaled to its width", 50, 40.0 / 60, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallReport r;
+        r.report.setContentWidth(60);
+        TableSource source;
+        for (int i = 0; i < 40; ++i)
+            source.rows.push_back({{"a", QString("r%1").arg(i)}, {"b", "b"}});
+        PageDescription page = paper(c.paperWidth, 100, 5);
+        EXPECT_NEAR(r.report.layoutScale(page), c.scale, 1e-12);
+        ASSERT_TRUE(r.report.run(source, page));
+        const ReportDocument* doc = r.report.document();
+        EXPECT_NEAR(doc->layoutScale(), c.scale, 1e-12);
+        int rows = 0;
+        for (const auto& item : doc->pageItems(0))
+            rows += item.text.startsWith("R") ? 1 : 0;
+        EXPECT_EQ(rows, c.rowsOnFirstPage);
+        EXPECT_EQ(r.report.rowsPerPage(page), c.rowsOnFirstPage);
+
+        // Drawn at 10 pixels to the millimetre: the 60 mm rule ends at the
+        // content's edge on the narrow page, and the footer at its bottom.
+        QImage image(1000, 1000, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.scale(10, 10);
+            doc->drawPage(0, painter);
+        }
+        auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+        const int ruleEnd = qRound(600 * c.scale);
+        const int ruleY = qRound(80 * c.scale);
+        EXPECT_TRUE(dark(ruleEnd - 5, ruleY));
+        EXPECT_FALSE(dark(ruleEnd + 5, ruleY));
+        int lowest = -1;
+        for (int y = 0; y < 1000; ++y)
+            for (int x = 0; x < 300; ++x)
+                if (dark(x, y))
+                    lowest = std::max(lowest, y);
+        // The page number sits 1 mm into the 10 mm footer: its text ends
+        // within the 90 mm of content, however the layout is scaled.
+        EXPECT_LE(lowest, 900);
+        EXPECT_GT(lowest, 900 - 100 * c.scale);
+    }
 }

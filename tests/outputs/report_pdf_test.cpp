@@ -193,8 +193,10 @@ TEST_F(DirectPdf, SameTextAndPixelsAsQtsOwnEngine)
         {"landscape Letter, odd margins, a path wider than its box", many,
          paper(QPageSize::Letter, QPageLayout::Landscape, 23.3), "Ordner mit Ümlauten",
          "Disk/" + QString("very/long/path/").repeated(20) + "end"},
-        // The resolution decides how the margins round to device dots.
-        {"A5 at 300 dpi, margins between dots", mixed, paper(QPageSize::A5, QPageLayout::Portrait, 10.1, 300), "A5",
+        // The resolution decides how the margins round to device dots. (A5
+        // upright is too narrow for the columns: its scaled layout is Qt's
+        // engine's alone.)
+        {"A5 at 300 dpi, margins between dots", mixed, paper(QPageSize::A5, QPageLayout::Landscape, 10.1, 300), "A5",
          "Disk/A5"},
     };
     for (const Case& c : cases) {
@@ -403,15 +405,18 @@ TEST(ReportPdfWriter, GivesUpOnlyOnWhatQtsEngineMustWrite)
         const char* what;
         ReportDocument::TextStyle style;
         ReportPdfWriter::Status status;
+        double layoutScale = 1;
     } cases[] = {
         {"plain text", plain, ReportPdfWriter::Status::Ok},
         {"an underline is drawn, not written as text", underlined, ReportPdfWriter::Status::Unsupported},
+        {"a layout scaled down to a narrow page", plain, ReportPdfWriter::Status::Unsupported, 0.7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         ReportDocument document(smallPage());
+        document.setLayoutScale(c.layoutScale);
         addPages(document, 2, c.style);
         ReportPdfWriter writer(buffer, smallPage(), 1200, "Title", "zendrik");
         bool taken = true;

@@ -74,6 +74,7 @@ const struct EnglishText {
     {"Text_Select", "Select…"},
     {"Menu_Export", "Export"},
     {"Menu_Page_Setup", "Page Setup…"},
+    {"Print_Progress", "Printing page %1 of %2…"},
     {"Menu_Preferences", "Preferences…"},
     {"Menu_Settings", "Settings…"},
     {"Menu_About_Zendrik", "About zendrik"},
@@ -137,7 +138,7 @@ TEST(Locales, EnglishTextsAreExact)
     }
     // Every key, in table order, and no other.
     EXPECT_EQ(Locales::keys(), keys);
-    EXPECT_EQ(Locales::keys().size(), 89);
+    EXPECT_EQ(Locales::keys().size(), 90);
 
     // The accessors give the same texts.
     EXPECT_EQ(Locales::Text_Select("en"), QString::fromUtf8("Select\u2026"));
@@ -237,12 +238,26 @@ TEST(Locales, EveryKindTextIsTranslatedInEveryLanguage)
 TEST(Locales, EllipsisTextsKeepOneEllipsisCharacter)
 {
     for (const QString& code : Locales::supportedLanguages()) {
-        for (const char* key : {"Text_Select", "Menu_Page_Setup", "Menu_Preferences", "Menu_Settings"}) {
+        for (const char* key :
+             {"Text_Select", "Menu_Page_Setup", "Print_Progress", "Menu_Preferences", "Menu_Settings"}) {
             SCOPED_TRACE((code + " " + key).toStdString());
             const QString text = Locales::text(key, code);
             EXPECT_TRUE(text.endsWith(QChar(0x2026)));
             EXPECT_FALSE(text.contains("..."));
         }
+    }
+}
+
+// The printing progress is filled in with QString::arg: a translation that
+// lost a place holder would show the total as the page, or no number.
+TEST(Locales, ProgressTextsKeepBothNumbersInEveryLanguage)
+{
+    for (const QString& code : Locales::supportedLanguages()) {
+        SCOPED_TRACE(code.toStdString());
+        const QString text = Locales::Print_Progress(code).arg(7).arg(1234);
+        EXPECT_TRUE(text.contains("7")) << text.toStdString();
+        EXPECT_TRUE(text.contains("1234")) << text.toStdString();
+        EXPECT_FALSE(text.contains('%')) << text.toStdString();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "outputs/report/filedataset.h"
 #include "outputs/report/pagedescription.h"
 #include "outputs/report/report1.h"
+#include "outputs/report/replacingdevice.h"
 #include "outputs/report/reportpdfwriter.h"
 #include "settings/errors.h"
 
@@ -19,37 +20,6 @@ namespace {
 // A PDF's coordinates are points; 1200 dpi keeps positions finer than any
 // printer needs.
 constexpr int defaultPdfResolution = 1200;
-
-// QPdfWriter writes to a QIODevice, front to back (it keeps its own offsets
-// for the cross-reference table and never seeks), so a sequential device
-// that hands the bytes to a ReplacingFile serves a regular file and a
-// stream alike. Qt's writer is not written for exceptions: a failure is
-// kept here and raised once the writer is done.
-class ReplacingDevice : public QIODevice {
-public:
-    explicit ReplacingDevice(ReplacingFile& file) : m_file(file) { QIODevice::open(QIODevice::WriteOnly); }
-    bool isSequential() const override { return true; }
-    const std::optional<IOError>& failure() const { return m_failure; }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override
-    {
-        if (m_failure)
-            return -1;
-        try {
-            m_file.write(QByteArrayView(data, size));
-        } catch (const IOError& error) {
-            m_failure = error;
-            return -1;
-        }
-        return size;
-    }
-
-private:
-    ReplacingFile& m_file;
-    std::optional<IOError> m_failure;
-};
 
 // What every way of writing the report is given.
 struct PdfJob {
@@ -151,6 +121,10 @@ bool writeCatalogPdf(const Catalog& catalog, const QByteArray& fileName, const Q
         job.resolution = job.page.resolution;
     job.title = catalog.folderName;
     job.creator = QStringLiteral("zendrik");
+
+    // The direct writer lays texts out at the report's own size only.
+    if (Report1(job.catalog).layoutScale(job.page) != 1)
+        path = CatalogPdfPath::QtEngine;
 
     std::optional<ReplacingFile> file;
     file.emplace(fileName);

@@ -90,6 +90,11 @@ bool PageDescription::operator==(const PageDescription& other) const
         && pageLayout.margins() == other.pageLayout.margins();
 }
 
+std::optional<QPageSize::PageSizeId> paperForName(const QString& name)
+{
+    return paperIdForKey(name);
+}
+
 QMarginsF defaultMarginsPt()
 {
     return QMarginsF(10, 10, 10, 10);

@@ -33,6 +33,9 @@ QMarginsF defaultMarginsPt();
 PageDescription defaultPageDescription();
 PageDescription defaultPageDescription(const QLocale& locale);
 QPageSize::PageSizeId defaultPaperFor(const QLocale& locale);
+// A standard paper by its name (A4, Letter, Legal, A3, A5, B5, Tabloid…),
+// in any letter case; nothing for a name Qt does not know.
+std::optional<QPageSize::PageSizeId> paperForName(const QString& name);
 
 // The text form of a print setup: a first line naming the format, then one
 // "key=value" line each for printer, paper, size, units, orientation,

@@ -10,6 +10,9 @@
 namespace {
 const QString fontName = QStringLiteral("Helvetica");
 constexpr qint64 fontSize = 12;
+// The rules span 0 to 195 mm, but the Date Created column's box, and the
+// dates in it, reach 197 mm.
+constexpr double layoutWidthMm = 197;
 
 // The text up to its first line break, whatever the line endings.
 QString firstLine(QString text)
@@ -121,6 +124,9 @@ Report1::Report1(const Catalog& catalog) : m_catalog(catalog)
                              static_cast<ReportControl*>(Label8.get()), static_cast<ReportControl*>(LineShape2.get())})
         PageFooter->add(c);
 
+    // Paper too narrow for the columns (A5 upright) gets the layout scaled
+    // to its width rather than a cut-off right part.
+    setContentWidth(layoutWidthMm);
     setPageHeader(PageHeader.get());
     setPageFooter(PageFooter.get());
     auto detailGroup = std::make_unique<ReportGroup>(QStringLiteral("detailGroup"));

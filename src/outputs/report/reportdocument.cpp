@@ -180,6 +180,8 @@ void ReportDocument::drawItems(int page, QPainter& painter, const std::vector<QF
     using namespace ReportUnits;
     const auto [begin, end] = itemRange(page);
     painter.save();
+    if (m_layoutScale != 1)
+        painter.scale(m_layoutScale, m_layoutScale);
     // Draw in text units, so that fonts sized in text units come out right.
     painter.scale(millimetresPerTextUnit, millimetresPerTextUnit);
     const double k = textUnitsPerMillimetre;

@@ -71,6 +71,10 @@ public:
     static constexpr int textFlags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextIncludeTrailingSpaces;
 
     const PageDescription& page() const { return m_page; }
+    // The factor the recorded millimetres are drawn at (Report::
+    // layoutScale): 1, or less on a page narrower than the layout.
+    double layoutScale() const { return m_layoutScale; }
+    void setLayoutScale(double scale) { m_layoutScale = scale; }
     // Pages laid out so far, the dropped ones included.
     int pageCount() const { return m_firstPage + int(m_pageStarts.size()); }
     // The first page still kept.
@@ -131,6 +135,7 @@ private:
     void drawItems(int page, QPainter& painter, const std::vector<QFont>& fonts) const;
 
     PageDescription m_page;
+    double m_layoutScale = 1;
     std::vector<Item> m_items;
     std::vector<size_t> m_pageStarts;
     int m_firstPage = 0;

@@ -3,6 +3,7 @@
 #include "settings/reporting.h"
 
 #include <QDateTime>
+#include <limits>
 #include <new>
 
 ReportDateLabel::ReportDateLabel(QString controlName) : ReportLabel(Kind::DateLabel, std::move(controlName))
@@ -50,19 +51,76 @@ bool Report::run(ReportDataSource& source, const PageDescription& page, ReportPa
     return layout(source, page, &sink);
 }
 
+namespace {
+// Rows are 4.5 mm and the like: allow for the rounding of sums.
+constexpr double slack = 1e-6;
+} // namespace
+
+double Report::layoutScale(const PageDescription& page) const
+{
+    if (m_contentWidth <= 0)
+        return 1;
+    // A layout that only reaches into the right margin is still on paper
+    // (A4 with half-inch margins): it keeps its size. One that would run
+    // off the paper is scaled to fit between the margins.
+    const QMarginsF margins = page.marginsMm();
+    const double paperWidth = page.paperSizeMm().width();
+    if (paperWidth - margins.left() >= m_contentWidth)
+        return 1;
+    const double width = paperWidth - margins.left() - margins.right();
+    return width > 0 ? width / m_contentWidth : 1;
+}
+
+Report::PageGeometry Report::geometry(const PageDescription& page) const
+{
+    const QSizeF paper = page.paperSizeMm();
+    const QMarginsF margins = page.marginsMm();
+    const double scale = layoutScale(page);
+    // At scale 1 the division is left out: it would not change the value,
+    // but the comparison below is kept exactly as it always was.
+    double contentHeight = paper.height() - margins.top() - margins.bottom();
+    if (scale != 1)
+        contentHeight /= scale;
+    const double headerHeight = m_pageHeader ? m_pageHeader->height : 0;
+    const double footerTop = contentHeight - (m_pageFooter ? m_pageFooter->height : 0);
+    return {scale, headerHeight, footerTop};
+}
+
+ReportSection* Report::detailSection() const
+{
+    return m_groups.empty() ? nullptr : m_groups.front()->detail;
+}
+
+qint64 Report::rowsPerPage(const PageDescription& page) const
+{
+    const ReportSection* detail = detailSection();
+    if (!detail || detail->height <= 0)
+        return std::numeric_limits<qint64>::max();
+    const PageGeometry g = geometry(page);
+    // The same sums as the layout makes, so that the count agrees with it
+    // where a row ends exactly at the footer.
+    qint64 rows = 0;
+    for (double y = g.headerHeight; rows == 0 || y + detail->height <= g.footerTop + slack; y += detail->height)
+        ++rows;
+    return rows;
+}
+
+qint64 Report::pageCount(qint64 rows, const PageDescription& page) const
+{
+    const qint64 perPage = rowsPerPage(page);
+    return rows <= 0 ? 1 : (rows - 1) / perPage + 1;
+}
+
 bool Report::layout(ReportDataSource& source, const PageDescription& page, ReportPageSink* sink)
 {
     m_document.reset();
     try {
         auto document = std::make_unique<ReportDocument>(page);
-        const QSizeF paper = page.paperSizeMm();
-        const QMarginsF margins = page.marginsMm();
-        const double contentHeight = paper.height() - margins.top() - margins.bottom();
-        const double headerHeight = m_pageHeader ? m_pageHeader->height : 0;
-        const double footerTop = contentHeight - (m_pageFooter ? m_pageFooter->height : 0);
-        ReportSection* detail = m_groups.empty() ? nullptr : m_groups.front()->detail;
-        // Rows are 4.5 mm and the like: allow for the rounding of sums.
-        constexpr double slack = 1e-6;
+        const PageGeometry g = geometry(page);
+        document->setLayoutScale(g.scale);
+        const double headerHeight = g.headerHeight;
+        const double footerTop = g.footerTop;
+        ReportSection* detail = detailSection();
 
         auto startPage = [&] {
             App::checkInterrupt();

@@ -156,12 +156,28 @@ public:
     // that a source can answer them with its totals.
     void setReportFooter(ReportSection* section) { m_reportFooter = section; }
     void addGroup(std::unique_ptr<ReportGroup> group) { m_groups.push_back(std::move(group)); }
+    // The width the sections' controls are placed in. A page on which the
+    // layout would run off the paper's right edge gets the whole layout
+    // scaled down to the width between its margins, so that no column is
+    // cut off; 0 (the default) never scales.
+    void setContentWidth(double widthMm) { m_contentWidth = widthMm; }
+    double contentWidth() const { return m_contentWidth; }
+
+    // The factor the layout is drawn at on this page: 1, or less than 1
+    // where the paper is too narrow for the content width.
+    double layoutScale(const PageDescription& page) const;
+    // How many detail rows a page of this paper takes (at least one).
+    qint64 rowsPerPage(const PageDescription& page) const;
+    // How many pages `rows` detail rows fill (a report of no rows is one page).
+    qint64 pageCount(qint64 rows, const PageDescription& page) const;
 
     // Lays out every row of the data source on pages of the given paper,
     // raising the controls' events, and keeps the result as the document.
     // The page header starts at the top margin and the page footer ends at
     // the bottom margin; the detail rows fill the space between, a row
-    // that would cross into the footer starts a new page. Returns false,
+    // that would cross into the footer starts a new page. On paper too
+    // narrow for the content width all of it is scaled down (see
+    // setContentWidth), the rows per page growing by as much. Returns false,
     // leaving no document, when it could not produce one (out of memory).
     bool run(ReportDataSource& source, const PageDescription& page);
     // The same layout handing every finished page to the sink, which keeps
@@ -176,10 +192,20 @@ public:
 private:
     bool layout(ReportDataSource& source, const PageDescription& page, ReportPageSink* sink);
     void placeSection(ReportDocument& document, ReportSection* section, double topMm, ReportDataSource* source);
+    // Where sections go on a page, in layout millimetres (the page's own
+    // divided by the layout scale).
+    struct PageGeometry {
+        double scale;
+        double headerHeight;
+        double footerTop;
+    };
+    PageGeometry geometry(const PageDescription& page) const;
+    ReportSection* detailSection() const;
 
     ReportSection* m_pageHeader = nullptr;
     ReportSection* m_pageFooter = nullptr;
     ReportSection* m_reportFooter = nullptr;
     std::vector<std::unique_ptr<ReportGroup>> m_groups;
     std::unique_ptr<ReportDocument> m_document;
+    double m_contentWidth = 0;
 };

@@ -413,6 +413,7 @@ private:
 // A page as the layout left it, copied, so that the layout can go on with
 // the next one while this one is written.
 struct PageJob {
+    double layoutScale = 1;
     std::vector<ReportDocument::TextStyle> newStyles; // styles the document gained since the last page
     std::vector<double> penWidths;
     struct Item {
@@ -1107,6 +1108,12 @@ struct ReportPdfWriter::Private {
 
     bool writePage(const PageJob& job)
     {
+        // Texts are laid out here at the report's own size; a layout scaled
+        // down to a narrow page is left to Qt's engine.
+        if (job.layoutScale != 1) {
+            giveUp(QStringLiteral("the layout is scaled to the page"));
+            return false;
+        }
         styles.insert(styles.end(), job.newStyles.begin(), job.newStyles.end());
         penWidths = job.penWidths;
         content.clear();
@@ -1377,9 +1384,14 @@ bool ReportPdfWriter::takePage(const ReportDocument& document, int page)
     if (!d->drain() || d->failed)
         return false;
     auto job = std::make_unique<PageJob>();
+    job->layoutScale = document.layoutScale();
+    // A second layout of the same report (a collated copy) numbers the
+    // same styles in the same order, and may not have met them all yet.
     const auto& styles = document.styles();
-    job->newStyles.assign(styles.begin() + qsizetype(d->stylesSent), styles.end());
-    d->stylesSent = styles.size();
+    if (styles.size() > d->stylesSent) {
+        job->newStyles.assign(styles.begin() + qsizetype(d->stylesSent), styles.end());
+        d->stylesSent = styles.size();
+    }
     job->penWidths = document.penWidths();
     document.forEachItem(page, [&](const ReportDocument::ItemView& item) {
         job->items.push_back({item.kind, item.x, item.y, item.w, item.h, item.style,
