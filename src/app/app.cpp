@@ -300,14 +300,14 @@ bool _FileSelect_Action()
 bool _CSV_Action()
 {
     if (WindowMain* window = windowMain())
-        window->guarded([] { Main::ExportCSV(); });
+        window->runExport(&Main::ExportCSV, &Main::RunResults::flagCSV);
     return true;
 }
 
 bool _SQLite_Action()
 {
     if (WindowMain* window = windowMain())
-        window->guarded([] { Main::ExportSQLite(); });
+        window->runExport(&Main::ExportSQLite, &Main::RunResults::flagSQLite);
     return true;
 }
 

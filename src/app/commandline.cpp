@@ -170,7 +170,7 @@ public:
         return std::nullopt; // the folder always comes from --catalog
     }
 
-    std::optional<QByteArray> chooseSaveFile(const QByteArray&, const QString&, const QString&) override
+    std::optional<QByteArray> chooseSaveFile(const QByteArray&, const QString&, const QString&, const QString&) override
     {
         if (nextSaveFile.isEmpty())
             return std::nullopt;

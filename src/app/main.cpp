@@ -31,7 +31,7 @@ public:
         showMessageBox(nullptr, message, explanation);
     }
     std::optional<QByteArray> chooseFolder(const QByteArray&, const QString&) override { return {}; }
-    std::optional<QByteArray> chooseSaveFile(const QByteArray&, const QString&, const QString&) override { return {}; }
+    std::optional<QByteArray> chooseSaveFile(const QByteArray&, const QString&, const QString&, const QString&) override { return {}; }
     void printCatalog() override {}
 };
 

@@ -26,11 +26,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QUrl>
 
 namespace {
@@ -78,6 +81,37 @@ void selectStoredRow(QComboBox* popup, qint64 row)
 
 } // namespace
 
+void showFailureBox(QWidget* parent, const QString& message, const QString& explanation, const QString& cause)
+{
+    // The path on a line of its own, never broken; the system's reason
+    // below it, as the command line says it.
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Warning);
+    box.setText(message);
+    QString details;
+    if (!explanation.isEmpty())
+        details += QStringLiteral("<p style=\"white-space:pre\">") + explanation.toHtmlEscaped() + QStringLiteral("</p>");
+    if (!cause.isEmpty())
+        details += QStringLiteral("<p>") + cause.toHtmlEscaped() + QStringLiteral("</p>");
+    box.setInformativeText(details);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPushButton* close = box.addButton(Locales::Button_Close(), QMessageBox::AcceptRole);
+    box.setDefaultButton(close);
+    box.exec();
+}
+
+void showAddressBox(QWidget* parent, const QString& address)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Information);
+    box.setText(Locales::Address_not_opened());
+    box.setInformativeText(address);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPushButton* close = box.addButton(Locales::Button_Close(), QMessageBox::AcceptRole);
+    box.setDefaultButton(close);
+    box.exec();
+}
+
 void showMessageBox(QWidget* parent, const QString& message, const QString& explanation)
 {
     QMessageBox box(parent);
@@ -107,8 +141,75 @@ WindowMain::WindowMain(MainMenuBar* bar, QWidget* parent) : QMainWindow(parent)
     connect(ToolbarWindowMain, &Toolbar1::pressed, this, &WindowMain::ToolbarWindowMain_Pressed);
 
     buildControls();
+    buildKeyboardAccess();
+    // Below the controls' 480 x 182, the window's own status bar: a line
+    // that never widens the window, whatever it says.
+    StatusLine = new QLabel(this);
+    StatusLine->setObjectName(QStringLiteral("StatusLine"));
+    StatusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(StatusLine, 1);
     // Fixed size: the controls sit at fixed places.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    updateActions();
+}
+
+void WindowMain::buildKeyboardAccess()
+{
+    // F10 opens the first menu, as on other desktops; Alt and the menus'
+    // mnemonics are the menu bar's own.
+    auto* menus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menus, &QShortcut::activated, this, [this] {
+        if (!menuBar->actions().isEmpty())
+            menuBar->setActiveAction(menuBar->actions().first());
+    });
+    // Escape stops a walk as Stop does, at once (a button's own shortcut
+    // would wait for its click animation).
+    auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(stop, &QShortcut::activated, this, [this] {
+        if (Button1->isEnabled())
+            Button1_Pressed();
+    });
+}
+
+QString WindowMain::count(qint64 number)
+{
+    return QLocale(Locales::interfaceLanguage()).toString(number);
+}
+
+void WindowMain::setStatus(const QString& text)
+{
+    // One line: a long file name is cut in its middle.
+    const int room = m_central->width() - 2 * statusBar()->layout()->contentsMargins().left() - 8;
+    StatusLine->setText(StatusLine->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+    StatusLine->setToolTip(text);
+}
+
+void WindowMain::runStarted()
+{
+    m_itemsWalked = 0;
+    setStatus(QString());
+    updateActions();
+}
+
+void WindowMain::walkProgress(qint64 items)
+{
+    m_itemsWalked = items;
+    setStatus(Locales::Status_Items_read().arg(count(items)));
+}
+
+void WindowMain::walkEnded(WalkEnd end)
+{
+    // The walk's records are the run's now; a walk given up on kept none,
+    // and its last report is what there is to say.
+    const qint64 recorded = Main::state().results.fileArray.rowCount();
+    const qint64 items = recorded > 0 ? recorded : m_itemsWalked;
+    if (end == WalkEnd::Stopped)
+        setStatus(Locales::Status_Stopped_after().arg(count(items)));
+    else if (end == WalkEnd::Complete)
+        setStatus(Locales::Status_Catalogued().arg(count(items)));
+    else
+        setStatus(QString()); // the failure has its own message
     updateActions();
 }
 
@@ -213,7 +314,10 @@ void WindowMain::updateActions()
     const Main::State& s = Main::state();
     const bool busy = s.run.phase == Main::RunPhase::Walking;
     folderAction->setEnabled(!busy);
-    FileMenu->setEnabled(!busy);
+    // Quit stays: it stops the walk and quits.
+    for (const char* item : {"FileSelect", "PageSetup"})
+        menuBar->item(QString::fromLatin1(item))->setEnabled(!busy);
+    menuBar->menu(QStringLiteral("Export"))->setEnabled(!busy);
     PopupMenu1->setEnabled(!busy);
     PopupMenu2->setEnabled(!busy);
     PopupMenu3->setEnabled(!busy);
@@ -241,9 +345,23 @@ void WindowMain::ToolbarWindowMain_Pressed(QAction* item)
     if (name.compare(QLatin1String("Folder"), Qt::CaseInsensitive) == 0)
         runCatalog(QByteArray());
     else if (name.compare(QLatin1String("CSV"), Qt::CaseInsensitive) == 0)
-        guarded([] { Main::ExportCSV(); });
+        runExport(&Main::ExportCSV, &Main::RunResults::flagCSV);
     else if (name.compare(QLatin1String("SQLite"), Qt::CaseInsensitive) == 0)
-        guarded([] { Main::ExportSQLite(); });
+        runExport(&Main::ExportSQLite, &Main::RunResults::flagSQLite);
+}
+
+void WindowMain::runExport(qint64 (*exportCommand)(), bool Main::RunResults::*offered)
+{
+    setStatus(QString());
+    m_lastSaveFile.clear();
+    const bool wasOffered = Main::state().results.*offered;
+    guarded([exportCommand] { exportCommand(); });
+    // An export is offered once per run: the offer goes once its file is
+    // in place, and only then.
+    if (!wasOffered || Main::state().results.*offered || m_lastSaveFile.isEmpty())
+        return;
+    const QString name = m_lastSaveFile == "-" ? m_lastSaveFile : QFileInfo(QFile::decodeName(m_lastSaveFile)).fileName();
+    setStatus(Locales::Status_Saved_rows().arg(count(Main::state().results.fileArray.rowCount()), name));
 }
 
 void WindowMain::showEvent(QShowEvent* event)
@@ -348,6 +466,11 @@ void WindowMain::showMessage(const QString& message, const QString& explanation)
     showMessageBox(this, message, explanation);
 }
 
+void WindowMain::showFailure(const QString& message, const QString& explanation, const QString& cause)
+{
+    showFailureBox(this, message, explanation, cause);
+}
+
 std::optional<QByteArray> WindowMain::chooseFolder(const QByteArray& initialFolder, const QString& actionCaption)
 {
     QFileDialog dialog(this);
@@ -361,16 +484,19 @@ std::optional<QByteArray> WindowMain::chooseFolder(const QByteArray& initialFold
 }
 
 std::optional<QByteArray> WindowMain::chooseSaveFile(const QByteArray& initialFolder, const QString& filterName,
-                                                     const QString& extension)
+                                                     const QString& extension, const QString& suggestedName)
 {
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDirectory(QFile::decodeName(initialFolder));
     dialog.setNameFilter(filterName);
     dialog.setDefaultSuffix(extension);
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return QFile::encodeName(dialog.selectedFiles().first());
+    m_lastSaveFile = QFile::encodeName(dialog.selectedFiles().first());
+    return m_lastSaveFile;
 }
 
 void WindowMain::printCatalog()
@@ -380,5 +506,9 @@ void WindowMain::printCatalog()
 
 void WindowMain::openUrl(const QString& url)
 {
-    QDesktopServices::openUrl(QUrl(url));
+    if (QDesktopServices::openUrl(QUrl(url)))
+        return;
+    // No mail program or browser took it: the address, to copy by hand.
+    const QUrl address(url);
+    showAddressBox(this, address.scheme() == QLatin1String("mailto") ? address.path() : url);
 }

@@ -13,7 +13,7 @@ public:
             qWarning("%s: %s", qPrintable(message), qPrintable(explanation));
     }
     std::optional<QByteArray> chooseFolder(const QByteArray&, const QString&) override { return {}; }
-    std::optional<QByteArray> chooseSaveFile(const QByteArray&, const QString&, const QString&) override { return {}; }
+    std::optional<QByteArray> chooseSaveFile(const QByteArray&, const QString&, const QString&, const QString&) override { return {}; }
     void printCatalog() override {}
 };
 

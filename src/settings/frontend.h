@@ -32,9 +32,10 @@ public:
     // when cancelled. May raise IOError or QuitSignal.
     virtual std::optional<QByteArray> chooseFolder(const QByteArray& initialFolder, const QString& actionCaption) = 0;
 
-    // Save-file dialog filtered to one file type ("CSV file (*.csv)", "csv").
+    // Save-file dialog filtered to one file type ("CSV file (*.csv)", "csv"),
+    // proposing a file name ("Documents.csv"; may be empty).
     virtual std::optional<QByteArray> chooseSaveFile(const QByteArray& initialFolder, const QString& filterName,
-                                                     const QString& extension) = 0;
+                                                     const QString& extension, const QString& suggestedName) = 0;
 
     // The print step: lays out the report rows of the last run and prints
     // them where the user (or the command line) says. Raises IOError when

@@ -31,6 +31,9 @@
 #include <QUrl>
 #include <QMessageBox>
 #include <QAbstractButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
 
 #include "settings/locales.h"
 #include "support/temphome.h"
@@ -128,7 +131,7 @@ TEST_F(WindowRun, StopPressedDuringTheWalkEndsTheRunWithoutPrinting)
             // The window shows the walk: Stop and the bar, nothing else.
             busyLooked = window.Button1->isEnabled() && !window.ProgressBar1->isHidden()
                 && !window.PopupMenu1->isEnabled() && !window.PopupMenu3->isEnabled()
-                && !window.folderAction->isEnabled() && !window.FileMenu->isEnabled();
+                && !window.folderAction->isEnabled() && !window.menuBar->item("FileSelect")->isEnabled();
             pressed = true;
             window.Button1->click();
             gate.open();
@@ -392,10 +395,10 @@ TEST(WindowMenus, EveryItemWithItsTextAndShortcut)
         QString text;
         QKeySequence shortcut;
     } cases[] = {
-        {"FileMenu", "FileSelect", "Select…", {}},
-        {"Export", "CSV", "CSV", {}},
-        {"Export", "SQLite", "SQLite", {}},
-        {"FileMenu", "PageSetup", "Page Setup…", QKeySequence("Ctrl+Shift+P")},
+        {"FileMenu", "FileSelect", "&Select…", QKeySequence("Ctrl+N")},
+        {"Export", "CSV", "&CSV", {}},
+        {"Export", "SQLite", "&SQLite", {}},
+        {"FileMenu", "PageSetup", "&Page Setup…", QKeySequence("Ctrl+Shift+P")},
         {"FileMenu", "Quit", "&Quit", QKeySequence("Ctrl+Q")},
         {"EditMenu", "EditUndo", "&Undo", QKeySequence("Ctrl+Z")},
         {"EditMenu", "EditCut", "Cu&t", QKeySequence("Ctrl+X")},
@@ -403,12 +406,12 @@ TEST(WindowMenus, EveryItemWithItsTextAndShortcut)
         {"EditMenu", "EditPaste", "&Paste", QKeySequence("Ctrl+V")},
         {"EditMenu", "EditClear", "&Delete", {}},
         {"EditMenu", "EditSelectAll", "Select &All", QKeySequence("Ctrl+A")},
-        {"HelpMenu", "About", "About zendrik", {}},
-        {"HelpMenu", "Preferences", "Settings…", QKeySequence("Ctrl+,")},
-        {"HelpMenu", "CheckforUpdates", "Check for Updates", {}},
-        {"HelpMenu", "HelpzendrikHelp", "zendrik Help", {}},
-        {"HelpMenu", "HelpSupport", "Support", {}},
-        {"HelpMenu", "HelpPrivacy", "Privacy Policy", {}},
+        {"HelpMenu", "About", "&About zendrik", {}},
+        {"HelpMenu", "Preferences", "&Settings…", QKeySequence("Ctrl+,")},
+        {"HelpMenu", "CheckforUpdates", "&Check for Updates", {}},
+        {"HelpMenu", "HelpzendrikHelp", "&zendrik Help", {}},
+        {"HelpMenu", "HelpSupport", "S&upport", {}},
+        {"HelpMenu", "HelpPrivacy", "&Privacy Policy", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -422,7 +425,7 @@ TEST(WindowMenus, EveryItemWithItsTextAndShortcut)
     QStringList menus;
     for (QAction* action : bar->actions())
         menus << action->text();
-    EXPECT_EQ(menus, QStringList({"File", "Edit", "Help"}));
+    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Help"}));
     // Separators where they belong.
     QStringList help;
     for (QAction* action : bar->menu("HelpMenu")->actions())
@@ -645,4 +648,146 @@ TEST_F(WindowPlace, ClosingDuringARunStopsItFirst)
     EXPECT_EQ(Main::state().run.stop, 1);
     EXPECT_FALSE(window.isVisible()); // closed once the run was over
     EXPECT_EQ(Main::state().run.phase, Main::RunPhase::Idle);
+}
+
+// ---- The keyboard's road and what the window says -----------------------
+
+namespace {
+
+// The window shown and active, as keys need it.
+void activate(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+}
+
+QWidget* buttonOf(WindowMain& window, QAction* item)
+{
+    return window.ToolbarWindowMain->widgetForAction(item);
+}
+
+} // namespace
+
+TEST_F(WindowRun, DuringTheWalkQuitStaysAvailableAndEscapeStops)
+{
+    Gate gate;
+    FaultInjection faults;
+    faults.holdAt(gate, FileSystem::Operation::StatItem);
+    activate(window);
+    bool looked = false;
+    bool fileMenu = false, quit = false, select = true, pageSetup = true, exports = true;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+        if (!looked && gate.waitUntilHeld(0)) {
+            looked = true;
+            fileMenu = window.FileMenu->isEnabled();
+            quit = window.menuBar->item("Quit")->isEnabled();
+            select = window.menuBar->item("FileSelect")->isEnabled();
+            pageSetup = window.menuBar->item("PageSetup")->isEnabled();
+            exports = window.menuBar->menu("Export")->isEnabled();
+            QTest::keyClick(&window, Qt::Key_Escape);
+            gate.open();
+        }
+    });
+    poll.start(1);
+    window.runCatalog(QFile::encodeName(dir.path()));
+    poll.stop();
+    ASSERT_TRUE(looked);
+    EXPECT_TRUE(fileMenu);
+    EXPECT_TRUE(quit);
+    EXPECT_FALSE(select);
+    EXPECT_FALSE(pageSetup);
+    EXPECT_FALSE(exports);
+    EXPECT_EQ(Main::state().run.stop, 1); // Escape stopped the walk
+    EXPECT_TRUE(window.StatusLine->text().startsWith("Stopped after ")) << window.StatusLine->text().toStdString();
+    // Idle again: the whole File menu.
+    EXPECT_TRUE(window.menuBar->item("FileSelect")->isEnabled());
+    EXPECT_TRUE(window.menuBar->menu("Export")->isEnabled());
+}
+
+TEST_F(WindowRun, TheProgressCountsTheItemsWalked)
+{
+    activate(window);
+    window.runStarted();
+    window.walkProgress(51200);
+    EXPECT_EQ(window.StatusLine->text(), "51,200 items read");
+    Locales::setInterfaceLanguage("de");
+    window.walkProgress(51200);
+    EXPECT_EQ(window.StatusLine->text(), "51.200 Objekte gelesen");
+    Locales::setInterfaceLanguage("en");
+    // Given up on after a stop, the walk left no records: its last count.
+    Main::state().results.fileArray.clear();
+    window.walkEnded(Frontend::WalkEnd::Stopped);
+    EXPECT_EQ(window.StatusLine->text(), "Stopped after 51,200 items");
+    // The next run starts with nothing said.
+    window.runStarted();
+    EXPECT_EQ(window.StatusLine->text(), "");
+    // The status line is below the controls, which keep their 480 x 182.
+    EXPECT_EQ(window.centralWidget()->size(), QSize(480, 182));
+    EXPECT_GE(window.StatusLine->mapTo(&window, QPoint(0, 0)).y(), window.centralWidget()->geometry().bottom());
+    window.walkProgress(qint64(1) << 40);
+    EXPECT_EQ(window.width(), window.centralWidget()->width()); // a long text never widens the window
+}
+
+TEST_F(WindowRun, TabReachesEveryControlAndTheFocusShows)
+{
+    activate(window);
+    window.csvAction->setEnabled(true);
+    window.sqliteAction->setEnabled(true);
+    window.Button1->setEnabled(true);
+    window.PopupMenu1->setFocus();
+    QList<QWidget*> reached;
+    for (int i = 0; i < 8; ++i) {
+        reached << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const QList<QWidget*> expected = {window.PopupMenu1,
+                                      window.PopupMenu2,
+                                      window.PopupMenu3,
+                                      window.Button1,
+                                      buttonOf(window, window.folderAction),
+                                      buttonOf(window, window.csvAction),
+                                      buttonOf(window, window.sqliteAction),
+                                      window.PopupMenu1};
+    EXPECT_EQ(reached, expected);
+
+    // Each control looks different with the focus than without.
+    for (QWidget* control : expected) {
+        SCOPED_TRACE(control->metaObject()->className());
+        control->setFocus();
+        QApplication::processEvents();
+        const QImage focused = control->grab().toImage();
+        window.centralWidget()->setFocus();
+        window.ToolbarWindowMain->setFocus();
+        control->clearFocus();
+        QApplication::processEvents();
+        EXPECT_NE(control->grab().toImage(), focused);
+    }
+}
+
+TEST_F(WindowRun, F10AltAndTheMnemonicsOpenTheMenus)
+{
+    activate(window);
+    window.PopupMenu1->setFocus();
+    const auto closeMenus = [&] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        window.menuBar->setActiveAction(nullptr);
+        window.PopupMenu1->setFocus();
+    };
+    // Alt alone: the menu bar takes the keys, its first menu highlighted.
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+    EXPECT_EQ(window.menuBar->activeAction(), window.FileMenu->menuAction());
+    QTest::keyClick(window.menuBar, Qt::Key_Down);
+    EXPECT_EQ(QApplication::activePopupWidget(), window.FileMenu);
+    closeMenus();
+    QTest::keyClick(&window, Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), window.FileMenu);
+    closeMenus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), window.menuBar->menu("HelpMenu"));
+    closeMenus();
 }

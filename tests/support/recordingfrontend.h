@@ -27,6 +27,7 @@ public:
         QByteArray initialFolder;
         QString filterName;
         QString extension;
+        QString suggestedName;
     };
 
     std::vector<Message> messages;
@@ -64,7 +65,7 @@ public:
     void showFailure(const QString& message, const QString& explanation, const QString& cause) override;
     std::optional<QByteArray> chooseFolder(const QByteArray& initialFolder, const QString& actionCaption) override;
     std::optional<QByteArray> chooseSaveFile(const QByteArray& initialFolder, const QString& filterName,
-                                             const QString& extension) override;
+                                             const QString& extension, const QString& suggestedName) override;
     void printCatalog() override;
     void runStarted() override;
     void walkProgress(qint64 items) override { progress.push_back(items); }
