@@ -5,6 +5,8 @@
 #include "catalog/mainstate.h"
 #include "settings/nsuserdefaults.h"
 #include "catalog/walkjob.h"
+#include "outputs/csvexport.h"
+#include "outputs/sqliteexport.h"
 #include "settings/reporting.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +33,9 @@
 #include <QUrl>
 #include <QMessageBox>
 #include <QAbstractButton>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -790,4 +795,117 @@ TEST_F(WindowRun, F10AltAndTheMnemonicsOpenTheMenus)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), window.menuBar->menu("HelpMenu"));
     closeMenus();
+}
+
+namespace {
+
+// Answers the next save dialog: notes the name it proposes, then chooses
+// `file` (or cancels when it is empty).
+void answerSaveDialog(QWidget& owner, const QString& file, QString* proposed)
+{
+    auto* poll = new QTimer(&owner);
+    QObject::connect(poll, &QTimer::timeout, [poll, file, proposed] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        *proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        if (file.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(file);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    poll->start(5);
+}
+
+// Closes the next message box, noting what it said.
+void readMessageBox(QWidget& owner, QString* text, QString* informative, bool* selectable)
+{
+    auto* poll = new QTimer(&owner);
+    QObject::connect(poll, &QTimer::timeout, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        *text = box->text();
+        *informative = box->informativeText();
+        *selectable = box->textInteractionFlags() & Qt::TextSelectableByMouse;
+        box->buttons().first()->click();
+    });
+    poll->start(5);
+}
+
+} // namespace
+
+TEST_F(WindowRun, TheStatusLineSaysWhatAnExportCameTo)
+{
+    TempHome home;
+    window.PopupMenu3->setCurrentIndex(1);
+    cancelPrintDialog();
+    window.runCatalog(QFile::encodeName(dir.path()));
+    const QString folderName = QFileInfo(dir.path()).fileName();
+    EXPECT_EQ(window.StatusLine->text(), "Catalogued 5 items");
+
+    // A failed export: the path on one line, the system's reason below it,
+    // nothing said in the status line, and no folder remembered.
+    const QString missing = dir.filePath("no/such/folder/x.csv");
+    QString proposed, text, informative;
+    bool selectable = false;
+    answerSaveDialog(window, missing, &proposed);
+    readMessageBox(window, &text, &informative, &selectable);
+    window.runExport(&Main::ExportCSV, &Main::RunResults::flagCSV);
+    EXPECT_EQ(proposed, folderName + ".csv"); // the catalogued folder's name
+    EXPECT_EQ(text, "CSV export error");
+    // (The dialog takes a folder it cannot enter as relative to its own.)
+    EXPECT_TRUE(informative.contains(
+        QRegularExpression("^<p style=\"white-space:pre\">/[^<]*/no/such/folder/x.csv</p><p>")))
+        << informative.toStdString();
+    EXPECT_TRUE(informative.contains("No such file or directory")) << informative.toStdString();
+    EXPECT_TRUE(selectable) << informative.toStdString();
+    EXPECT_EQ(window.StatusLine->text(), "");
+    EXPECT_TRUE(Main::state().remembered.lastFolderCSV.isEmpty());
+
+    // Cancelled: nothing to say.
+    answerSaveDialog(window, QString(), &proposed);
+    window.runExport(&Main::ExportCSV, &Main::RunResults::flagCSV);
+    EXPECT_EQ(window.StatusLine->text(), "");
+
+    // Saved: how many rows went to which file.
+    const QString target = dir.filePath("out.csv");
+    answerSaveDialog(window, target, &proposed);
+    window.runExport(&Main::ExportCSV, &Main::RunResults::flagCSV);
+    EXPECT_EQ(window.StatusLine->text(), "Saved 5 rows to out.csv");
+    EXPECT_EQ(Main::state().remembered.lastFolderCSV, QFile::encodeName(dir.path()));
+    answerSaveDialog(window, dir.filePath("out.sqlite"), &proposed);
+    window.runExport(&Main::ExportSQLite, &Main::RunResults::flagSQLite);
+    EXPECT_EQ(proposed, folderName + ".sqlite");
+    EXPECT_EQ(window.StatusLine->text(), "Saved 5 rows to out.sqlite");
+}
+
+TEST(WindowMessage, AnAddressNoProgramOpensIsShownToCopy)
+{
+    Main::resetState();
+    WindowMain window;
+    QString text, informative;
+    bool selectable = false;
+    readMessageBox(window, &text, &informative, &selectable);
+    showAddressBox(&window, "support@zendrik.example");
+    EXPECT_EQ(text, "No program opened this address. You can copy it from here:");
+    EXPECT_EQ(informative, "support@zendrik.example");
+    EXPECT_TRUE(selectable);
+
+    // The offscreen platform opens no address at all: the window says so,
+    // with a mail address without its scheme and subject.
+    if (QDesktopServices::openUrl(QUrl("https://zendrik.example/privacy-policy.html")))
+        GTEST_SKIP() << "this platform opens addresses";
+    readMessageBox(window, &text, &informative, &selectable);
+    window.openUrl("mailto:support@zendrik.example?subject=zendrik");
+    EXPECT_EQ(informative, "support@zendrik.example");
+    readMessageBox(window, &text, &informative, &selectable);
+    window.openUrl("https://zendrik.example/privacy-policy.html");
+    EXPECT_EQ(informative, "https://zendrik.example/privacy-policy.html");
 }
