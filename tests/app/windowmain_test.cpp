@@ -593,7 +593,7 @@ protected:
 
 TEST_F(WindowPlace, AStoredPositionIsRestoredWhereAScreenShowsIt)
 {
-    ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the tests run on two screens (tests/app/screens.json)";
+    ASSERT_EQ(QGuiApplication::screens().size(), 3) << "the tests run on three screens (tests/app/screens.json)";
     const QRect main = QGuiApplication::primaryScreen()->availableGeometry();
     const struct {
         const char* stored;
@@ -908,4 +908,44 @@ TEST(WindowMessage, AnAddressNoProgramOpensIsShownToCopy)
     readMessageBox(window, &text, &informative, &selectable);
     window.openUrl("https://zendrik.example/privacy-policy.html");
     EXPECT_EQ(informative, "https://zendrik.example/privacy-policy.html");
+}
+
+TEST_F(WindowPlace, AStoredPlaceIsAppliedOnlyWhereItsTitleBarCanBeGrabbed)
+{
+    ASSERT_EQ(QGuiApplication::screens().size(), 3) << "the tests run on three screens (tests/app/screens.json)";
+    const QRect main = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect small(1280, 0, 640, 480);
+    const struct {
+        const char* stored;
+        bool centred;
+        QPoint place; // (for a window that fits) where it opens
+    } cases[] = {
+        {"600, 400", false, {600, 400}},
+        {"1880, 400", true, {}},  // 40 points of the title bar on the small screen
+        {"1821, 100", true, {}},  // 99 points of it on a screen: not enough
+        {"1820, 100", false, {}}, // 100 points: grabbable, then moved in
+        {"1250, 100", false, {}}, // across two screens: fitted to the small one
+        {"1300, 400", false, {}}, // its bottom off the small screen: moved up
+        {"600, -5", true, {}},    // its title bar above every screen
+        {"-2147483648, -2147483648", true, {}},
+        {"2147483647, 2147483647", true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Main::state().app.windowMainXY = c.stored;
+        WindowMain window;
+        window.show();
+        const QRect frame = window.frameGeometry();
+        if (c.centred) {
+            EXPECT_EQ(window.pos(), main.center() - QPoint(window.width() / 2, window.height() / 2));
+        } else if (!c.place.isNull()) {
+            EXPECT_EQ(window.pos(), c.place);
+        } else {
+            // The whole window on the small screen, as near as it can be to
+            // where it was left.
+            EXPECT_TRUE(small.contains(frame)) << frame.x() << "," << frame.y();
+        }
+        EXPECT_EQ(Main::state().app.windowMainXY, c.stored); // what was stored stays
+        window.close();
+    }
 }

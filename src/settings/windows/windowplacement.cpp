@@ -23,13 +23,23 @@ int titleBarHeightOf(const QWidget* window)
     return drawn > 0 ? drawn : AssumedTitleBarHeight;
 }
 
+// The screen that shows the most of the window's title bar, else the main
+// one: where the user would grab it.
 const QScreen* screenOf(const QWidget* window)
 {
     const QRect frame = window->frameGeometry();
-    const QPoint titleBar(frame.center().x(), frame.top() + titleBarHeightOf(window) / 2);
-    if (const QScreen* screen = QGuiApplication::screenAt(titleBar))
-        return screen;
-    return QGuiApplication::primaryScreen();
+    const QRect titleBar(frame.topLeft(), QSize(frame.width(), titleBarHeightOf(window)));
+    const QScreen* best = QGuiApplication::primaryScreen();
+    qint64 bestArea = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shown = screen->availableGeometry().intersected(titleBar);
+        const qint64 area = qint64(shown.width()) * shown.height();
+        if (area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
+    }
+    return best;
 }
 
 // The position that keeps a span of `length` within [low, high], its start
