@@ -180,14 +180,14 @@ QString WindowMain::count(qint64 number)
 void WindowMain::setStatus(const QString& text)
 {
     // One line: a long file name is cut in its middle.
-    const int room = m_central->width() - 2 * statusBar()->layout()->contentsMargins().left() - 8;
-    StatusLine->setText(StatusLine->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+    StatusLine->setText(StatusLine->fontMetrics().elidedText(text, Qt::ElideMiddle, statusRoom()));
     StatusLine->setToolTip(text);
 }
 
 void WindowMain::runStarted()
 {
     m_itemsWalked = 0;
+    m_folderBeingRead.clear();
     setStatus(QString());
     updateActions();
 }
@@ -195,7 +195,31 @@ void WindowMain::runStarted()
 void WindowMain::walkProgress(qint64 items)
 {
     m_itemsWalked = items;
-    setStatus(Locales::Status_Items_read().arg(count(items)));
+    showWalkProgress();
+}
+
+void WindowMain::walkFolder(const QString& path)
+{
+    m_folderBeingRead = path;
+    showWalkProgress();
+}
+
+void WindowMain::showWalkProgress()
+{
+    // The count first: a long path is cut in its middle, the count never.
+    const QString items = Locales::Status_Items_read().arg(count(m_itemsWalked));
+    if (m_folderBeingRead.isEmpty()) {
+        setStatus(items);
+        return;
+    }
+    const int room = statusRoom() - StatusLine->fontMetrics().horizontalAdvance(items + QStringLiteral(" \u2014 "));
+    const QString folder = StatusLine->fontMetrics().elidedText(m_folderBeingRead, Qt::ElideMiddle, std::max(room, 0));
+    setStatus(folder.isEmpty() ? items : items + QStringLiteral(" \u2014 ") + folder);
+}
+
+int WindowMain::statusRoom() const
+{
+    return m_central->width() - 2 * statusBar()->layout()->contentsMargins().left() - 8;
 }
 
 void WindowMain::walkEnded(WalkEnd end)

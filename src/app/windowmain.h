@@ -41,6 +41,7 @@ public:
     // Frontend: what happened; the controls follow the catalog's state.
     void runStarted() override;
     void walkProgress(qint64 items) override;
+    void walkFolder(const QString& path) override;
     void walkFailed() override { updateActions(); }
     void walkEnded(WalkEnd end) override;
     void exportsAvailable(bool, bool) override { updateActions(); }
@@ -99,6 +100,9 @@ private:
     // The keyboard's road: F10 to the menus, Tab through the toolbar.
     void buildKeyboardAccess();
     void setStatus(const QString& text);
+    // The count of items read and the folder being read, as far as it fits.
+    void showWalkProgress();
+    int statusRoom() const;
     // A count in the interface language's digits and grouping.
     static QString count(qint64 number);
     // Every control's state, from the catalog's: busy while a walk runs,
@@ -122,6 +126,7 @@ private:
     // The items the walk reported last: a walk given up on after a stop
     // leaves no records to count.
     qint64 m_itemsWalked = 0;
+    QString m_folderBeingRead;
     // The file the last save dialog chose, for the status line.
     QByteArray m_lastSaveFile;
 };

@@ -58,6 +58,8 @@ public:
     virtual void runStarted() {}
     // Items recorded so far; now and then during the walk, not per item.
     virtual void walkProgress(qint64 items) { Q_UNUSED(items); }
+    // The folder being read (its path as text), with each progress report.
+    virtual void walkFolder(const QString& path) { Q_UNUSED(path); }
     // The walk met its first failure and reported it; it goes on.
     virtual void walkFailed() {}
     virtual void walkEnded(WalkEnd end) { Q_UNUSED(end); }

@@ -722,6 +722,16 @@ TEST_F(WindowRun, TheProgressCountsTheItemsWalked)
     window.walkProgress(51200);
     EXPECT_EQ(window.StatusLine->text(), "51.200 Objekte gelesen");
     Locales::setInterfaceLanguage("en");
+    // The folder being read, as far as it fits; the count always.
+    window.walkFolder("/usr/share/doc");
+    EXPECT_EQ(window.StatusLine->text(), "51,200 items read \u2014 /usr/share/doc");
+    const QString deep = "/srv/" + QString("very long folder name/").repeated(20) + "end";
+    window.walkFolder(deep);
+    const QString shown = window.StatusLine->text();
+    EXPECT_TRUE(shown.startsWith("51,200 items read \u2014 /srv/")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("/end")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(window.StatusLine->fontMetrics().horizontalAdvance(shown), window.centralWidget()->width());
     // Given up on after a stop, the walk left no records: its last count.
     Main::state().results.fileArray.clear();
     window.walkEnded(Frontend::WalkEnd::Stopped);

@@ -44,6 +44,7 @@ public:
     std::vector<WalkEnd> walkEnds;
     int walkFailures = 0; // the progress bar went
     std::vector<qint64> progress;
+    QStringList folders; // the folder being read, with each progress report
     bool csvOffered = false; // as the last exportsAvailable said
     bool sqliteOffered = false;
     int exportAnnouncements = 0;
@@ -69,6 +70,7 @@ public:
     void printCatalog() override;
     void runStarted() override;
     void walkProgress(qint64 items) override { progress.push_back(items); }
+    void walkFolder(const QString& path) override { folders << path; }
     void walkFailed() override { ++walkFailures; }
     void walkEnded(WalkEnd end) override
     {
