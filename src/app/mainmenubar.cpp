@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMetaObject>
-#include <QProxyStyle>
 
 namespace {
 
@@ -30,20 +29,6 @@ const EditCommand EditCommands[] = {
     {"EditSelectAll", Locales::Menu_Select_All, "selectAll", QKeySequence::SelectAll},
 };
 
-// The desktop's style, but for one answer: Alt pressed and released alone
-// takes the keyboard to the menu bar, as on other desktops, whatever the
-// style would say.
-class AltKeyNavigation : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == QStyle::SH_MenuBar_AltKeyNavigation)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
 bool focusedControlHas(const char* slot)
 {
     const QWidget* focus = QApplication::focusWidget();
@@ -55,9 +40,6 @@ bool focusedControlHas(const char* slot)
 MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent)
 {
     setObjectName(QStringLiteral("MainMenuBar"));
-    auto* style = new AltKeyNavigation;
-    style->setParent(this);
-    setStyle(style);
     buildFileMenu();
     buildEditMenu();
     buildHelpMenu();
