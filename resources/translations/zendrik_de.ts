@@ -339,6 +339,66 @@
         <translation>Als SQLite-Datenbank exportieren</translation>
     </message>
     <message>
+        <source>Status_Items_read</source>
+        <extracomment>%1 items read</extracomment>
+        <translation>%1 Objekte gelesen</translation>
+    </message>
+    <message>
+        <source>Status_Catalogued</source>
+        <extracomment>Catalogued %1 items</extracomment>
+        <translation>%1 Objekte katalogisiert</translation>
+    </message>
+    <message>
+        <source>Status_Stopped_after</source>
+        <extracomment>Stopped after %1 items</extracomment>
+        <translation>Nach %1 Objekten angehalten</translation>
+    </message>
+    <message>
+        <source>Status_Saved_rows</source>
+        <extracomment>Saved %1 rows to %2</extracomment>
+        <translation>%1 Zeilen in %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>Address_not_opened</source>
+        <extracomment>No program opened this address. You can copy it from here:</extracomment>
+        <translation>Kein Programm hat diese Adresse geöffnet. Sie können sie hier kopieren:</translation>
+    </message>
+    <message>
+        <source>Menu_Quit</source>
+        <extracomment>&amp;Quit</extracomment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Menu_Undo</source>
+        <extracomment>&amp;Undo</extracomment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Menu_Cut</source>
+        <extracomment>Cu&amp;t</extracomment>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Menu_Copy</source>
+        <extracomment>&amp;Copy</extracomment>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Menu_Paste</source>
+        <extracomment>&amp;Paste</extracomment>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Menu_Delete</source>
+        <extracomment>&amp;Delete</extracomment>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Menu_Select_All</source>
+        <extracomment>Select &amp;All</extracomment>
+        <translation>Alles aus&amp;wählen</translation>
+    </message>
+    <message>
         <source>Report1_Version</source>
         <extracomment>Version</extracomment>
         <translation>Version</translation>

@@ -339,6 +339,66 @@
         <translation>Exportar como base de datos SQLite</translation>
     </message>
     <message>
+        <source>Status_Items_read</source>
+        <extracomment>%1 items read</extracomment>
+        <translation>%1 elementos leídos</translation>
+    </message>
+    <message>
+        <source>Status_Catalogued</source>
+        <extracomment>Catalogued %1 items</extracomment>
+        <translation>%1 elementos catalogados</translation>
+    </message>
+    <message>
+        <source>Status_Stopped_after</source>
+        <extracomment>Stopped after %1 items</extracomment>
+        <translation>Detenido tras %1 elementos</translation>
+    </message>
+    <message>
+        <source>Status_Saved_rows</source>
+        <extracomment>Saved %1 rows to %2</extracomment>
+        <translation>%1 filas guardadas en %2</translation>
+    </message>
+    <message>
+        <source>Address_not_opened</source>
+        <extracomment>No program opened this address. You can copy it from here:</extracomment>
+        <translation>Ningún programa abrió esta dirección. Puede copiarla desde aquí:</translation>
+    </message>
+    <message>
+        <source>Menu_Quit</source>
+        <extracomment>&amp;Quit</extracomment>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Menu_Undo</source>
+        <extracomment>&amp;Undo</extracomment>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Menu_Cut</source>
+        <extracomment>Cu&amp;t</extracomment>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>Menu_Copy</source>
+        <extracomment>&amp;Copy</extracomment>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Menu_Paste</source>
+        <extracomment>&amp;Paste</extracomment>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Menu_Delete</source>
+        <extracomment>&amp;Delete</extracomment>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Menu_Select_All</source>
+        <extracomment>Select &amp;All</extracomment>
+        <translation>Seleccionar tod&amp;o</translation>
+    </message>
+    <message>
         <source>Report1_Version</source>
         <extracomment>Version</extracomment>
         <translation>Versión</translation>

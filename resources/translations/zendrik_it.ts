@@ -339,6 +339,66 @@
         <translation>Esporta come database SQLite</translation>
     </message>
     <message>
+        <source>Status_Items_read</source>
+        <extracomment>%1 items read</extracomment>
+        <translation>%1 elementi letti</translation>
+    </message>
+    <message>
+        <source>Status_Catalogued</source>
+        <extracomment>Catalogued %1 items</extracomment>
+        <translation>%1 elementi catalogati</translation>
+    </message>
+    <message>
+        <source>Status_Stopped_after</source>
+        <extracomment>Stopped after %1 items</extracomment>
+        <translation>Interrotto dopo %1 elementi</translation>
+    </message>
+    <message>
+        <source>Status_Saved_rows</source>
+        <extracomment>Saved %1 rows to %2</extracomment>
+        <translation>%1 righe salvate in %2</translation>
+    </message>
+    <message>
+        <source>Address_not_opened</source>
+        <extracomment>No program opened this address. You can copy it from here:</extracomment>
+        <translation>Nessun programma ha aperto questo indirizzo. Puoi copiarlo da qui:</translation>
+    </message>
+    <message>
+        <source>Menu_Quit</source>
+        <extracomment>&amp;Quit</extracomment>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Menu_Undo</source>
+        <extracomment>&amp;Undo</extracomment>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Menu_Cut</source>
+        <extracomment>Cu&amp;t</extracomment>
+        <translation>&amp;Taglia</translation>
+    </message>
+    <message>
+        <source>Menu_Copy</source>
+        <extracomment>&amp;Copy</extracomment>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Menu_Paste</source>
+        <extracomment>&amp;Paste</extracomment>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>Menu_Delete</source>
+        <extracomment>&amp;Delete</extracomment>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Menu_Select_All</source>
+        <extracomment>Select &amp;All</extracomment>
+        <translation>Seleziona t&amp;utto</translation>
+    </message>
+    <message>
         <source>Report1_Version</source>
         <extracomment>Version</extracomment>
         <translation>Versione</translation>

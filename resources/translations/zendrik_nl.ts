@@ -339,6 +339,66 @@
         <translation>Exporteer als SQLite-database</translation>
     </message>
     <message>
+        <source>Status_Items_read</source>
+        <extracomment>%1 items read</extracomment>
+        <translation>%1 items gelezen</translation>
+    </message>
+    <message>
+        <source>Status_Catalogued</source>
+        <extracomment>Catalogued %1 items</extracomment>
+        <translation>%1 items gecatalogiseerd</translation>
+    </message>
+    <message>
+        <source>Status_Stopped_after</source>
+        <extracomment>Stopped after %1 items</extracomment>
+        <translation>Gestopt na %1 items</translation>
+    </message>
+    <message>
+        <source>Status_Saved_rows</source>
+        <extracomment>Saved %1 rows to %2</extracomment>
+        <translation>%1 rijen opgeslagen in %2</translation>
+    </message>
+    <message>
+        <source>Address_not_opened</source>
+        <extracomment>No program opened this address. You can copy it from here:</extracomment>
+        <translation>Geen programma heeft dit adres geopend. U kunt het hier kopiëren:</translation>
+    </message>
+    <message>
+        <source>Menu_Quit</source>
+        <extracomment>&amp;Quit</extracomment>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Menu_Undo</source>
+        <extracomment>&amp;Undo</extracomment>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Menu_Cut</source>
+        <extracomment>Cu&amp;t</extracomment>
+        <translation>K&amp;nippen</translation>
+    </message>
+    <message>
+        <source>Menu_Copy</source>
+        <extracomment>&amp;Copy</extracomment>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Menu_Paste</source>
+        <extracomment>&amp;Paste</extracomment>
+        <translation>&amp;Plakken</translation>
+    </message>
+    <message>
+        <source>Menu_Delete</source>
+        <extracomment>&amp;Delete</extracomment>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>Menu_Select_All</source>
+        <extracomment>Select &amp;All</extracomment>
+        <translation>&amp;Alles selecteren</translation>
+    </message>
+    <message>
         <source>Report1_Version</source>
         <extracomment>Version</extracomment>
         <translation>Versie</translation>

@@ -339,6 +339,66 @@
         <translation>Экспорт в базу данных SQLite</translation>
     </message>
     <message>
+        <source>Status_Items_read</source>
+        <extracomment>%1 items read</extracomment>
+        <translation>Прочитано объектов: %1</translation>
+    </message>
+    <message>
+        <source>Status_Catalogued</source>
+        <extracomment>Catalogued %1 items</extracomment>
+        <translation>Внесено в каталог объектов: %1</translation>
+    </message>
+    <message>
+        <source>Status_Stopped_after</source>
+        <extracomment>Stopped after %1 items</extracomment>
+        <translation>Остановлено после объектов: %1</translation>
+    </message>
+    <message>
+        <source>Status_Saved_rows</source>
+        <extracomment>Saved %1 rows to %2</extracomment>
+        <translation>Сохранено строк: %1 в %2</translation>
+    </message>
+    <message>
+        <source>Address_not_opened</source>
+        <extracomment>No program opened this address. You can copy it from here:</extracomment>
+        <translation>Ни одна программа не открыла этот адрес. Его можно скопировать отсюда:</translation>
+    </message>
+    <message>
+        <source>Menu_Quit</source>
+        <extracomment>&amp;Quit</extracomment>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Menu_Undo</source>
+        <extracomment>&amp;Undo</extracomment>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>Menu_Cut</source>
+        <extracomment>Cu&amp;t</extracomment>
+        <translation>&amp;Вырезать</translation>
+    </message>
+    <message>
+        <source>Menu_Copy</source>
+        <extracomment>&amp;Copy</extracomment>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Menu_Paste</source>
+        <extracomment>&amp;Paste</extracomment>
+        <translation>Вст&amp;авить</translation>
+    </message>
+    <message>
+        <source>Menu_Delete</source>
+        <extracomment>&amp;Delete</extracomment>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Menu_Select_All</source>
+        <extracomment>Select &amp;All</extracomment>
+        <translation>В&amp;ыделить всё</translation>
+    </message>
+    <message>
         <source>Report1_Version</source>
         <extracomment>Version</extracomment>
         <translation>Версия</translation>

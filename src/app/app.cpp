@@ -358,7 +358,7 @@ bool exportAction(const QString& name)
 {
     const Exports::Kind* kind = Exports::find(name);
     if (WindowMain* window = windowMain(); window && kind)
-        window->guarded([kind] { kind->save(std::nullopt); });
+        window->runExport(*kind);
     return true;
 }
 

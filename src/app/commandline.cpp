@@ -211,7 +211,7 @@ public:
     // The folder comes from --catalog and every file from its option: the
     // run asks no question of this face.
     std::optional<QByteArray> chooseFolder(const QByteArray&, const QString&) override { return std::nullopt; }
-    std::optional<QByteArray> chooseSaveFile(const QByteArray&, const QString&, const QString&) override
+    std::optional<QByteArray> chooseSaveFile(const QByteArray&, const QString&, const QString&, const QString&) override
     {
         return std::nullopt;
     }

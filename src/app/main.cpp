@@ -37,7 +37,7 @@ public:
         showMessageBox(nullptr, message, explanationWithCause(explanation, cause));
     }
     std::optional<QByteArray> chooseFolder(const QByteArray&, const QString&) override { return {}; }
-    std::optional<QByteArray> chooseSaveFile(const QByteArray&, const QString&, const QString&) override { return {}; }
+    std::optional<QByteArray> chooseSaveFile(const QByteArray&, const QString&, const QString&, const QString&) override { return {}; }
     void printCatalog() override {}
 };
 

@@ -1,6 +1,7 @@
 #include "app/mainmenubar.h"
 
 #include "outputs/exports.h"
+#include "app/mnemonics.h"
 #include "settings/locales.h"
 
 #include <QApplication>
@@ -14,19 +15,19 @@ namespace {
 // web view, where the control has one.
 struct EditCommand {
     const char* name;
-    const char* text;
+    MainMenuBar::LocalesText text;
     const char* slot;
     QKeySequence::StandardKey shortcut;
 };
 const EditCommand EditCommands[] = {
-    {"EditUndo", "&Undo", "undo", QKeySequence::Undo},
+    {"EditUndo", Locales::Menu_Undo, "undo", QKeySequence::Undo},
     {nullptr, nullptr, nullptr, QKeySequence::UnknownKey}, // EditSeparator1
-    {"EditCut", "Cu&t", "cut", QKeySequence::Cut},
-    {"EditCopy", "&Copy", "copy", QKeySequence::Copy},
-    {"EditPaste", "&Paste", "paste", QKeySequence::Paste},
-    {"EditClear", "&Delete", "del", QKeySequence::UnknownKey},
+    {"EditCut", Locales::Menu_Cut, "cut", QKeySequence::Cut},
+    {"EditCopy", Locales::Menu_Copy, "copy", QKeySequence::Copy},
+    {"EditPaste", Locales::Menu_Paste, "paste", QKeySequence::Paste},
+    {"EditClear", Locales::Menu_Delete, "del", QKeySequence::UnknownKey},
     {nullptr, nullptr, nullptr, QKeySequence::UnknownKey}, // EditSeparator2
-    {"EditSelectAll", "Select &All", "selectAll", QKeySequence::SelectAll},
+    {"EditSelectAll", Locales::Menu_Select_All, "selectAll", QKeySequence::SelectAll},
 };
 
 bool focusedControlHas(const char* slot)
@@ -43,6 +44,7 @@ MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent)
     buildFileMenu();
     buildEditMenu();
     buildHelpMenu();
+    Mnemonics::assignTo(this);
 }
 
 QAction* MainMenuBar::item(const QString& name) const
@@ -55,12 +57,29 @@ QMenu* MainMenuBar::menu(const QString& name) const
     return findChild<QMenu*>(name);
 }
 
+QAction* MainMenuBar::addItem(QMenu* menu, const char* name, LocalesText text, const QKeySequence& shortcut)
+{
+    QAction* action = addItem(menu, name, text(QString()), shortcut);
+    // Where the translation has no letter to type, the mnemonic is the
+    // English text's.
+    action->setProperty("englishText", text(QStringLiteral("en")));
+    return action;
+}
+
 QAction* MainMenuBar::addItem(QMenu* menu, const char* name, const QString& text, const QKeySequence& shortcut)
 {
     QAction* action = menu->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
     return action;
+}
+
+QMenu* MainMenuBar::addMenu(QMenu* parent, const char* name, LocalesText title)
+{
+    QMenu* menu = parent ? parent->addMenu(title(QString())) : QMenuBar::addMenu(title(QString()));
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setProperty("englishText", title(QStringLiteral("en")));
+    return menu;
 }
 
 void MainMenuBar::addSeparator(QMenu* menu, const char* name)
@@ -70,34 +89,32 @@ void MainMenuBar::addSeparator(QMenu* menu, const char* name)
 
 void MainMenuBar::buildFileMenu()
 {
-    QMenu* file = addMenu(Locales::Menu_File());
-    file->setObjectName(QStringLiteral("FileMenu"));
-    addItem(file, "FileSelect", Locales::Text_Select());
+    QMenu* file = addMenu(nullptr, "FileMenu", Locales::Menu_File);
+    // Ctrl+N: a new catalog, of a folder.
+    addItem(file, "FileSelect", Locales::Text_Select, QKeySequence(Qt::CTRL | Qt::Key_N));
     addSeparator(file, "FileSeparator1");
-    QMenu* exports = file->addMenu(Locales::Menu_Export());
-    exports->setObjectName(QStringLiteral("Export"));
+    QMenu* exports = addMenu(file, "Export", Locales::Menu_Export);
     // Enabled by the program alone: only while the current catalog offers
     // them.
     for (const Exports::Kind& kind : Exports::kinds())
         addItem(exports, kind.name.toLatin1().constData(), kind.name)->setEnabled(false);
     addSeparator(file, "ExportSeparator1");
-    addItem(file, "PageSetup", Locales::Menu_Page_Setup(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    addItem(file, "PageSetup", Locales::Menu_Page_Setup, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     addSeparator(file, "ExportSeparator2");
-    QAction* quit = addItem(file, "Quit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QAction* quit = addItem(file, "Quit", Locales::Menu_Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
 }
 
 void MainMenuBar::buildEditMenu()
 {
-    QMenu* edit = addMenu(Locales::Menu_Edit());
-    edit->setObjectName(QStringLiteral("EditMenu"));
+    QMenu* edit = addMenu(nullptr, "EditMenu", Locales::Menu_Edit);
     int separators = 0;
     for (const EditCommand& command : EditCommands) {
         if (!command.name) {
             addSeparator(edit, ++separators == 1 ? "EditSeparator1" : "EditSeparator2");
             continue;
         }
-        QAction* action = addItem(edit, command.name, QString::fromLatin1(command.text), QKeySequence(command.shortcut));
+        QAction* action = addItem(edit, command.name, command.text, QKeySequence(command.shortcut));
         // The window's own shortcuts would take these keys from the
         // control that has the focus: the menu shows them, the control
         // keeps them.
@@ -119,16 +136,15 @@ void MainMenuBar::buildEditMenu()
 
 void MainMenuBar::buildHelpMenu()
 {
-    QMenu* help = addMenu(Locales::Menu_Help());
-    help->setObjectName(QStringLiteral("HelpMenu"));
-    addItem(help, "About", Locales::Menu_About_Zendrik())->setMenuRole(QAction::AboutRole);
+    QMenu* help = addMenu(nullptr, "HelpMenu", Locales::Menu_Help);
+    addItem(help, "About", Locales::Menu_About_Zendrik)->setMenuRole(QAction::AboutRole);
     addSeparator(help, "ApplicationSeparator1");
-    addItem(help, "Preferences", Locales::Menu_Settings(), QKeySequence(Qt::CTRL | Qt::Key_Comma))
+    addItem(help, "Preferences", Locales::Menu_Settings, QKeySequence(Qt::CTRL | Qt::Key_Comma))
         ->setMenuRole(QAction::PreferencesRole);
-    addItem(help, "CheckforUpdates", Locales::Menu_Check_for_Updates())->setData(1);
+    addItem(help, "CheckforUpdates", Locales::Menu_Check_for_Updates)->setData(1);
     addSeparator(help, "ApplicationSeparator2");
-    addItem(help, "HelpzendrikHelp", Locales::Menu_Zendrik_Help());
+    addItem(help, "HelpzendrikHelp", Locales::Menu_Zendrik_Help);
     addSeparator(help, "HelpSeparator1");
-    addItem(help, "HelpSupport", Locales::Menu_Support());
-    addItem(help, "HelpPrivacy", Locales::Menu_Privacy());
+    addItem(help, "HelpSupport", Locales::Menu_Support);
+    addItem(help, "HelpPrivacy", Locales::Menu_Privacy);
 }

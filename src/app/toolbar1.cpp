@@ -47,6 +47,9 @@ Toolbar1::Toolbar1(QWidget* parent) : QToolBar(QStringLiteral("ToolbarWindowMain
         action->setEnabled(b.enabled);
         action->setToolTip(b.tooltip);
         connect(action, &QAction::triggered, this, [this, action] { emit pressed(action); });
+        // Tool buttons take no focus by themselves: a keyboard could not
+        // start a catalog.
+        widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
     }
     addWidget(spacer(this))->setObjectName(QStringLiteral("ToolItem9"));
 }

@@ -25,11 +25,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QUrl>
 
 namespace {
@@ -77,6 +80,37 @@ void selectStoredRow(QComboBox* popup, qint64 row)
 
 } // namespace
 
+void showFailureBox(QWidget* parent, const QString& message, const QString& explanation, const QString& cause)
+{
+    // The path on a line of its own, never broken; the system's reason
+    // below it, as the command line says it.
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Warning);
+    box.setText(message);
+    QString details;
+    if (!explanation.isEmpty())
+        details += QStringLiteral("<p style=\"white-space:pre\">") + explanation.toHtmlEscaped() + QStringLiteral("</p>");
+    if (!cause.isEmpty())
+        details += QStringLiteral("<p>") + cause.toHtmlEscaped() + QStringLiteral("</p>");
+    box.setInformativeText(details);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPushButton* close = box.addButton(Locales::Button_Close(), QMessageBox::AcceptRole);
+    box.setDefaultButton(close);
+    box.exec();
+}
+
+void showAddressBox(QWidget* parent, const QString& address)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Information);
+    box.setText(Locales::Address_not_opened());
+    box.setInformativeText(address);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPushButton* close = box.addButton(Locales::Button_Close(), QMessageBox::AcceptRole);
+    box.setDefaultButton(close);
+    box.exec();
+}
+
 void showMessageBox(QWidget* parent, const QString& message, const QString& explanation)
 {
     QMessageBox box(parent);
@@ -111,8 +145,99 @@ WindowMain::WindowMain(MainMenuBar* bar, QWidget* parent) : QMainWindow(parent)
     connect(ToolbarWindowMain, &Toolbar1::pressed, this, &WindowMain::ToolbarWindowMain_Pressed);
 
     buildControls();
+    buildKeyboardAccess();
+    // Below the controls' 480 x 182, the window's own status bar: a line
+    // that never widens the window, whatever it says.
+    StatusLine = new QLabel(this);
+    StatusLine->setObjectName(QStringLiteral("StatusLine"));
+    StatusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(StatusLine, 1);
     // Fixed size: the controls sit at fixed places.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    updateActions();
+}
+
+void WindowMain::buildKeyboardAccess()
+{
+    // F10 opens the first menu, as on other desktops; Alt and the menus'
+    // mnemonics are the menu bar's own.
+    auto* menus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menus, &QShortcut::activated, this, [this] {
+        if (!menuBar->actions().isEmpty())
+            menuBar->setActiveAction(menuBar->actions().first());
+    });
+    // Escape stops a walk as Stop does, at once (a button's own shortcut
+    // would wait for its click animation).
+    auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(stop, &QShortcut::activated, this, [this] {
+        if (Button1->isEnabled())
+            Button1_Pressed();
+    });
+}
+
+QString WindowMain::count(qint64 number)
+{
+    return QLocale(Locales::interfaceLanguage()).toString(number);
+}
+
+void WindowMain::setStatus(const QString& text)
+{
+    // One line: a long file name is cut in its middle.
+    StatusLine->setText(StatusLine->fontMetrics().elidedText(text, Qt::ElideMiddle, statusRoom()));
+    StatusLine->setToolTip(text);
+}
+
+void WindowMain::runStarted()
+{
+    m_itemsWalked = 0;
+    m_folderBeingRead.clear();
+    setStatus(QString());
+    updateActions();
+}
+
+void WindowMain::walkProgress(qint64 items)
+{
+    m_itemsWalked = items;
+    showWalkProgress();
+}
+
+void WindowMain::walkFolder(const QString& path)
+{
+    m_folderBeingRead = path;
+    showWalkProgress();
+}
+
+void WindowMain::showWalkProgress()
+{
+    // The count first: a long path is cut in its middle, the count never.
+    const QString items = Locales::Status_Items_read().arg(count(m_itemsWalked));
+    if (m_folderBeingRead.isEmpty()) {
+        setStatus(items);
+        return;
+    }
+    const int room = statusRoom() - StatusLine->fontMetrics().horizontalAdvance(items + QStringLiteral(" \u2014 "));
+    const QString folder = StatusLine->fontMetrics().elidedText(m_folderBeingRead, Qt::ElideMiddle, std::max(room, 0));
+    setStatus(folder.isEmpty() ? items : items + QStringLiteral(" \u2014 ") + folder);
+}
+
+int WindowMain::statusRoom() const
+{
+    return m_central->width() - 2 * statusBar()->layout()->contentsMargins().left() - 8;
+}
+
+void WindowMain::walkEnded(WalkEnd end)
+{
+    // The walk's records are the run's now; a walk given up on kept none,
+    // and its last report is what there is to say.
+    const qint64 recorded = Main::state().catalog.fileArray.rowCount();
+    const qint64 items = recorded > 0 ? recorded : m_itemsWalked;
+    if (end == WalkEnd::Stopped)
+        setStatus(Locales::Status_Stopped_after().arg(count(items)));
+    else if (end == WalkEnd::Complete)
+        setStatus(Locales::Status_Catalogued().arg(count(items)));
+    else
+        setStatus(QString()); // the failure has its own message
     updateActions();
 }
 
@@ -221,7 +346,10 @@ void WindowMain::updateActions()
     const Main::State& s = Main::state();
     const bool busy = s.run.phase == Main::RunPhase::Walking;
     folderAction->setEnabled(!busy);
-    FileMenu->setEnabled(!busy);
+    // Quit stays: it stops the walk and quits.
+    for (const char* item : {"FileSelect", "PageSetup"})
+        menuBar->item(QString::fromLatin1(item))->setEnabled(!busy);
+    menuBar->menu(QStringLiteral("Export"))->setEnabled(!busy);
     PopupMenu1->setEnabled(!busy);
     PopupMenu2->setEnabled(!busy);
     PopupMenu3->setEnabled(!busy);
@@ -255,7 +383,21 @@ void WindowMain::ToolbarWindowMain_Pressed(QAction* item)
     if (name.compare(QLatin1String("Folder"), Qt::CaseInsensitive) == 0)
         runCatalog(QByteArray());
     else if (const Exports::Kind* kind = Exports::find(name))
-        guarded([kind] { kind->save(std::nullopt); });
+        runExport(*kind);
+}
+
+void WindowMain::runExport(const Exports::Kind& kind)
+{
+    setStatus(QString());
+    m_lastSaveFile.clear();
+    const bool wasOffered = Exports::offered(kind);
+    guarded([&kind] { kind.save(std::nullopt); });
+    // An export is offered once per run: the offer goes once its file is
+    // in place, and only then.
+    if (!wasOffered || Exports::offered(kind) || m_lastSaveFile.isEmpty())
+        return;
+    const QString name = m_lastSaveFile == "-" ? m_lastSaveFile : QFileInfo(QFile::decodeName(m_lastSaveFile)).fileName();
+    setStatus(Locales::Status_Saved_rows().arg(count(Main::state().catalog.fileArray.rowCount()), name));
 }
 
 void WindowMain::showEvent(QShowEvent* event)
@@ -362,7 +504,7 @@ void WindowMain::showMessage(const QString& message, const QString& explanation)
 
 void WindowMain::showFailure(const QString& message, const QString& explanation, const QString& cause)
 {
-    showMessageBox(this, message, explanationWithCause(explanation, cause));
+    showFailureBox(this, message, explanation, cause);
 }
 
 std::optional<QByteArray> WindowMain::chooseFolder(const QByteArray& initialFolder, const QString& actionCaption)
@@ -378,16 +520,19 @@ std::optional<QByteArray> WindowMain::chooseFolder(const QByteArray& initialFold
 }
 
 std::optional<QByteArray> WindowMain::chooseSaveFile(const QByteArray& initialFolder, const QString& filterName,
-                                                     const QString& extension)
+                                                     const QString& extension, const QString& suggestedName)
 {
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDirectory(QFile::decodeName(initialFolder));
     dialog.setNameFilter(filterName);
     dialog.setDefaultSuffix(extension);
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return QFile::encodeName(dialog.selectedFiles().first());
+    m_lastSaveFile = QFile::encodeName(dialog.selectedFiles().first());
+    return m_lastSaveFile;
 }
 
 void WindowMain::printCatalog()
@@ -397,5 +542,9 @@ void WindowMain::printCatalog()
 
 void WindowMain::openUrl(const QString& url)
 {
-    QDesktopServices::openUrl(QUrl(url));
+    if (QDesktopServices::openUrl(QUrl(url)))
+        return;
+    // No mail program or browser took it: the address, to copy by hand.
+    const QUrl address(url);
+    showAddressBox(this, address.scheme() == QLatin1String("mailto") ? address.path() : url);
 }

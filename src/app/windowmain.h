@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalog/mainstate.h"
+#include "outputs/exports.h"
 #include "settings/frontend.h"
 
 #include <QList>
@@ -34,13 +36,15 @@ public:
     void showFailure(const QString& message, const QString& explanation, const QString& cause) override;
     std::optional<QByteArray> chooseFolder(const QByteArray& initialFolder, const QString& actionCaption) override;
     std::optional<QByteArray> chooseSaveFile(const QByteArray& initialFolder, const QString& filterName,
-                                             const QString& extension) override;
+                                             const QString& extension, const QString& suggestedName) override;
     void printCatalog() override;
     void openUrl(const QString& url) override;
     // Frontend: what happened; the controls follow the catalog's state.
-    void runStarted() override { updateActions(); }
+    void runStarted() override;
+    void walkProgress(qint64 items) override;
+    void walkFolder(const QString& path) override;
     void walkFailed() override { updateActions(); }
-    void walkEnded(WalkEnd) override { updateActions(); }
+    void walkEnded(WalkEnd end) override;
     void exportsChanged() override { updateActions(); }
     void titleChanged(const QString& title) override { setWindowTitle(title); }
 
@@ -58,6 +62,9 @@ public:
     // Toolbar buttons: Folder, and one per export (Exports::kinds()).
     QAction* folderAction = nullptr;
     QAction* exportButton(const QString& name) const;
+    // What the last action came to ("Saved 1,024 rows to Documents.csv"),
+    // in the status bar below the controls, until the next action.
+    QLabel* StatusLine = nullptr;
 
     // Starts a catalog run on `folder`, or asks for one when it is empty.
     // Refused while a run is in progress. Returns when the run is over.
@@ -65,6 +72,9 @@ public:
     // Runs a command of the core: a quit request unwinds silently, any
     // other escaped error goes to the last-resort reporter.
     void guarded(const std::function<void()>& body);
+    // File > Export's items and their toolbar buttons: the export's save
+    // step, then what it came to in the status line.
+    void runExport(const Exports::Kind& kind);
 
     // Items dropped on the window: a run on the first when it is an
     // ordinary folder and nothing else is going on; true when taken.
@@ -85,6 +95,14 @@ protected:
 
 private:
     void buildControls();
+    // The keyboard's road: F10 to the menus, Tab through the toolbar.
+    void buildKeyboardAccess();
+    void setStatus(const QString& text);
+    // The count of items read and the folder being read, as far as it fits.
+    void showWalkProgress();
+    int statusRoom() const;
+    // A count in the interface language's digits and grouping.
+    static QString count(qint64 number);
     // Every control's state, from the catalog's: busy while a walk runs,
     // the exports as the last run offers them.
     void updateActions();
@@ -103,6 +121,12 @@ private:
     QWidget* m_central = nullptr;
     bool m_opened = false;
     bool m_quitAfterRun = false;
+    // The items the walk reported last: a walk given up on after a stop
+    // leaves no records to count.
+    qint64 m_itemsWalked = 0;
+    QString m_folderBeingRead;
+    // The file the last save dialog chose, for the status line.
+    QByteArray m_lastSaveFile;
 };
 
 // The one message dialog of the window and of start-up: a warning with a
@@ -111,3 +135,8 @@ void showMessageBox(QWidget* parent, const QString& message, const QString& expl
 // The explanation with the cause of a failure on a line of its own after
 // it: the box's smaller text has the room that a terminal gives the cause.
 QString explanationWithCause(const QString& explanation, const QString& cause);
+// The same for a failure whose cause is known: the path (or what the
+// explanation names) on one unbroken line, the system's reason below it.
+void showFailureBox(QWidget* parent, const QString& message, const QString& explanation, const QString& cause);
+// An address that no program opened, where it can be selected and copied.
+void showAddressBox(QWidget* parent, const QString& address);

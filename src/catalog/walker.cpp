@@ -110,6 +110,19 @@ bool FolderWalk::reportError(const std::exception&, const QString& location)
     return true;
 }
 
+QByteArray FolderWalk::folderBeingRead() const
+{
+    const std::lock_guard<std::mutex> lock(m_readingLock);
+    return m_folderBeingRead;
+}
+
+// Once per folder, not per item: the lock costs nothing the walk notices.
+void FolderWalk::setFolderBeingRead(const QByteArray& folder)
+{
+    const std::lock_guard<std::mutex> lock(m_readingLock);
+    m_folderBeingRead = folder;
+}
+
 void FolderWalk::reportReadError(const QByteArray& folder, const QString& cause)
 {
     if (flagException)
@@ -165,6 +178,7 @@ qint64 FolderWalk::walk(Target& target)
         qint64 result = 0;
         const Folder folder = target.parent ? Folder::openChild(*target.parent, target.name, target.path)
                                             : Folder::open(target.path);
+        setFolderBeingRead(target.path);
         if (!target.parent) {
             target.volumeRoot = FileSystem::isVolumeRoot(target.path);
             target.localPath = LocalizePath(target.path, false).toUtf8();

@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 // Something a walk has to tell the user. A walk runs on a thread of its
@@ -81,6 +82,8 @@ public:
     QString localeFolderPath;
     // Items recorded so far, for the progress shown on another thread.
     std::atomic<qint64> itemsRecorded{0};
+    // The native path of the folder being read, for the same progress.
+    QByteArray folderBeingRead() const;
     // Called on the walk's thread with each record once it is complete.
     std::function<void(const FileArray& records, int row)> onRecorded;
 
@@ -90,6 +93,7 @@ private:
     void reportReadError(const QByteArray& folder, const QString& cause);
     bool reportError(const std::exception& error, const QString& location);
     bool stopRequested() const { return m_stop.load(std::memory_order_relaxed); }
+    void setFolderBeingRead(const QByteArray& folder);
 
     Choices m_choices;
     QByteArray m_folderTextBytes;
@@ -97,6 +101,8 @@ private:
     const std::atomic<bool>& m_stop;
     std::unique_ptr<Probes::LocalSource> m_ownSource;
     ItemProbes m_probes;
+    mutable std::mutex m_readingLock;
+    QByteArray m_folderBeingRead;
 };
 
 namespace Main {

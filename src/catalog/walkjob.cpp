@@ -2,6 +2,7 @@
 
 #include "catalog/filesystem.h"
 #include "catalog/mainstate.h"
+#include "catalog/nametext.h"
 #include "settings/errors.h"
 #include "settings/frontend.h"
 
@@ -179,6 +180,7 @@ WalkInProgress::WalkInProgress(std::shared_ptr<WalkJob> job)
     m_loop->progress.setInterval(ProgressIntervalMs);
     QObject::connect(&m_loop->progress, &QTimer::timeout, [this] {
         App::frontend().walkProgress(m_job->itemsRecorded());
+        App::frontend().walkFolder(NameText::toString(m_job->folderBeingRead()));
     });
 
     m_loop->grace.setSingleShot(true);

@@ -50,6 +50,7 @@ public:
 
     void requestStop() { m_stop.store(true); }
     qint64 itemsRecorded() const { return m_walk.itemsRecorded.load(std::memory_order_relaxed); }
+    QByteArray folderBeingRead() const { return m_walk.folderBeingRead(); }
     // The folder's existence was confirmed (the job got past the check).
     bool folderFound() const { return m_folderFound.load(); }
 

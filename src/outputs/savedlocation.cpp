@@ -69,13 +69,20 @@ QString shownName(const QByteArray& file)
     return file == "-" ? Locales::Standard_output() : QFile::decodeName(file);
 }
 
-ExportTarget chooseExportFile(QByteArray& token, QString& path, const QString& filterName, const QString& extension,
+QString suggestedFileName(const QString& folderName, const QString& extension)
+{
+    const bool named = !folderName.isEmpty() && folderName != QLatin1String(".") && folderName != QLatin1String("..");
+    return (named ? folderName : QStringLiteral("catalog")) + QLatin1Char('.') + extension;
+}
+
+ExportTarget chooseExportFile(const QByteArray& token, const QString& filterName, const QString& extension,
                               const QString& dialogError)
 {
     const QByteArray folder = initialFolder(token);
+    const QString name = suggestedFileName(Main::state().catalog.folderName, extension);
     std::optional<QByteArray> chosen;
     try {
-        chosen = App::frontend().chooseSaveFile(folder, filterName, extension);
+        chosen = App::frontend().chooseSaveFile(folder, filterName, extension, name);
     } catch (const IOError&) {
         // No file was chosen: the folder the dialog was opened in.
         Main::ShowMessage(dialogError, QFile::decodeName(folder));
@@ -83,20 +90,24 @@ ExportTarget chooseExportFile(QByteArray& token, QString& path, const QString& f
     }
     if (!chosen)
         return {ExportTarget::Outcome::Cancelled, QByteArray()};
+    return {ExportTarget::Outcome::Chosen, *chosen};
+}
+
+void rememberFolderOf(const QByteArray& file, QByteArray& token, QString& path)
+{
     // Standard output is in no folder: the next dialog opens where it did.
-    if (*chosen == "-")
-        return {ExportTarget::Outcome::Chosen, *chosen};
-    const QByteArray parent = parentFolder(*chosen);
+    if (file == "-")
+        return;
+    const QByteArray parent = parentFolder(file);
     token = tokenFor(parent);
     path = QFile::decodeName(parent);
-    return {ExportTarget::Outcome::Chosen, *chosen};
 }
 
 qint64 saveExport(const ExportSave& save, const std::optional<QByteArray>& given,
                   const std::function<void(ReplacingFile&)>& write, const std::function<void()>& saved)
 {
     const ExportTarget target = given ? ExportTarget{ExportTarget::Outcome::Chosen, *given}
-                                      : chooseExportFile(save.token, save.path, save.filterName, save.extension,
+                                      : chooseExportFile(save.token, save.filterName, save.extension,
                                                          save.dialogError);
     if (target.outcome != ExportTarget::Outcome::Chosen)
         return target.outcome == ExportTarget::Outcome::Cancelled ? 0 : -1;
@@ -114,6 +125,7 @@ qint64 saveExport(const ExportSave& save, const std::optional<QByteArray>& given
     } catch (const DatabaseError& error) {
         return failed(error);
     }
+    rememberFolderOf(target.file, save.token, save.path);
     saved();
     Main::announceExports();
     return 0;

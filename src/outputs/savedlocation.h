@@ -26,21 +26,27 @@ QByteArray parentFolder(const QByteArray& file);
 // An export's file as messages name it: "-" is no file's name but standard
 // output, said in words.
 QString shownName(const QByteArray& file);
+// The name a save dialog proposes for an export of the catalogued folder:
+// the folder's name with the export's extension ("Documents.csv"). A name
+// that is empty, "." or ".." (no folder name to go by) gives "catalog".
+QString suggestedFileName(const QString& folderName, const QString& extension);
 
 // The save dialog of an export. It opens where `token` leads (else in
-// Documents); a chosen file's folder goes into `token` and `path` at once,
-// before anything is written, so it is remembered even when writing fails.
-// "-" (standard output, from the command line) leaves both as they were.
-// What the chosen name may be (a FIFO, a device) is ReplacingFile's rule.
-// When the dialog itself fails, `dialogError` is shown with the folder the
-// dialog opened in.
+// Documents), proposing the catalogued folder's name. What the chosen name
+// may be (a FIFO, a device) is ReplacingFile's rule. When the dialog itself
+// fails, `dialogError` is shown with the folder the dialog opened in.
 struct ExportTarget {
     enum class Outcome { Chosen, Cancelled, Failed };
     Outcome outcome;
     QByteArray file;
 };
-ExportTarget chooseExportFile(QByteArray& token, QString& path, const QString& filterName, const QString& extension,
+ExportTarget chooseExportFile(const QByteArray& token, const QString& filterName, const QString& extension,
                               const QString& dialogError);
+
+// After a file was saved: its folder becomes the one the next dialog of its
+// kind opens in (`token` and `path`). "-" (standard output, from the command
+// line) is in no folder and leaves both as they were.
+void rememberFolderOf(const QByteArray& file, QByteArray& token, QString& path);
 
 // How an export is saved: its dialog (as for chooseExportFile), the rule
 // for streams of its format, and what it says when the file cannot be
@@ -59,9 +65,11 @@ struct ExportSave {
 // given, as the command line gives it; else the one chosen in the dialog),
 // which `write` fills and which then replaces the old one. An IOError or
 // DatabaseError on the way is reported (writeError) and leaves the old file
-// as it was. Once the file is in place, `saved` runs and the face hears of
-// the exports (Main::announceExports). 0 after a saved file or a cancelled
-// dialog, -1 after a reported failure.
+// and the remembered folder as they were: a folder is remembered only once
+// a file was saved in it. Once the file is in place, its folder is
+// remembered, `saved` runs and the face hears of the exports
+// (Main::announceExports). 0 after a saved file or a cancelled dialog, -1
+// after a reported failure.
 qint64 saveExport(const ExportSave& save, const std::optional<QByteArray>& target,
                   const std::function<void(ReplacingFile&)>& write, const std::function<void()>& saved);
 

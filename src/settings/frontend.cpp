@@ -19,7 +19,7 @@ public:
             qWarning("zendrik: %s", qPrintable(cause));
     }
     std::optional<QByteArray> chooseFolder(const QByteArray&, const QString&) override { return {}; }
-    std::optional<QByteArray> chooseSaveFile(const QByteArray&, const QString&, const QString&) override { return {}; }
+    std::optional<QByteArray> chooseSaveFile(const QByteArray&, const QString&, const QString&, const QString&) override { return {}; }
     void printCatalog() override {}
 };
 

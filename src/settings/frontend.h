@@ -32,9 +32,10 @@ public:
     // when cancelled. May raise IOError or QuitSignal.
     virtual std::optional<QByteArray> chooseFolder(const QByteArray& initialFolder, const QString& actionCaption) = 0;
 
-    // Save-file dialog filtered to one file type ("CSV file (*.csv)", "csv").
+    // Save-file dialog filtered to one file type ("CSV file (*.csv)", "csv"),
+    // proposing a file name ("Documents.csv"; may be empty).
     virtual std::optional<QByteArray> chooseSaveFile(const QByteArray& initialFolder, const QString& filterName,
-                                                     const QString& extension) = 0;
+                                                     const QString& extension, const QString& suggestedName) = 0;
 
     // The print step: lays out the report rows of the last run and prints
     // them where the user (or the command line) says. Raises IOError when
@@ -57,6 +58,8 @@ public:
     virtual void runStarted() {}
     // Items recorded so far; now and then during the walk, not per item.
     virtual void walkProgress(qint64 items) { Q_UNUSED(items); }
+    // The folder being read (its path as text), with each progress report.
+    virtual void walkFolder(const QString& path) { Q_UNUSED(path); }
     // The walk met its first failure and reported it; it goes on.
     virtual void walkFailed() {}
     virtual void walkEnded(WalkEnd end) { Q_UNUSED(end); }

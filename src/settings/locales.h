@@ -77,6 +77,18 @@
     X(Folder_Literal, "Folder")                                                             \
     X(Toolbar_Export_CSV, "Export as CSV file")                                             \
     X(Toolbar_Export_SQLite, "Export as SQLite database")                                   \
+    X(Status_Items_read, "%1 items read")                                                   \
+    X(Status_Catalogued, "Catalogued %1 items")                                             \
+    X(Status_Stopped_after, "Stopped after %1 items")                                       \
+    X(Status_Saved_rows, "Saved %1 rows to %2")                                             \
+    X(Address_not_opened, "No program opened this address. You can copy it from here:")     \
+    X(Menu_Quit, "&Quit")                                                                   \
+    X(Menu_Undo, "&Undo")                                                                   \
+    X(Menu_Cut, "Cu&t")                                                                     \
+    X(Menu_Copy, "&Copy")                                                                   \
+    X(Menu_Paste, "&Paste")                                                                 \
+    X(Menu_Delete, "&Delete")                                                               \
+    X(Menu_Select_All, "Select &All")                                                       \
     X(Report1_Version, "Version")                                                           \
     X(Report1_Page, "Page")                                                                 \
     X(Field_ID, "ID")                                                                       \

@@ -8,6 +8,7 @@
 #include "support/exportoffers.h"
 #include "support/recordingfrontend.h"
 #include "support/temphome.h"
+#include "support/temptree.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 #include <cstring>
 #include <QApplication>
 #include <QDialog>
+#include <QTest>
 
 namespace {
 
@@ -301,4 +303,33 @@ TEST_F(Lifecycle, ClosingTheMainWindowClosesHelp)
     NSUserDefaults::Close();
     EXPECT_FALSE(NSUserDefaults::GetString("windowHelpXY").isEmpty());
     EXPECT_FALSE(NSUserDefaults::GetString("windowMainXY").isEmpty());
+}
+
+TEST_F(Lifecycle, CtrlQDuringAWalkStopsItQuitsAndWritesTheSettings)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("sub");
+    App::CreateMenuBar();
+    ASSERT_TRUE(App::Event_Opening());
+    WindowMain* window = App::OpenMainWindow();
+    QApplication::setActiveWindow(window);
+    Main::state().choices.depth = 4; // a choice of this session, to be written
+    Gate gate;
+    FaultInjection faults;
+    faults.holdAt(gate, FileSystem::Operation::ReadFolder);
+    bool quitWasAvailable = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(gate.waitUntilHeld(5000));
+        quitWasAvailable = window->menuBar->item("Quit")->isEnabled() && window->FileMenu->isEnabled();
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        gate.open();
+    });
+    window->runCatalog(QFile::encodeName(dir.path()));
+    EXPECT_TRUE(quitWasAvailable);
+    EXPECT_EQ(Main::state().run.stop, 1);
+    EXPECT_FALSE(window->isVisible()); // closed once the run was over
+    App::Event_Closing(); // as the application does when its loop ends
+    NSUserDefaults::Close();
+    EXPECT_EQ(QSettings(NSUserDefaults::fileName(), QSettings::IniFormat).value("depth").toString(), "4");
+    EXPECT_EQ(read(tokenFile("lastFolderSelection.info")), QFile::encodeName(dir.path()));
 }

@@ -5,6 +5,8 @@
 #include "catalog/mainstate.h"
 #include "settings/nsuserdefaults.h"
 #include "catalog/walkjob.h"
+#include "outputs/csvexport.h"
+#include "outputs/sqliteexport.h"
 #include "settings/reporting.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QFileDialog>
 #include <QLabel>
@@ -31,6 +34,12 @@
 #include <QUrl>
 #include <QMessageBox>
 #include <QAbstractButton>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
 
 #include "settings/locales.h"
 #include "support/exportoffers.h"
@@ -129,7 +138,7 @@ TEST_F(WindowRun, StopPressedDuringTheWalkEndsTheRunWithoutPrinting)
             // The window shows the walk: Stop and the bar, nothing else.
             busyLooked = window.Button1->isEnabled() && !window.ProgressBar1->isHidden()
                 && !window.PopupMenu1->isEnabled() && !window.PopupMenu3->isEnabled()
-                && !window.folderAction->isEnabled() && !window.FileMenu->isEnabled();
+                && !window.folderAction->isEnabled() && !window.menuBar->item("FileSelect")->isEnabled();
             pressed = true;
             window.Button1->click();
             gate.open();
@@ -267,7 +276,10 @@ TEST(WindowMessage, OneCloseButtonInTheInterfaceLanguage)
             window.showFailure("Folder not found", c.explanation, c.cause);
         EXPECT_EQ(buttons, QStringList({Locales::Button_Close(c.interfaceLanguage)}));
         EXPECT_EQ(text, "Folder not found");
-        EXPECT_EQ(informative, c.shown == "\x01" ? c.explanation : c.shown);
+        // A failure's box says its path and cause as paragraphs: their text.
+        const QString shownText =
+            Qt::mightBeRichText(informative) ? QTextDocumentFragment::fromHtml(informative).toPlainText() : informative;
+        EXPECT_EQ(shownText, c.shown == "\x01" ? c.explanation : c.shown);
         EXPECT_EQ(icon, QMessageBox::Warning);
     }
     Locales::setInterfaceLanguage("en");
@@ -400,10 +412,10 @@ TEST(WindowMenus, EveryItemWithItsTextAndShortcut)
         QString text;
         QKeySequence shortcut;
     } cases[] = {
-        {"FileMenu", "FileSelect", "Select…", {}},
-        {"Export", "CSV", "CSV", {}},
-        {"Export", "SQLite", "SQLite", {}},
-        {"FileMenu", "PageSetup", "Page Setup…", QKeySequence("Ctrl+Shift+P")},
+        {"FileMenu", "FileSelect", "&Select…", QKeySequence("Ctrl+N")},
+        {"Export", "CSV", "&CSV", {}},
+        {"Export", "SQLite", "&SQLite", {}},
+        {"FileMenu", "PageSetup", "&Page Setup…", QKeySequence("Ctrl+Shift+P")},
         {"FileMenu", "Quit", "&Quit", QKeySequence("Ctrl+Q")},
         {"EditMenu", "EditUndo", "&Undo", QKeySequence("Ctrl+Z")},
         {"EditMenu", "EditCut", "Cu&t", QKeySequence("Ctrl+X")},
@@ -411,12 +423,12 @@ TEST(WindowMenus, EveryItemWithItsTextAndShortcut)
         {"EditMenu", "EditPaste", "&Paste", QKeySequence("Ctrl+V")},
         {"EditMenu", "EditClear", "&Delete", {}},
         {"EditMenu", "EditSelectAll", "Select &All", QKeySequence("Ctrl+A")},
-        {"HelpMenu", "About", "About zendrik", {}},
-        {"HelpMenu", "Preferences", "Settings…", QKeySequence("Ctrl+,")},
-        {"HelpMenu", "CheckforUpdates", "Check for Updates", {}},
-        {"HelpMenu", "HelpzendrikHelp", "zendrik Help", {}},
-        {"HelpMenu", "HelpSupport", "Support", {}},
-        {"HelpMenu", "HelpPrivacy", "Privacy Policy", {}},
+        {"HelpMenu", "About", "&About zendrik", {}},
+        {"HelpMenu", "Preferences", "&Settings…", QKeySequence("Ctrl+,")},
+        {"HelpMenu", "CheckforUpdates", "&Check for Updates", {}},
+        {"HelpMenu", "HelpzendrikHelp", "&zendrik Help", {}},
+        {"HelpMenu", "HelpSupport", "S&upport", {}},
+        {"HelpMenu", "HelpPrivacy", "&Privacy Policy", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -430,7 +442,7 @@ TEST(WindowMenus, EveryItemWithItsTextAndShortcut)
     QStringList menus;
     for (QAction* action : bar->actions())
         menus << action->text();
-    EXPECT_EQ(menus, QStringList({"File", "Edit", "Help"}));
+    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Help"}));
     // Separators where they belong.
     QStringList help;
     for (QAction* action : bar->menu("HelpMenu")->actions())
@@ -593,7 +605,7 @@ protected:
 
 TEST_F(WindowPlace, AStoredPositionIsRestoredWhereAScreenShowsIt)
 {
-    ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the tests run on two screens (tests/app/screens.json)";
+    ASSERT_EQ(QGuiApplication::screens().size(), 3) << "the tests run on three screens (tests/app/screens.json)";
     const QRect main = QGuiApplication::primaryScreen()->availableGeometry();
     const struct {
         const char* stored;
@@ -653,4 +665,309 @@ TEST_F(WindowPlace, ClosingDuringARunStopsItFirst)
     EXPECT_EQ(Main::state().run.stop, 1);
     EXPECT_FALSE(window.isVisible()); // closed once the run was over
     EXPECT_EQ(Main::state().run.phase, Main::RunPhase::Idle);
+}
+
+// ---- The keyboard's road and what the window says -----------------------
+
+namespace {
+
+// The window shown and active, as keys need it.
+void activate(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+}
+
+QWidget* buttonOf(WindowMain& window, QAction* item)
+{
+    return window.ToolbarWindowMain->widgetForAction(item);
+}
+
+} // namespace
+
+TEST_F(WindowRun, DuringTheWalkQuitStaysAvailableAndEscapeStops)
+{
+    Gate gate;
+    FaultInjection faults;
+    faults.holdAt(gate, FileSystem::Operation::StatItem);
+    activate(window);
+    bool looked = false;
+    bool fileMenu = false, quit = false, select = true, pageSetup = true, exports = true;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+        if (!looked && gate.waitUntilHeld(0)) {
+            looked = true;
+            fileMenu = window.FileMenu->isEnabled();
+            quit = window.menuBar->item("Quit")->isEnabled();
+            select = window.menuBar->item("FileSelect")->isEnabled();
+            pageSetup = window.menuBar->item("PageSetup")->isEnabled();
+            exports = window.menuBar->menu("Export")->isEnabled();
+            QTest::keyClick(&window, Qt::Key_Escape);
+            gate.open();
+        }
+    });
+    poll.start(1);
+    window.runCatalog(QFile::encodeName(dir.path()));
+    poll.stop();
+    ASSERT_TRUE(looked);
+    EXPECT_TRUE(fileMenu);
+    EXPECT_TRUE(quit);
+    EXPECT_FALSE(select);
+    EXPECT_FALSE(pageSetup);
+    EXPECT_FALSE(exports);
+    EXPECT_EQ(Main::state().run.stop, 1); // Escape stopped the walk
+    EXPECT_TRUE(window.StatusLine->text().startsWith("Stopped after ")) << window.StatusLine->text().toStdString();
+    // Idle again: the whole File menu.
+    EXPECT_TRUE(window.menuBar->item("FileSelect")->isEnabled());
+    EXPECT_TRUE(window.menuBar->menu("Export")->isEnabled());
+}
+
+TEST_F(WindowRun, TheProgressCountsTheItemsWalked)
+{
+    activate(window);
+    window.runStarted();
+    window.walkProgress(51200);
+    EXPECT_EQ(window.StatusLine->text(), "51,200 items read");
+    Locales::setInterfaceLanguage("de");
+    window.walkProgress(51200);
+    EXPECT_EQ(window.StatusLine->text(), "51.200 Objekte gelesen");
+    Locales::setInterfaceLanguage("en");
+    // The folder being read, as far as it fits; the count always.
+    window.walkFolder("/usr/share/doc");
+    EXPECT_EQ(window.StatusLine->text(), "51,200 items read \u2014 /usr/share/doc");
+    const QString deep = "/srv/" + QString("very long folder name/").repeated(20) + "end";
+    window.walkFolder(deep);
+    const QString shown = window.StatusLine->text();
+    EXPECT_TRUE(shown.startsWith("51,200 items read \u2014 /srv/")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("/end")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(window.StatusLine->fontMetrics().horizontalAdvance(shown), window.centralWidget()->width());
+    // Given up on after a stop, the walk left no records: its last count.
+    Main::state().catalog.fileArray.clear();
+    window.walkEnded(Frontend::WalkEnd::Stopped);
+    EXPECT_EQ(window.StatusLine->text(), "Stopped after 51,200 items");
+    // The next run starts with nothing said.
+    window.runStarted();
+    EXPECT_EQ(window.StatusLine->text(), "");
+    // The status line is below the controls, which keep their 480 x 182.
+    EXPECT_EQ(window.centralWidget()->size(), QSize(480, 182));
+    EXPECT_GE(window.StatusLine->mapTo(&window, QPoint(0, 0)).y(), window.centralWidget()->geometry().bottom());
+    window.walkProgress(qint64(1) << 40);
+    EXPECT_EQ(window.width(), window.centralWidget()->width()); // a long text never widens the window
+}
+
+TEST_F(WindowRun, TabReachesEveryControlAndTheFocusShows)
+{
+    activate(window);
+    window.exportButton("CSV")->setEnabled(true);
+    window.exportButton("SQLite")->setEnabled(true);
+    window.Button1->setEnabled(true);
+    window.PopupMenu1->setFocus();
+    QList<QWidget*> reached;
+    for (int i = 0; i < 8; ++i) {
+        reached << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const QList<QWidget*> expected = {window.PopupMenu1,
+                                      window.PopupMenu2,
+                                      window.PopupMenu3,
+                                      window.Button1,
+                                      buttonOf(window, window.folderAction),
+                                      buttonOf(window, window.exportButton("CSV")),
+                                      buttonOf(window, window.exportButton("SQLite")),
+                                      window.PopupMenu1};
+    EXPECT_EQ(reached, expected);
+
+    // Each control looks different with the focus than without.
+    for (QWidget* control : expected) {
+        SCOPED_TRACE(control->metaObject()->className());
+        control->setFocus();
+        QApplication::processEvents();
+        const QImage focused = control->grab().toImage();
+        window.centralWidget()->setFocus();
+        window.ToolbarWindowMain->setFocus();
+        control->clearFocus();
+        QApplication::processEvents();
+        EXPECT_NE(control->grab().toImage(), focused);
+    }
+}
+
+TEST_F(WindowRun, F10AltAndTheMnemonicsOpenTheMenus)
+{
+    activate(window);
+    window.PopupMenu1->setFocus();
+    const auto closeMenus = [&] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        window.menuBar->setActiveAction(nullptr);
+        window.PopupMenu1->setFocus();
+    };
+    // Alt alone: the menu bar takes the keys, its first menu highlighted.
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+    EXPECT_EQ(window.menuBar->activeAction(), window.FileMenu->menuAction());
+    QTest::keyClick(window.menuBar, Qt::Key_Down);
+    EXPECT_EQ(QApplication::activePopupWidget(), window.FileMenu);
+    closeMenus();
+    QTest::keyClick(&window, Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), window.FileMenu);
+    closeMenus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), window.menuBar->menu("HelpMenu"));
+    closeMenus();
+}
+
+namespace {
+
+// Answers the next save dialog: notes the name it proposes, then chooses
+// `file` (or cancels when it is empty).
+void answerSaveDialog(QWidget& owner, const QString& file, QString* proposed)
+{
+    auto* poll = new QTimer(&owner);
+    QObject::connect(poll, &QTimer::timeout, [poll, file, proposed] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        *proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        if (file.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(file);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    poll->start(5);
+}
+
+// Closes the next message box, noting what it said.
+void readMessageBox(QWidget& owner, QString* text, QString* informative, bool* selectable)
+{
+    auto* poll = new QTimer(&owner);
+    QObject::connect(poll, &QTimer::timeout, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        *text = box->text();
+        *informative = box->informativeText();
+        *selectable = box->textInteractionFlags() & Qt::TextSelectableByMouse;
+        box->buttons().first()->click();
+    });
+    poll->start(5);
+}
+
+} // namespace
+
+TEST_F(WindowRun, TheStatusLineSaysWhatAnExportCameTo)
+{
+    TempHome home;
+    window.PopupMenu3->setCurrentIndex(1);
+    cancelPrintDialog();
+    window.runCatalog(QFile::encodeName(dir.path()));
+    const QString folderName = QFileInfo(dir.path()).fileName();
+    EXPECT_EQ(window.StatusLine->text(), "Catalogued 5 items");
+
+    // A failed export: the path on one line, the system's reason below it,
+    // nothing said in the status line, and no folder remembered.
+    const QString missing = dir.filePath("no/such/folder/x.csv");
+    QString proposed, text, informative;
+    bool selectable = false;
+    answerSaveDialog(window, missing, &proposed);
+    readMessageBox(window, &text, &informative, &selectable);
+    window.runExport(*Exports::find("CSV"));
+    EXPECT_EQ(proposed, folderName + ".csv"); // the catalogued folder's name
+    EXPECT_EQ(text, "CSV export error");
+    // (The dialog takes a folder it cannot enter as relative to its own.)
+    EXPECT_TRUE(informative.contains(
+        QRegularExpression("^<p style=\"white-space:pre\">/[^<]*/no/such/folder/x.csv</p><p>")))
+        << informative.toStdString();
+    EXPECT_TRUE(informative.contains("No such file or directory")) << informative.toStdString();
+    EXPECT_TRUE(selectable) << informative.toStdString();
+    EXPECT_EQ(window.StatusLine->text(), "");
+    EXPECT_TRUE(Main::state().remembered.lastFolderCSV.isEmpty());
+
+    // Cancelled: nothing to say.
+    answerSaveDialog(window, QString(), &proposed);
+    window.runExport(*Exports::find("CSV"));
+    EXPECT_EQ(window.StatusLine->text(), "");
+
+    // Saved: how many rows went to which file.
+    const QString target = dir.filePath("out.csv");
+    answerSaveDialog(window, target, &proposed);
+    window.runExport(*Exports::find("CSV"));
+    EXPECT_EQ(window.StatusLine->text(), "Saved 5 rows to out.csv");
+    EXPECT_EQ(Main::state().remembered.lastFolderCSV, QFile::encodeName(dir.path()));
+    answerSaveDialog(window, dir.filePath("out.sqlite"), &proposed);
+    window.runExport(*Exports::find("SQLite"));
+    EXPECT_EQ(proposed, folderName + ".sqlite");
+    EXPECT_EQ(window.StatusLine->text(), "Saved 5 rows to out.sqlite");
+}
+
+TEST(WindowMessage, AnAddressNoProgramOpensIsShownToCopy)
+{
+    Main::resetState();
+    WindowMain window;
+    QString text, informative;
+    bool selectable = false;
+    readMessageBox(window, &text, &informative, &selectable);
+    showAddressBox(&window, "support@zendrik.example");
+    EXPECT_EQ(text, "No program opened this address. You can copy it from here:");
+    EXPECT_EQ(informative, "support@zendrik.example");
+    EXPECT_TRUE(selectable);
+
+    // The offscreen platform opens no address at all: the window says so,
+    // with a mail address without its scheme and subject.
+    if (QDesktopServices::openUrl(QUrl("https://zendrik.example/privacy-policy.html")))
+        GTEST_SKIP() << "this platform opens addresses";
+    readMessageBox(window, &text, &informative, &selectable);
+    window.openUrl("mailto:support@zendrik.example?subject=zendrik");
+    EXPECT_EQ(informative, "support@zendrik.example");
+    readMessageBox(window, &text, &informative, &selectable);
+    window.openUrl("https://zendrik.example/privacy-policy.html");
+    EXPECT_EQ(informative, "https://zendrik.example/privacy-policy.html");
+}
+
+TEST_F(WindowPlace, AStoredPlaceIsAppliedOnlyWhereItsTitleBarCanBeGrabbed)
+{
+    ASSERT_EQ(QGuiApplication::screens().size(), 3) << "the tests run on three screens (tests/app/screens.json)";
+    const QRect main = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect small(1280, 0, 640, 480);
+    const struct {
+        const char* stored;
+        bool centred;
+        QPoint place; // (for a window that fits) where it opens
+    } cases[] = {
+        {"600, 400", false, {600, 400}},
+        {"1880, 400", true, {}},  // 40 points of the title bar on the small screen
+        {"1821, 100", true, {}},  // 99 points of it on a screen: not enough
+        {"1820, 100", false, {}}, // 100 points: grabbable, then moved in
+        {"1250, 100", false, {}}, // across two screens: fitted to the small one
+        {"1300, 400", false, {}}, // its bottom off the small screen: moved up
+        {"600, -5", true, {}},    // its title bar above every screen
+        {"-2147483648, -2147483648", true, {}},
+        {"2147483647, 2147483647", true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Main::state().app.windowMainXY = c.stored;
+        WindowMain window;
+        window.show();
+        const QRect frame = window.frameGeometry();
+        if (c.centred) {
+            EXPECT_EQ(window.pos(), main.center() - QPoint(window.width() / 2, window.height() / 2));
+        } else if (!c.place.isNull()) {
+            EXPECT_EQ(window.pos(), c.place);
+        } else {
+            // The whole window on the small screen, as near as it can be to
+            // where it was left.
+            EXPECT_TRUE(small.contains(frame)) << frame.x() << "," << frame.y();
+        }
+        EXPECT_EQ(Main::state().app.windowMainXY, c.stored); // what was stored stays
+        window.close();
+    }
 }

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -185,4 +187,8 @@ TEST_F(WalkThread, ProgressReachesTheFaceWhileTheWalkRuns)
     // may hear of more after the gate opens.
     EXPECT_NE(std::find(frontend.progress.begin(), frontend.progress.end(), 2), frontend.progress.end());
     EXPECT_TRUE(std::is_sorted(frontend.progress.begin(), frontend.progress.end()));
+    // And of the folder being read then: the chosen one or one below it.
+    ASSERT_FALSE(frontend.folders.isEmpty());
+    for (const QString& folder : frontend.folders)
+        EXPECT_TRUE(folder.startsWith(QFile::decodeName(tree.root()))) << folder.toStdString();
 }

@@ -1,4 +1,5 @@
 #include "outputs/csvexport.h"
+#include "outputs/savedlocation.h"
 
 #include "catalog/sqlitedb.h"
 #include "outputs/csvformulaguard.h"
@@ -222,6 +223,29 @@ TEST_F(CsvExportTest, CancelChangesNothing)
     EXPECT_TRUE(entries(dir.path()).isEmpty());
 }
 
+TEST_F(CsvExportTest, TheDialogProposesTheCataloguedFoldersName)
+{
+    struct Case {
+        QString folderName;
+        QString proposed;
+    } cases[] = {
+        {"Documents", "Documents.csv"},
+        {"Über uns", "Über uns.csv"},
+        {"a\\xff.b", "a\\xff.b.csv"}, // a name's text, as the listing shows it
+        {"", "catalog.csv"},              // no name to go by
+        {".", "catalog.csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folderName.toStdString());
+        catalogSample();
+        Main::state().catalog.folderName = c.folderName;
+        EXPECT_EQ(Main::ExportCSV(), 0); // cancelled
+        EXPECT_EQ(ui.saveRequests.back().suggestedName, c.proposed);
+    }
+    EXPECT_EQ(SavedLocation::suggestedFileName("Documents", "sqlite"), "Documents.sqlite");
+    EXPECT_EQ(SavedLocation::suggestedFileName("..", "sqlite"), "catalog.sqlite");
+}
+
 TEST_F(CsvExportTest, SavedLocationIsTheChosenFilesFolder)
 {
     catalogSample();
@@ -271,18 +295,22 @@ TEST_F(CsvExportTest, DialogOpensInDocumentsWhenTheSavedFolderHasGone)
     EXPECT_EQ(ui.saveRequests[2].initialFolder, homePath() + "/Documents");
 }
 
-TEST_F(CsvExportTest, WriteFailureLeavesTheOldFileAndTheSavedLocationUpdated)
+TEST_F(CsvExportTest, WriteFailureLeavesTheOldFileAndTheSavedLocation)
 {
     for (const FailingStage& c : failingStages) {
         SCOPED_TRACE(c.name);
         const QByteArray target = arrangeFailingReplace("keep.csv", "old content\n", c.stage);
+        Main::state().remembered.lastFolderCSV = "/remembered";
+        Main::state().remembered.lastFolderCSVPath = "/remembered";
 
         EXPECT_EQ(exportTo(target, -1), "old content\n");
         ReplacingFile::setFailureHook({});
         EXPECT_EQ(entries(dir.path()), QStringList({"keep.csv"})); // no temporary file left behind
         EXPECT_EQ(ui.messageTexts(), QStringList({"CSV export error | " + QFile::decodeName(target)}));
         EXPECT_EQ(ui.messages[0].cause, "Read-only file system");
-        EXPECT_EQ(Main::state().remembered.lastFolderCSV, QFile::encodeName(dir.path()));
+        // A folder is remembered only once a file was saved in it.
+        EXPECT_EQ(Main::state().remembered.lastFolderCSV, "/remembered");
+        EXPECT_EQ(Main::state().remembered.lastFolderCSVPath, "/remembered");
         EXPECT_TRUE(csvOffered());
         EXPECT_TRUE(ui.csvOffered);
     }
@@ -366,16 +394,17 @@ TEST_F(CsvExportTest, AStreamTakesTheExportAndStaysAStream)
     EXPECT_EQ(entries(dir.path()), QStringList({"pipe.csv", "regular.csv"}));
 }
 
-TEST_F(CsvExportTest, TargetInAMissingFolderIsReportedAndRemembered)
+TEST_F(CsvExportTest, TargetInAMissingFolderIsReportedAndNotRemembered)
 {
     catalogSample();
     const QByteArray missing = in("no/such/folder");
     EXPECT_EQ(exportTo(missing + "/x.csv", -1), "<missing>");
     EXPECT_EQ(ui.messageTexts(), QStringList({"CSV export error | " + QFile::decodeName(missing + "/x.csv")}));
-    EXPECT_EQ(Main::state().remembered.lastFolderCSV, missing);
+    EXPECT_TRUE(Main::state().remembered.lastFolderCSV.isEmpty());
     EXPECT_TRUE(csvOffered());
 
-    // The remembered folder does not exist: the next dialog opens at home.
+    // Nothing remembered: the next dialog opens at home, not in the folder
+    // that does not exist.
     EXPECT_EQ(Main::ExportCSV(), 0);
     EXPECT_EQ(ui.saveRequests.back().initialFolder, homePath());
 }

@@ -175,9 +175,9 @@ class FailingDialog : public RecordingFrontend {
 public:
     explicit FailingDialog(std::function<void()> raise) : m_raise(std::move(raise)) {}
     std::optional<QByteArray> chooseSaveFile(const QByteArray& initialFolder, const QString& filterName,
-                                             const QString& extension) override
+                                             const QString& extension, const QString& suggestedName) override
     {
-        RecordingFrontend::chooseSaveFile(initialFolder, filterName, extension);
+        RecordingFrontend::chooseSaveFile(initialFolder, filterName, extension, suggestedName);
         m_raise();
         return std::nullopt;
     }

@@ -305,12 +305,13 @@ TEST_F(SqliteExportTest, WriteFailureLeavesTheOldFileAndTheRun)
     for (const FailingStage& c : failingStages) {
         SCOPED_TRACE(c.name);
         const QByteArray target = arrangeFailingReplace("keep.sqlite", "old content", c.stage);
+        Main::state().remembered.lastFolderSQLite = "/remembered";
 
         EXPECT_EQ(exportTo(target, -1), "old content");
         ReplacingFile::setFailureHook({});
         EXPECT_EQ(entries(dir.path()), QStringList({"keep.sqlite"})); // no temporary file or journal left
         EXPECT_EQ(ui.messageTexts(), QStringList({"Database export error | " + QFile::decodeName(target)}));
-        EXPECT_EQ(Main::state().remembered.lastFolderSQLite, QFile::encodeName(dir.path()));
+        EXPECT_EQ(Main::state().remembered.lastFolderSQLite, "/remembered"); // nothing saved there
         EXPECT_TRUE(Main::state().catalog.fileDatabase);
         EXPECT_TRUE(sqliteOffered());
         EXPECT_TRUE(ui.sqliteOffered);
@@ -340,10 +341,11 @@ TEST_F(SqliteExportTest, AStreamCannotTakeADatabase)
         QByteArray target;
         QByteArray remembered; // the remembered folder afterwards
     } cases[] = {
-        // No reader: opening it would wait for ever, so it must not be opened.
-        {fifo, QFile::encodeName(dir.path())},
+        // No reader: opening it would wait for ever, so it must not be
+        // opened; and a folder where nothing was saved is not remembered.
+        {fifo, "/remembered"},
         // Standard output is in no folder.
-        {"-", QFile::encodeName(dir.path())},
+        {"-", "/remembered"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target.constData());

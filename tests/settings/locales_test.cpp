@@ -85,6 +85,18 @@ const struct EnglishText {
     {"Folder_Literal", "Folder"},
     {"Toolbar_Export_CSV", "Export as CSV file"},
     {"Toolbar_Export_SQLite", "Export as SQLite database"},
+    {"Status_Items_read", "%1 items read"},
+    {"Status_Catalogued", "Catalogued %1 items"},
+    {"Status_Stopped_after", "Stopped after %1 items"},
+    {"Status_Saved_rows", "Saved %1 rows to %2"},
+    {"Address_not_opened", "No program opened this address. You can copy it from here:"},
+    {"Menu_Quit", "&Quit"},
+    {"Menu_Undo", "&Undo"},
+    {"Menu_Cut", "Cu&t"},
+    {"Menu_Copy", "&Copy"},
+    {"Menu_Paste", "&Paste"},
+    {"Menu_Delete", "&Delete"},
+    {"Menu_Select_All", "Select &All"},
     {"Report1_Version", "Version"},
     {"Report1_Page", "Page"},
     {"Field_ID", "ID"},
@@ -138,7 +150,7 @@ TEST(Locales, EnglishTextsAreExact)
     }
     // Every key, in table order, and no other.
     EXPECT_EQ(Locales::keys(), keys);
-    EXPECT_EQ(Locales::keys().size(), 90);
+    EXPECT_EQ(Locales::keys().size(), 102);
 
     // The accessors give the same texts.
     EXPECT_EQ(Locales::Text_Select("en"), QString::fromUtf8("Select\u2026"));

@@ -35,9 +35,10 @@ std::optional<QByteArray> RecordingFrontend::chooseFolder(const QByteArray& init
 }
 
 std::optional<QByteArray> RecordingFrontend::chooseSaveFile(const QByteArray& initialFolder,
-                                                            const QString& filterName, const QString& extension)
+                                                            const QString& filterName, const QString& extension,
+                                                            const QString& suggestedName)
 {
-    saveRequests.push_back({initialFolder, filterName, extension});
+    saveRequests.push_back({initialFolder, filterName, extension, suggestedName});
     if (saveAnswers.empty())
         return std::nullopt;
     std::optional<QByteArray> answer = std::move(saveAnswers.front());

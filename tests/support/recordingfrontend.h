@@ -27,6 +27,7 @@ public:
         QByteArray initialFolder;
         QString filterName;
         QString extension;
+        QString suggestedName;
     };
 
     std::vector<Message> messages;
@@ -43,6 +44,7 @@ public:
     std::vector<WalkEnd> walkEnds;
     int walkFailures = 0; // the progress bar went
     std::vector<qint64> progress;
+    QStringList folders; // the folder being read, with each progress report
     bool csvOffered = false; // as the state said at the last exportsChanged
     bool sqliteOffered = false;
     int exportAnnouncements = 0;
@@ -64,10 +66,11 @@ public:
     void showFailure(const QString& message, const QString& explanation, const QString& cause) override;
     std::optional<QByteArray> chooseFolder(const QByteArray& initialFolder, const QString& actionCaption) override;
     std::optional<QByteArray> chooseSaveFile(const QByteArray& initialFolder, const QString& filterName,
-                                             const QString& extension) override;
+                                             const QString& extension, const QString& suggestedName) override;
     void printCatalog() override;
     void runStarted() override;
     void walkProgress(qint64 items) override { progress.push_back(items); }
+    void walkFolder(const QString& path) override { folders << path; }
     void walkFailed() override { ++walkFailures; }
     void walkEnded(WalkEnd end) override
     {

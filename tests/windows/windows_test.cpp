@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QScreen>
 
 namespace {
 
@@ -275,5 +277,63 @@ TEST_F(AuxiliaryWindows, HelpGoesBackAndForward)
     EXPECT_TRUE(waitFor([&] { return help->Button2->isEnabled(); }));
     help->Button2->click();
     EXPECT_TRUE(waitFor([&] { return help->HTMLViewer1->url().toString().contains("de_zendrikHelp"); }));
+    help->close();
+}
+
+TEST_F(AuxiliaryWindows, HelpFitsASmallScreenAndClosesFromTheKeyboard)
+{
+    ASSERT_EQ(QGuiApplication::screens().size(), 3) << "the tests run on three screens (tests/app/screens.json)";
+    const QRect small(1280, 0, 640, 480);
+    // Left at the bottom of the small screen: its buttons would be out of
+    // view, and its minimum height is more than the screen has.
+    Main::state().app.windowHelpXY = "1400, 300";
+    App::_HelpzendrikHelp_Action();
+    WindowHelp* help = WindowHelp::whenOpen();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(small.contains(help->frameGeometry())) << help->x() << "," << help->y() << " " << help->width()
+                                                       << "x" << help->height();
+    EXPECT_LE(help->minimumHeight(), 480);
+    EXPECT_TRUE(small.contains(help->Button2->mapToGlobal(help->Button2->rect().bottomRight())));
+    EXPECT_EQ(Main::state().app.windowHelpXY, "1400, 300"); // not a move of the user's
+
+    const struct {
+        const char* name;
+        QKeyCombination keys;
+    } cases[] = {{"Escape", Qt::Key_Escape}, {"Ctrl+W", Qt::CTRL | Qt::Key_W}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        App::_HelpzendrikHelp_Action();
+        help = WindowHelp::whenOpen();
+        ASSERT_NE(help, nullptr);
+        QApplication::setActiveWindow(help);
+        help->HTMLViewer1->setFocus();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : help, c.keys.key(),
+                        c.keys.keyboardModifiers());
+        EXPECT_EQ(WindowHelp::whenOpen(), nullptr);
+    }
+}
+
+TEST_F(AuxiliaryWindows, HelpGoesForwardWithinItsPage)
+{
+    App::_HelpzendrikHelp_Action();
+    WindowHelp* help = WindowHelp::whenOpen();
+    ASSERT_NE(help, nullptr);
+    int loads = 0;
+    help->HTMLViewer1->onLoadFinished = [&](bool) { ++loads; };
+    ASSERT_TRUE(waitFor([&] { return loads >= 1; }));
+    // The page's own contents: a link to a section of the same page.
+    const QUrl top = help->HTMLViewer1->url();
+    QUrl section = top;
+    section.setFragment("command-line");
+    help->HTMLViewer1->load(section);
+    ASSERT_TRUE(waitFor([&] { return help->HTMLViewer1->url() == section; }));
+    ASSERT_TRUE(waitFor([&] { return help->Button1->isEnabled(); }));
+    help->Button1->click();
+    ASSERT_TRUE(waitFor([&] { return help->HTMLViewer1->url() == top; }));
+    ASSERT_TRUE(waitFor([&] { return help->Button2->isEnabled(); }));
+    help->Button2->click();
+    EXPECT_TRUE(waitFor([&] { return help->HTMLViewer1->url() == section; }, 5000))
+        << help->HTMLViewer1->url().toString().toStdString();
+    EXPECT_TRUE(waitFor([&] { return !help->Button2->isEnabled(); }, 5000)); // nowhere further to go
     help->close();
 }

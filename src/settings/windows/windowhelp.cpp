@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -53,6 +54,14 @@ WindowHelp::WindowHelp()
         Button2->setEnabled(HTMLViewer1->canGoForward());
     };
     HTMLViewer1->onHistoryChanged();
+
+    // Closed from the keyboard as other help windows are: Escape and
+    // Ctrl+W. Window-wide, so that the page keeps neither.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
 }
 
 void WindowHelp::resizeEvent(QResizeEvent* event)
