@@ -175,6 +175,14 @@ void bindCommands(MainMenuBar* bar)
 {
     std::map<QString, std::function<void(QAction*)>> commands = {
         {QStringLiteral("FileSelect"), [](QAction*) { App::_FileSelect_Action(); }},
+        {QStringLiteral("FileOpenCatalog"), [](QAction*) {
+             if (WindowMain* window = App::windowMain())
+                 window->openCatalog(QByteArray());
+         }},
+        {QStringLiteral("FileFind"), [](QAction*) {
+             if (WindowMain* window = App::windowMain())
+                 window->findInCatalog();
+         }},
         {QStringLiteral("PageSetup"), [](QAction*) { App::_PageSetup_Action(App::windowMain()); }},
         {QStringLiteral("Quit"), [](QAction*) { App::_Quit_Action(); }},
         {QStringLiteral("About"), [](QAction*) { App::_About_Action(); }},

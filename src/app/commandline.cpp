@@ -1,6 +1,8 @@
 #include "app/commandline.h"
 
 #include "app/printstep.h"
+#include "catalog/catalogfind.h"
+#include "catalog/catalogopen.h"
 #include "catalog/catalogrun.h"
 #include "catalog/completion.h"
 #include "catalog/mainstate.h"
@@ -47,10 +49,19 @@ QByteArray usage()
 {
     QByteArray text =
         "Usage: zendrik --catalog FOLDER [options]\n"
-        "Catalogs FOLDER and writes the catalog without a window.\n"
+        "       zendrik --open FILE [--open FILE ...] [options]\n"
+        "Catalogs FOLDER, or opens a catalog saved before, and writes the catalog\n"
+        "without a window.\n"
         "\n"
         "  --catalog FOLDER    the folder to catalog\n"
-        "  --depth N           levels of subfolders to include, 0 to 8 (default 0)\n"
+        "  --open FILE         a catalog zendrik saved (SQLite or CSV, any language),\n"
+        "                      read and never written; several make one catalog\n"
+        "                      that holds each in turn\n"
+        "  --find PATTERN      keep the items whose names match, and the folders above\n"
+        "                      them: a shell pattern (* ? [...]), or a text the name\n"
+        "                      contains; letter case is ignored\n"
+        "  --depth N           levels of subfolders to include, 0 to 8 (default 0; with\n"
+        "                      --open, every level that was recorded)\n"
         "  --sort FIELD        name, kind, size, modified or created (default name)\n"
         "  --order ORDER       asc or desc (default asc)\n"
         "  --no-system-apps    do not add /System/Applications to /Applications\n"
@@ -81,7 +92,10 @@ QByteArray usage()
 
 struct Options {
     QByteArray folder;
+    std::vector<QByteArray> open; // saved catalogs, in place of the folder
+    std::optional<QString> find;
     qint64 depth = 0;
+    bool depthGiven = false;
     qint64 sortFieldIndex = 0;
     qint64 sortSequenceIndex = 0;
     bool systemApps = true;
@@ -470,11 +484,11 @@ int parse(int argc, char** argv, Options& o)
         }
         const bool takesNoValue = isFlag("--no-system-apps") || isFlag("--list") || isFlag("--landscape") || isFlag("-h")
             || isFlag("--help") || isFlag("-V") || isFlag("--version");
-        const bool takesValue = isFlag("--catalog") || isFlag("--depth") || isFlag("--sort") || isFlag("--order")
-            || isFlag("--pdf") || isFlag("--paper") || exportKind;
+        const bool takesValue = isFlag("--catalog") || isFlag("--open") || isFlag("--find") || isFlag("--depth")
+            || isFlag("--sort") || isFlag("--order") || isFlag("--pdf") || isFlag("--paper") || exportKind;
         if (!takesValue && !(takesNoValue && !inlineValue))
             return usageError("unknown argument", argv[i]);
-        if (!seen.insert(arg).second)
+        if (!seen.insert(arg).second && !isFlag("--open"))
             return usageError(arg + " is given more than once");
 
         if (isFlag("-h") || isFlag("--help")) {
@@ -488,11 +502,22 @@ int parse(int argc, char** argv, Options& o)
                 return usageError("--catalog needs a folder, not the option", value);
             o.folder = value;
             haveFolder = true;
+        } else if (isFlag("--open")) {
+            if (!takeValue() || value.isEmpty())
+                return usageError("--open needs a catalog file");
+            if (isOption())
+                return usageError("--open needs a catalog file, not the option", value);
+            o.open.push_back(value);
+        } else if (isFlag("--find")) {
+            if (!takeValue() || value.isEmpty())
+                return usageError("--find needs a pattern");
+            o.find = QString::fromUtf8(value);
         } else if (isFlag("--depth")) {
             const std::optional<int> depth = takeValue() ? digitsValue(value, 8) : std::nullopt;
             if (!depth)
                 return usageError("--depth takes a whole number from 0 to 8", value);
             o.depth = *depth;
+            o.depthGiven = true;
         } else if (isFlag("--sort")) {
             const int field = takeValue() ? indexOf(value.constData(), {"name", "kind", "size", "modified", "created"}) : -1;
             if (field < 0)
@@ -525,10 +550,12 @@ int parse(int argc, char** argv, Options& o)
                 o.pdf = value;
         }
     }
-    if (!haveFolder)
-        return usageError("--catalog FOLDER is missing");
+    if (haveFolder && !o.open.empty())
+        return usageError("--catalog and --open do not go together");
+    if (!haveFolder && o.open.empty())
+        return usageError("--catalog FOLDER (or --open FILE) is missing");
     struct stat st;
-    if (::stat(o.folder.constData(), &st) == 0 && !S_ISDIR(st.st_mode))
+    if (haveFolder && ::stat(o.folder.constData(), &st) == 0 && !S_ISDIR(st.st_mode))
         return usageError("--catalog needs a folder, and this is not one", o.folder);
 
     // Two outputs in one file would leave one of them, or a mix of both.
@@ -595,9 +622,19 @@ static void quietQtMessages(QtMsgType type, const QMessageLogContext& context, c
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-bool wanted(int argc, char**)
+QByteArray windowFile(int argc, char** argv)
 {
-    return argc > 1;
+    if (argc != 2 || argv[1][0] == '-')
+        return QByteArray();
+    struct stat st;
+    if (::stat(argv[1], &st) != 0 || !S_ISREG(st.st_mode))
+        return QByteArray();
+    return QByteArray(argv[1]);
+}
+
+bool wanted(int argc, char** argv)
+{
+    return argc > 1 && windowFile(argc, argv).isEmpty();
 }
 
 int run(int argc, char** argv)
@@ -649,10 +686,16 @@ int run(int argc, char** argv)
     bool written = true;
     QByteArray writing; // the output under way
     try {
-        end = Main::Main(options.folder);
+        // An opened catalog shows every level that was recorded unless a
+        // depth is asked for.
+        end = options.open.empty() ? Main::Main(options.folder)
+                                   : Main::OpenCatalog(options.open, options.depthGiven ? options.depth : 8);
         frontend.clearProgress();
-        if (end != Main::RunEnd::Stopped && s.exports.listing)
+        if (end != Main::RunEnd::Stopped && s.exports.listing) {
+            if (options.find)
+                CatalogFind::keepMatches(Main::state().catalog, CatalogFind::NamePattern(*options.find));
             written = writeOutputs(options, writing);
+        }
     } catch (const QuitSignal&) {
         interrupted = true;
     } catch (const std::bad_alloc&) {

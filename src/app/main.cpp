@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 #include <csignal>
 #include <cstdio>
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     if (CommandLine::wanted(argc, argv))
         return CommandLine::run(argc, argv);
+    const QByteArray catalogFile = CommandLine::windowFile(argc, argv);
     if (!hasDisplay()) {
         std::fprintf(stderr, "zendrik: no display to open a window on. To catalog a folder without one:\n"
                              "  zendrik --catalog FOLDER [--depth N] [--pdf FILE] [--csv FILE] [--sqlite FILE]\n"
@@ -96,7 +98,9 @@ int main(int argc, char** argv)
     int rc = 1;
     try {
         if (App::Event_Opening()) {
-            App::OpenMainWindow();
+            WindowMain* window = App::OpenMainWindow();
+            if (!catalogFile.isEmpty())
+                QTimer::singleShot(0, window, [window, catalogFile] { window->openCatalog(catalogFile); });
             rc = qt.exec();
             App::Event_Closing();
         }

@@ -92,6 +92,9 @@ void MainMenuBar::buildFileMenu()
     QMenu* file = addMenu(nullptr, "FileMenu", Locales::Menu_File);
     // Ctrl+N: a new catalog, of a folder.
     addItem(file, "FileSelect", Locales::Text_Select, QKeySequence(Qt::CTRL | Qt::Key_N));
+    // A catalog saved before, read back; and finding in the one open.
+    addItem(file, "FileOpenCatalog", Locales::Menu_Open_Catalog, QKeySequence(Qt::CTRL | Qt::Key_O));
+    addItem(file, "FileFind", Locales::Menu_Find, QKeySequence(Qt::CTRL | Qt::Key_F));
     addSeparator(file, "FileSeparator1");
     QMenu* exports = addMenu(file, "Export", Locales::Menu_Export);
     // Enabled by the program alone: only while the current catalog offers

@@ -3,10 +3,14 @@
 #include "app/mainmenubar.h"
 #include "app/printstep.h"
 #include "app/toolbar1.h"
+#include "catalog/catalogfind.h"
+#include "catalog/catalogopen.h"
 #include "catalog/catalogrun.h"
+#include "catalog/completion.h"
 #include "catalog/mainstate.h"
 #include "catalog/walker.h"
 #include "outputs/exports.h"
+#include "outputs/savedlocation.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
 #include "settings/nsuserdefaults.h"
@@ -23,6 +27,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
@@ -347,7 +352,7 @@ void WindowMain::updateActions()
     const bool busy = s.run.phase == Main::RunPhase::Walking;
     folderAction->setEnabled(!busy);
     // Quit stays: it stops the walk and quits.
-    for (const char* item : {"FileSelect", "PageSetup"})
+    for (const char* item : {"FileSelect", "FileOpenCatalog", "FileFind", "PageSetup"})
         menuBar->item(QString::fromLatin1(item))->setEnabled(!busy);
     menuBar->menu(QStringLiteral("Export"))->setEnabled(!busy);
     PopupMenu1->setEnabled(!busy);
@@ -443,6 +448,13 @@ bool WindowMain::Event_DropObject(const QList<QUrl>& items)
         return false;
     const QString path = items.first().toLocalFile();
     const QFileInfo info(path);
+    if (info.isFile() && (info.suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0
+                          || info.suffix().compare(QLatin1String("sqlite"), Qt::CaseInsensitive) == 0)) {
+        // A catalog saved before, as File > Open Catalog opens it.
+        const QByteArray file = QFile::encodeName(path);
+        QMetaObject::invokeMethod(this, [this, file] { openCatalog(file); }, Qt::QueuedConnection);
+        return true;
+    }
     if (!info.isDir() || !Main::FolderCheck(info.fileName()))
         return false;
     const QByteArray folder = QFile::encodeName(path);
@@ -480,11 +492,67 @@ void WindowMain::Event_Closing()
 void WindowMain::PopupMenu1_SelectionChanged(int row)
 {
     Main::state().choices.setSortFieldIndex(row);
+    relistOpenedCatalog();
 }
 
 void WindowMain::PopupMenu2_SelectionChanged(int row)
 {
     Main::state().choices.setSortSequenceIndex(row);
+    relistOpenedCatalog();
+}
+
+void WindowMain::relistOpenedCatalog()
+{
+    // A catalog read from a file is sorted anew at once, without reading it
+    // again; a walk's pop-ups choose for the next run.
+    Catalog& catalog = Main::state().catalog;
+    if (!m_opened || running() || catalog.origin != Catalog::Origin::File)
+        return;
+    guarded([&catalog] {
+        if (Main::RelistCatalog(catalog))
+            Main::PrintListedCatalog(catalog);
+    });
+}
+
+void WindowMain::openCatalog(const QByteArray& given)
+{
+    if (running())
+        return;
+    QByteArray file = given;
+    if (file.isEmpty()) {
+        QFileDialog dialog(this);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters({Locales::Catalog_files() + QStringLiteral(" (*.sqlite *.csv)"),
+                               QFileDialog::tr("All Files (*)")});
+        dialog.setDirectory(QFile::decodeName(SavedLocation::documentsFolder()));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return;
+        file = QFile::encodeName(dialog.selectedFiles().first());
+    }
+    setStatus(QString());
+    // Every level that was recorded is shown.
+    guarded([&file] { Main::OpenCatalog({file}, 8); });
+    updateActions();
+}
+
+void WindowMain::findInCatalog()
+{
+    Catalog& catalog = Main::state().catalog;
+    if (running() || !catalog.listed)
+        return;
+    QString title = Locales::Menu_Find();
+    title.chop(1); // "Find…" gives "Find"
+    bool ok = false;
+    const QString pattern =
+        QInputDialog::getText(this, title, Locales::Find_prompt(), QLineEdit::Normal, QString(), &ok);
+    if (!ok || pattern.isEmpty())
+        return;
+    guarded([&] {
+        CatalogFind::keepMatches(catalog, CatalogFind::NamePattern(pattern));
+        Main::state().exports.saved.clear();
+        Main::announceExports();
+        Main::PrintListedCatalog(catalog);
+    });
 }
 
 void WindowMain::PopupMenu3_SelectionChanged(int row)

@@ -69,6 +69,12 @@ public:
     // Starts a catalog run on `folder`, or asks for one when it is empty.
     // Refused while a run is in progress. Returns when the run is over.
     void runCatalog(const QByteArray& folder);
+    // Opens a catalog saved before (asks for one in a file dialog when
+    // `file` is empty): its listing, print step and exports as after a run.
+    void openCatalog(const QByteArray& file);
+    // Keeps the items of the current catalog whose names match a pattern
+    // asked for, and the folders above them.
+    void findInCatalog();
     // Runs a command of the core: a quit request unwinds silently, any
     // other escaped error goes to the last-resort reporter.
     void guarded(const std::function<void()>& body);
@@ -112,6 +118,7 @@ private:
     void PopupMenu2_Opening();
     void PopupMenu3_Opening();
     void PopupMenu1_SelectionChanged(int row);
+    void relistOpenedCatalog();
     void PopupMenu2_SelectionChanged(int row);
     void PopupMenu3_SelectionChanged(int row);
     void Button1_Pressed();

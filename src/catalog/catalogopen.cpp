@@ -82,7 +82,7 @@ RunEnd OpenCatalog(const std::vector<QByteArray>& files, qint64 depth)
                     return;
             }
             s.catalog = inTurn(read);
-            end = CompleteCatalog(s.catalog) ? RunEnd::Complete : RunEnd::Failed;
+            end = PrintListedCatalog(s.catalog) ? RunEnd::Complete : RunEnd::Failed;
         },
         [](const std::exception&) {});
     return end;

@@ -12,6 +12,8 @@
 
 namespace {
 
+bool listFromTable(Catalog& catalog, const QString& folderPath);
+
 QString chosenFolderPath(const Catalog& catalog)
 {
     if (catalog.fileArray.rowCount() == 0 || catalog.origin == Catalog::Origin::File)
@@ -62,8 +64,11 @@ namespace Main {
 
 bool CompleteCatalog(Catalog& catalog)
 {
-    if (!ListCatalog(catalog))
-        return false;
+    return ListCatalog(catalog) && PrintListedCatalog(catalog);
+}
+
+bool PrintListedCatalog(Catalog& catalog)
+{
     // 19. The print step. The rows stay after a print error, so that the
     // exports of this run still write the whole catalog.
     try {
@@ -101,6 +106,32 @@ bool ListCatalog(Catalog& catalog)
     // 14.
     s.exports.table = true;
     announceExports();
+    return listFromTable(catalog, folderPath);
+}
+
+bool RelistCatalog(Catalog& catalog)
+{
+    if (!catalog.fileDatabase || !catalog.listed)
+        return false;
+    State& s = state();
+    s.exports.listing = false;
+    s.exports.saved.clear();
+    catalog.listed = false;
+    announceExports();
+    return listFromTable(catalog, chosenFolderPath(catalog));
+}
+
+} // namespace Main
+
+namespace {
+
+// 15. to 18. of a run: the listing from the catalog's table.
+bool listFromTable(Catalog& catalog, const QString& folderPath)
+{
+    using namespace Main;
+    State& s = state();
+    FileArray& rows = catalog.fileArray;
+    qint64 result = 0;
 
     // 15. Row 0 of the report rows.
     try {
@@ -130,6 +161,10 @@ bool ListCatalog(Catalog& catalog)
     announceExports();
     return true;
 }
+
+} // namespace
+
+namespace Main {
 
 void ShowPrintError(const Catalog& catalog, const QString& cause)
 {

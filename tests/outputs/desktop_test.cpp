@@ -35,9 +35,10 @@ QString desktopValue(const QString& key)
 TEST(DesktopIntegration, LauncherNamesTheProgramItsIconAndItsOwnType)
 {
     EXPECT_EQ(desktopValue("Type"), "Application");
-    EXPECT_EQ(desktopValue("Exec"), "zendrik");
+    // The launcher passes a file it is given: a saved catalog, which opens.
+    EXPECT_EQ(desktopValue("Exec"), "zendrik %f");
     EXPECT_EQ(desktopValue("Icon"), "zendrik");
-    EXPECT_EQ(desktopValue("MimeType"), "application/x-zendrik-saveinfo;");
+    EXPECT_EQ(desktopValue("MimeType"), "application/x-zendrik-saveinfo;text/csv;application/vnd.sqlite3;application/x-sqlite3;");
 
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     if (validator.isEmpty())
