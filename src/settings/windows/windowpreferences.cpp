@@ -103,7 +103,7 @@ void WindowPreferences::addOptionalChoices()
     });
 
     LabelExclusions = new QLabel(Locales::Label_Exclude_patterns(), this);
-    LabelExclusions->setGeometry(40, 135, 400, 20);
+    LabelExclusions->setGeometry(40, 126, 400, 32);
     LabelExclusions->setWordWrap(true);
     EditExclusions = new QPlainTextEdit(this);
     EditExclusions->setGeometry(40, 160, 400, 110);
