@@ -2,6 +2,8 @@
 
 #include "catalog/nametext.h"
 
+#include <optional>
+
 namespace {
 
 QString expressionOf(const QString& pattern)
@@ -33,40 +35,107 @@ char lower(char c)
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
-// A pattern that the byte matcher takes: ASCII without "[" (which opens a
-// set). A backslash is an ordinary character in these patterns.
-bool isSimple(const QString& pattern)
+char upper(char c)
 {
-    for (const QChar c : pattern) {
-        if (c.unicode() >= 0x80 || c == QLatin1Char('['))
-            return false;
-    }
-    return true;
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
-// "*" and "?" against an ASCII name; `pattern` is lower case. Backtracks
-// to the last "*" only, which is enough for patterns without sets.
-bool simpleMatch(QByteArrayView pattern, QByteArrayView name)
+// An ASCII pattern in steps, as the expression would read it: "*", "?",
+// sets "[...]" (negated by a leading "!" or "^", a "]" right after the
+// opening counting as a member, "a-z" a range) and every other character,
+// the backslash included, as itself. Nothing when the pattern is not
+// ASCII or holds a set the byte matcher leaves to the expression (one
+// with "[" inside, which may be a character class such as "[:alpha:]").
+std::optional<NamePatterns::Steps> stepsOf(const QString& pattern)
 {
-    qsizetype p = 0, n = 0;
-    qsizetype star = -1, starName = 0;
+    using Step = NamePatterns::Step;
+    for (const QChar c : pattern) {
+        if (c.unicode() >= 0x80)
+            return std::nullopt;
+    }
+    const QByteArray text = pattern.toLatin1();
+    NamePatterns::Steps steps;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '*') {
+            steps.push_back({Step::AnyRun});
+        } else if (c == '?') {
+            steps.push_back({Step::AnyOne});
+        } else if (c == '[') {
+            Step set{Step::Set};
+            qsizetype j = i + 1;
+            const bool negated = j < text.size() && (text[j] == '!' || text[j] == '^');
+            if (negated)
+                ++j;
+            const qsizetype first = j;
+            for (; j < text.size() && (text[j] != ']' || j == first); ++j) {
+                if (text[j] == '[')
+                    return std::nullopt;
+                char low = text[j], high = text[j];
+                if (j + 2 < text.size() && text[j + 1] == '-' && text[j + 2] != ']') {
+                    high = text[j + 2];
+                    j += 2;
+                }
+                for (int m = static_cast<unsigned char>(low); m <= static_cast<unsigned char>(high); ++m) {
+                    set.members.set(size_t(m));
+                    set.members.set(size_t(static_cast<unsigned char>(lower(char(m)))));
+                    set.members.set(size_t(static_cast<unsigned char>(upper(char(m)))));
+                }
+            }
+            if (j >= text.size())
+                return std::nullopt; // no closing "]": problem() refuses it
+            if (negated)
+                set.members.flip();
+            steps.push_back(set);
+            i = j;
+        } else {
+            steps.push_back({Step::Character, lower(c)});
+        }
+    }
+    return steps;
+}
+
+bool matchesOne(const NamePatterns::Step& step, char c)
+{
+    using Step = NamePatterns::Step;
+    switch (step.kind) {
+    case Step::Character:
+        return step.character == lower(c);
+    case Step::AnyOne:
+        return true;
+    case Step::Set:
+        return step.members.test(size_t(static_cast<unsigned char>(c)));
+    case Step::AnyRun:
+        break;
+    }
+    return false;
+}
+
+// The steps against an ASCII name. Backtracking to the last "*" alone is
+// enough: every other step takes exactly one character.
+bool simpleMatch(const NamePatterns::Steps& steps, QByteArrayView name)
+{
+    size_t p = 0;
+    qsizetype n = 0;
+    size_t star = size_t(-1);
+    qsizetype starName = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == lower(name[n]))) {
+        if (p < steps.size() && steps[p].kind != NamePatterns::Step::AnyRun && matchesOne(steps[p], name[n])) {
             ++p;
             ++n;
-        } else if (p < pattern.size() && pattern[p] == '*') {
+        } else if (p < steps.size() && steps[p].kind == NamePatterns::Step::AnyRun) {
             star = p++;
             starName = n;
-        } else if (star >= 0) {
+        } else if (star != size_t(-1)) {
             p = star + 1;
             n = ++starName;
         } else {
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == '*')
+    while (p < steps.size() && steps[p].kind == NamePatterns::Step::AnyRun)
         ++p;
-    return p == pattern.size();
+    return p == steps.size();
 }
 
 } // namespace
@@ -79,8 +148,8 @@ NamePatterns::NamePatterns(const QStringList& patterns)
         if (!problem(pattern).isEmpty())
             continue;
         usable << pattern;
-        if (isSimple(pattern))
-            m_simple.push_back(pattern.toLatin1().toLower());
+        if (std::optional<Steps> steps = stepsOf(pattern))
+            m_simple.push_back(std::move(*steps));
         else
             others << pattern;
     }
@@ -119,7 +188,7 @@ bool NamePatterns::matches(QByteArrayView name) const
         return false;
     if (!isAscii(name))
         return m_all.match(NameText::toString(name)).hasMatch();
-    for (const QByteArray& pattern : m_simple) {
+    for (const Steps& pattern : m_simple) {
         if (simpleMatch(pattern, name))
             return true;
     }

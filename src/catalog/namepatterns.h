@@ -5,16 +5,16 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <bitset>
 #include <vector>
 
 // The names a walk leaves out: shell patterns ("*", "?", "[...]", "[!...]")
 // each matched against an item's whole name, letter case ignored. A name
 // that is not valid UTF-8 is matched as its text (catalog/nametext.h).
 //
-// The walk asks for every item, so the common patterns (ASCII letters,
-// "*" and "?") are matched against ASCII names byte by byte; every other
-// pattern and name goes through one regular expression. Both give the same
-// answer where both apply.
+// The walk asks for every item, so ASCII patterns are matched against ASCII
+// names byte by byte; every other pattern and name goes through one regular
+// expression. Both give the same answer where both apply.
 class NamePatterns {
 public:
     NamePatterns() = default;
@@ -30,9 +30,16 @@ public:
     bool isEmpty() const { return m_simple.empty() && !m_hasOther; }
     bool matches(QByteArrayView name) const;
 
+    // One ASCII pattern, compiled for the byte matcher.
+    struct Step {
+        enum Kind : char { Character, AnyOne, AnyRun, Set } kind;
+        char character = 0;           // Character: in lower case
+        std::bitset<128> members = {}; // Set: both cases of each, negation applied
+    };
+    using Steps = std::vector<Step>;
+
 private:
-    // Lower-case ASCII patterns of literal characters, "*" and "?".
-    std::vector<QByteArray> m_simple;
+    std::vector<Steps> m_simple;
     // The patterns that are not simple, as one expression.
     QRegularExpression m_other;
     bool m_hasOther = false;

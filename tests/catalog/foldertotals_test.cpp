@@ -7,6 +7,7 @@
 #include "support/recordingfrontend.h"
 #include "support/temptree.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -296,6 +297,12 @@ TEST(NamePatterns, ShellPatternsMatchWholeNamesWhateverTheirCase)
         {"[!a]x", "bx", true},        // sets go through the expression
         {"[!a]x", "Ax", false},
         {"[a-c]*", "Bee", true},
+        {"[]]x", "]x", true},
+        {"[!]]x", "]x", false},
+        {"[a-]", "-", true},
+        {"*[0-9].log", "app.LOG", false},
+        {"*[0-9].log", "app7.LOG", true},
+        {"[[:digit:]]*", "7up", true},      // a character class: the expression's
         {"*.tmp", "\xc3\x84rger.TMP", true},        // a name that is not ASCII
         {"\xc3\xa4*", "\xc3\x84rger", true},        // nor a pattern
         {"?rger", "\xc3\x84rger", true},            // "?" is one character, not one byte
@@ -310,6 +317,27 @@ TEST(NamePatterns, ShellPatternsMatchWholeNamesWhateverTheirCase)
         EXPECT_EQ(several.matches(QByteArrayView(c.name)), c.matches);
     }
     EXPECT_FALSE(NamePatterns().matches("anything"));
+}
+
+TEST(NamePatterns, TheByteMatcherAgreesWithTheExpression)
+{
+    // Every pattern against every name, the answer of the byte matcher
+    // (ASCII patterns and names) against the expression the pattern makes.
+    const char* const patterns[] = {"*", "?", "??*", "a*", "*a", "*a*b", "a?c", "[abc]", "[!abc]*", "[^a-m]?",
+                                    "[]a]*", "[a-]", "*.[ch]", "[A-Z]*[0-9]", "a\\b", "*[*?]*", "x*y*z"};
+    const char* const names[] = {"",      "a",    "A",    "abc",   "ABC",  "xyz",     "xAyBz", "a\\b",
+                                 "main.c", "MAIN.H", "n0",  "Z9",    "]",    "-",       "*",     "aXb",
+                                 "?",     "ab",   "ba",   "mz",    "file.tmp", "node_modules"};
+    for (const char* pattern : patterns) {
+        const QRegularExpression expression(QRegularExpression::wildcardToRegularExpression(QString::fromLatin1(pattern)),
+                                            QRegularExpression::CaseInsensitiveOption);
+        ASSERT_TRUE(expression.isValid()) << pattern;
+        const NamePatterns compiled({QString::fromLatin1(pattern)});
+        for (const char* name : names) {
+            EXPECT_EQ(compiled.matches(QByteArrayView(name)), expression.match(QString::fromLatin1(name)).hasMatch())
+                << pattern << " / " << name;
+        }
+    }
 }
 
 TEST(NamePatterns, UnusablePatternsAreFoundAndMatchNothing)
