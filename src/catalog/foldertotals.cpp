@@ -13,28 +13,21 @@ bool ApplyFolderTotals(Catalog& catalog, const QString& folderPath)
 {
     if (catalog.folderTotals.empty() || !catalog.fileDatabase)
         return true;
+    // One statement at a time, without a transaction around them: a
+    // transaction would keep a copy of every page it changes until its end,
+    // and the folders' rows lie on nearly every page of the table.
     try {
-        Database& db = *catalog.fileDatabase;
-        db.execute("BEGIN;");
-        {
-            Statement update(db, "UPDATE Files SET Length = ?1 WHERE ID = ?2;");
-            const size_t records = qMin(catalog.folderTotals.size(), catalog.folderRecords.size());
-            for (size_t record = 0; record < records; ++record) {
-                if (!catalog.folderRecords[record])
-                    continue;
-                update.reset();
-                update.bindInt64(1, catalog.folderTotals[record].length);
-                update.bindInt64(2, qint64(record) + 1); // ID k+1 is record k
-                update.run();
-            }
+        Statement update(*catalog.fileDatabase, "UPDATE Files SET Length = ?1 WHERE ID = ?2;");
+        const size_t records = qMin(catalog.folderTotals.size(), catalog.folderRecords.size());
+        for (size_t record = 0; record < records; ++record) {
+            if (!catalog.folderRecords[record])
+                continue;
+            update.reset();
+            update.bindInt64(1, catalog.folderTotals[record].length);
+            update.bindInt64(2, qint64(record) + 1); // ID k+1 is record k
+            update.run();
         }
-        db.execute("COMMIT;");
     } catch (const DatabaseError&) {
-        // The table stays as it was loaded: no half of the totals in it.
-        try {
-            catalog.fileDatabase->execute("ROLLBACK;");
-        } catch (const DatabaseError&) {
-        }
         ShowMessage(Locales::Database_create_error(), folderPath);
         return false;
     }
