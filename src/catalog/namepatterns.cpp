@@ -113,7 +113,7 @@ bool matchesOne(const NamePatterns::Step& step, char c)
 
 // The steps against an ASCII name. Backtracking to the last "*" alone is
 // enough: every other step takes exactly one character.
-bool simpleMatch(const NamePatterns::Steps& steps, QByteArrayView name)
+bool stepsMatch(const NamePatterns::Steps& steps, QByteArrayView name)
 {
     size_t p = 0;
     qsizetype n = 0;
@@ -138,6 +138,22 @@ bool simpleMatch(const NamePatterns::Steps& steps, QByteArrayView name)
     return p == steps.size();
 }
 
+// Most names fail a pattern at its ends ("*.tmp" at the name's last
+// characters): those are tried first, so that a pattern that matches no
+// name costs a few comparisons, not a scan of the name per "*".
+bool simpleMatch(const NamePatterns::Simple& pattern, QByteArrayView name)
+{
+    using Step = NamePatterns::Step;
+    if (name.size() < pattern.fixed || (!pattern.anyRun && name.size() != pattern.fixed))
+        return false;
+    const NamePatterns::Steps& steps = pattern.steps;
+    for (size_t s = steps.size(), n = size_t(name.size()); s > 0 && steps[s - 1].kind != Step::AnyRun; --s, --n) {
+        if (!matchesOne(steps[s - 1], name[qsizetype(n - 1)]))
+            return false;
+    }
+    return stepsMatch(steps, name);
+}
+
 } // namespace
 
 NamePatterns::NamePatterns(const QStringList& patterns)
@@ -148,8 +164,14 @@ NamePatterns::NamePatterns(const QStringList& patterns)
         if (!problem(pattern).isEmpty())
             continue;
         usable << pattern;
-        if (std::optional<Steps> steps = stepsOf(pattern))
-            m_simple.push_back(std::move(*steps));
+        if (std::optional<Steps> steps = stepsOf(pattern)) {
+            Simple simple;
+            for (const Step& step : *steps)
+                simple.fixed += step.kind != Step::AnyRun;
+            simple.anyRun = simple.fixed != qsizetype(steps->size());
+            simple.steps = std::move(*steps);
+            m_simple.push_back(std::move(simple));
+        }
         else
             others << pattern;
     }
@@ -188,7 +210,7 @@ bool NamePatterns::matches(QByteArrayView name) const
         return false;
     if (!isAscii(name))
         return m_all.match(NameText::toString(name)).hasMatch();
-    for (const Steps& pattern : m_simple) {
+    for (const Simple& pattern : m_simple) {
         if (simpleMatch(pattern, name))
             return true;
     }

@@ -37,9 +37,14 @@ public:
         std::bitset<128> members = {}; // Set: both cases of each, negation applied
     };
     using Steps = std::vector<Step>;
+    struct Simple {
+        Steps steps;
+        qsizetype fixed = 0;  // characters the steps other than "*" take
+        bool anyRun = false; // a "*" among them: names may be longer
+    };
 
 private:
-    std::vector<Steps> m_simple;
+    std::vector<Simple> m_simple;
     // The patterns that are not simple, as one expression.
     QRegularExpression m_other;
     bool m_hasOther = false;
