@@ -504,6 +504,36 @@
         <translation>Inhalt des Ordners /System/Applications</translation>
     </message>
     <message>
+        <source>CheckBox_Folder_totals</source>
+        <extracomment>Folder totals</extracomment>
+        <translation>Ordnersummen</translation>
+    </message>
+    <message>
+        <source>Tooltip_Folder_totals</source>
+        <extracomment>Each folder's size and number of items, counted at any depth</extracomment>
+        <translation>Größe und Anzahl der Objekte jedes Ordners, in jeder Tiefe gezählt</translation>
+    </message>
+    <message>
+        <source>CheckBox_Show_hidden_items</source>
+        <extracomment>Show hidden items</extracomment>
+        <translation>Versteckte Objekte anzeigen</translation>
+    </message>
+    <message>
+        <source>Label_Exclude_patterns</source>
+        <extracomment>Leave out items whose names match (one pattern a line):</extracomment>
+        <translation>Objekte auslassen, deren Namen passen (ein Muster pro Zeile):</translation>
+    </message>
+    <message>
+        <source>Tooltip_Exclude_patterns</source>
+        <extracomment>Shell patterns such as node_modules or *.tmp; letter case is ignored</extracomment>
+        <translation>Shell-Muster wie node_modules oder *.tmp; Groß- und Kleinschreibung wird ignoriert</translation>
+    </message>
+    <message>
+        <source>Text_Not_a_pattern</source>
+        <extracomment>Not a usable pattern:</extracomment>
+        <translation>Kein verwendbares Muster:</translation>
+    </message>
+    <message>
         <source>Button_Close</source>
         <extracomment>Close</extracomment>
         <translation>Schließen</translation>

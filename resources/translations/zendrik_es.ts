@@ -504,6 +504,36 @@
         <translation>Contenido de la carpeta /System/Applications</translation>
     </message>
     <message>
+        <source>CheckBox_Folder_totals</source>
+        <extracomment>Folder totals</extracomment>
+        <translation>Totales de carpeta</translation>
+    </message>
+    <message>
+        <source>Tooltip_Folder_totals</source>
+        <extracomment>Each folder's size and number of items, counted at any depth</extracomment>
+        <translation>Tamaño y número de elementos de cada carpeta, contados a cualquier profundidad</translation>
+    </message>
+    <message>
+        <source>CheckBox_Show_hidden_items</source>
+        <extracomment>Show hidden items</extracomment>
+        <translation>Mostrar elementos ocultos</translation>
+    </message>
+    <message>
+        <source>Label_Exclude_patterns</source>
+        <extracomment>Leave out items whose names match (one pattern a line):</extracomment>
+        <translation>Omitir los elementos cuyo nombre coincida (un patrón por línea):</translation>
+    </message>
+    <message>
+        <source>Tooltip_Exclude_patterns</source>
+        <extracomment>Shell patterns such as node_modules or *.tmp; letter case is ignored</extracomment>
+        <translation>Patrones de shell como node_modules o *.tmp; no se distinguen mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>Text_Not_a_pattern</source>
+        <extracomment>Not a usable pattern:</extracomment>
+        <translation>Patrón no válido:</translation>
+    </message>
+    <message>
         <source>Button_Close</source>
         <extracomment>Close</extracomment>
         <translation>Cerrar</translation>

@@ -504,6 +504,36 @@
         <translation>/System/Applications フォルダの内容</translation>
     </message>
     <message>
+        <source>CheckBox_Folder_totals</source>
+        <extracomment>Folder totals</extracomment>
+        <translation>フォルダの合計</translation>
+    </message>
+    <message>
+        <source>Tooltip_Folder_totals</source>
+        <extracomment>Each folder's size and number of items, counted at any depth</extracomment>
+        <translation>各フォルダのサイズと項目数(すべての階層を数える)</translation>
+    </message>
+    <message>
+        <source>CheckBox_Show_hidden_items</source>
+        <extracomment>Show hidden items</extracomment>
+        <translation>隠し項目を表示</translation>
+    </message>
+    <message>
+        <source>Label_Exclude_patterns</source>
+        <extracomment>Leave out items whose names match (one pattern a line):</extracomment>
+        <translation>名前が一致する項目を除外(1行に1パターン):</translation>
+    </message>
+    <message>
+        <source>Tooltip_Exclude_patterns</source>
+        <extracomment>Shell patterns such as node_modules or *.tmp; letter case is ignored</extracomment>
+        <translation>node_modules や *.tmp のようなシェルパターン。大文字と小文字は区別しません</translation>
+    </message>
+    <message>
+        <source>Text_Not_a_pattern</source>
+        <extracomment>Not a usable pattern:</extracomment>
+        <translation>使用できないパターン:</translation>
+    </message>
+    <message>
         <source>Button_Close</source>
         <extracomment>Close</extracomment>
         <translation>閉じる</translation>

@@ -504,6 +504,36 @@
         <translation>Conteúdo da pasta /System/Applications</translation>
     </message>
     <message>
+        <source>CheckBox_Folder_totals</source>
+        <extracomment>Folder totals</extracomment>
+        <translation>Totais das pastas</translation>
+    </message>
+    <message>
+        <source>Tooltip_Folder_totals</source>
+        <extracomment>Each folder's size and number of items, counted at any depth</extracomment>
+        <translation>Tamanho e número de itens de cada pasta, contados em qualquer profundidade</translation>
+    </message>
+    <message>
+        <source>CheckBox_Show_hidden_items</source>
+        <extracomment>Show hidden items</extracomment>
+        <translation>Mostrar itens ocultos</translation>
+    </message>
+    <message>
+        <source>Label_Exclude_patterns</source>
+        <extracomment>Leave out items whose names match (one pattern a line):</extracomment>
+        <translation>Omitir itens cujo nome corresponda (um padrão por linha):</translation>
+    </message>
+    <message>
+        <source>Tooltip_Exclude_patterns</source>
+        <extracomment>Shell patterns such as node_modules or *.tmp; letter case is ignored</extracomment>
+        <translation>Padrões de shell como node_modules ou *.tmp; maiúsculas e minúsculas são ignoradas</translation>
+    </message>
+    <message>
+        <source>Text_Not_a_pattern</source>
+        <extracomment>Not a usable pattern:</extracomment>
+        <translation>Padrão inutilizável:</translation>
+    </message>
+    <message>
         <source>Button_Close</source>
         <extracomment>Close</extracomment>
         <translation>Fechar</translation>

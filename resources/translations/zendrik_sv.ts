@@ -504,6 +504,36 @@
         <translation>Innehållet i mappen /System/Applications</translation>
     </message>
     <message>
+        <source>CheckBox_Folder_totals</source>
+        <extracomment>Folder totals</extracomment>
+        <translation>Mapptotaler</translation>
+    </message>
+    <message>
+        <source>Tooltip_Folder_totals</source>
+        <extracomment>Each folder's size and number of items, counted at any depth</extracomment>
+        <translation>Varje mapps storlek och antal objekt, räknat på alla nivåer</translation>
+    </message>
+    <message>
+        <source>CheckBox_Show_hidden_items</source>
+        <extracomment>Show hidden items</extracomment>
+        <translation>Visa dolda objekt</translation>
+    </message>
+    <message>
+        <source>Label_Exclude_patterns</source>
+        <extracomment>Leave out items whose names match (one pattern a line):</extracomment>
+        <translation>Utelämna objekt vars namn matchar (ett mönster per rad):</translation>
+    </message>
+    <message>
+        <source>Tooltip_Exclude_patterns</source>
+        <extracomment>Shell patterns such as node_modules or *.tmp; letter case is ignored</extracomment>
+        <translation>Skalmönster som node_modules eller *.tmp; skiftläge ignoreras</translation>
+    </message>
+    <message>
+        <source>Text_Not_a_pattern</source>
+        <extracomment>Not a usable pattern:</extracomment>
+        <translation>Inget användbart mönster:</translation>
+    </message>
+    <message>
         <source>Button_Close</source>
         <extracomment>Close</extracomment>
         <translation>Stäng</translation>

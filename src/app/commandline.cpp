@@ -6,6 +6,7 @@
 #include "catalog/catalogrun.h"
 #include "catalog/completion.h"
 #include "catalog/mainstate.h"
+#include "catalog/namepatterns.h"
 #include "catalog/walkjob.h"
 #include "outputs/exports.h"
 #include "outputs/replacingfile.h"
@@ -65,6 +66,11 @@ QByteArray usage()
         "  --sort FIELD        name, kind, size, modified or created (default name)\n"
         "  --order ORDER       asc or desc (default asc)\n"
         "  --no-system-apps    do not add /System/Applications to /Applications\n"
+        "  --totals            show each folder's total size and number of items,\n"
+        "                      counting its whole tree (below --depth too)\n"
+        "  --exclude PATTERN   leave out items whose names match the shell pattern\n"
+        "                      (*, ?, [...]; letter case ignored); repeatable\n"
+        "  --hidden            include hidden items (dot files, names in .hidden)\n"
         "  --pdf FILE          write the printed report to FILE as PDF\n"
         "  --paper NAME        the report's paper: A4, Letter, Legal, A3, A5 or another\n"
         "                      standard name, in any letter case (default: A4, or\n"
@@ -99,6 +105,9 @@ struct Options {
     qint64 sortFieldIndex = 0;
     qint64 sortSequenceIndex = 0;
     bool systemApps = true;
+    bool totals = false;
+    bool hidden = false;
+    QStringList exclusions;
     QByteArray pdf;
     // The file of each export asked for, by the export's name.
     std::map<QString, QByteArray> exports;
@@ -482,13 +491,15 @@ int parse(int argc, char** argv, Options& o)
             if (arg == kind.option.toLatin1())
                 exportKind = &kind;
         }
-        const bool takesNoValue = isFlag("--no-system-apps") || isFlag("--list") || isFlag("--landscape") || isFlag("-h")
-            || isFlag("--help") || isFlag("-V") || isFlag("--version");
+        const bool takesNoValue = isFlag("--no-system-apps") || isFlag("--totals") || isFlag("--hidden")
+            || isFlag("--list") || isFlag("--landscape") || isFlag("-h") || isFlag("--help") || isFlag("-V")
+            || isFlag("--version");
         const bool takesValue = isFlag("--catalog") || isFlag("--open") || isFlag("--find") || isFlag("--depth")
-            || isFlag("--sort") || isFlag("--order") || isFlag("--pdf") || isFlag("--paper") || exportKind;
+            || isFlag("--sort") || isFlag("--order") || isFlag("--pdf") || isFlag("--paper") || isFlag("--exclude")
+            || exportKind;
         if (!takesValue && !(takesNoValue && !inlineValue))
             return usageError("unknown argument", argv[i]);
-        if (!seen.insert(arg).second && !isFlag("--open"))
+        if (!seen.insert(arg).second && !isFlag("--open") && !isFlag("--exclude"))
             return usageError(arg + " is given more than once");
 
         if (isFlag("-h") || isFlag("--help")) {
@@ -537,6 +548,21 @@ int parse(int argc, char** argv, Options& o)
             o.landscape = true;
         } else if (isFlag("--no-system-apps")) {
             o.systemApps = false;
+        } else if (isFlag("--totals")) {
+            o.totals = true;
+        } else if (isFlag("--hidden")) {
+            o.hidden = true;
+        } else if (isFlag("--exclude")) {
+            if (!takeValue())
+                return usageError("--exclude needs a pattern");
+            if (isOption())
+                return usageError("--exclude needs a pattern, not the option (write --exclude=PATTERN)", value);
+            const QString pattern = QString::fromUtf8(value);
+            const QString problem = NamePatterns::problem(pattern);
+            if (!problem.isEmpty())
+                return usageError("--exclude takes a shell pattern (" + problem.toUtf8() + ")",
+                                  value);
+            o.exclusions << pattern;
         } else if (isFlag("--list")) {
             o.list = true;
         } else {
@@ -553,7 +579,7 @@ int parse(int argc, char** argv, Options& o)
     if (haveFolder && !o.open.empty())
         return usageError("--catalog and --open do not go together");
     if (!haveFolder && o.open.empty())
-        return usageError("--catalog FOLDER (or --open FILE) is missing");
+        return usageError("--catalog FOLDER is missing (or --open FILE)");
     struct stat st;
     if (haveFolder && ::stat(o.folder.constData(), &st) == 0 && !S_ISDIR(st.st_mode))
         return usageError("--catalog needs a folder, and this is not one", o.folder);
@@ -609,6 +635,9 @@ void applyOptions(const Options& o)
     choices.setSortFieldIndex(o.sortFieldIndex);
     choices.setSortSequenceIndex(o.sortSequenceIndex);
     choices.macOSApps = o.systemApps;
+    choices.folderTotals = o.totals;
+    choices.hiddenItems = o.hidden;
+    choices.exclusions = o.exclusions;
 }
 
 } // namespace

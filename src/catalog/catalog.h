@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/filearray.h"
+#include "catalog/foldertotals.h"
 #include "catalog/sqlitedb.h"
 
 #include <QByteArray>
@@ -74,6 +75,9 @@ public:
     // that the walk entered or left at the depth limit. The listing descends
     // by this, never by the kind text: a file may have any kind text.
     std::vector<bool> folderRecords;
+    // With folder totals chosen, per record: what lies below it, for its
+    // ordinary folders (row 0 the catalogued folder); empty otherwise.
+    std::vector<FolderTotal> folderTotals;
     std::unique_ptr<Database> fileDatabase;
     // Per listing row: a folder (row 0, the catalogued folder, included).
     // A reader of a saved catalog, which keeps no such column, recovers it

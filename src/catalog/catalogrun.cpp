@@ -51,6 +51,9 @@ Walked walk(const QByteArray& folder)
     request.choices.depth = s.choices.depth;
     request.choices.folderText = Locales::Folder_Literal();
     request.choices.language = Kinds::Language::of(Locales::interfaceLanguage());
+    request.choices.totals = s.choices.folderTotals;
+    request.choices.hidden = s.choices.hiddenItems;
+    request.choices.exclusions = NamePatterns(s.choices.exclusions);
     auto job = std::make_shared<WalkJob>(std::move(request));
 
     WalkInProgress waiting(job);
@@ -81,6 +84,7 @@ Catalog walkedCatalog(const QByteArray& folder, FolderWalk& records)
     catalog.folderPath = records.localeFolderPath;
     catalog.fileArray = std::move(records.fileArray);
     catalog.folderRecords = std::move(records.folderRecords);
+    catalog.folderTotals = std::move(records.folderTotals);
     return catalog;
 }
 

@@ -2,6 +2,7 @@
 
 #include "catalog/catalogrun.h"
 #include "catalog/catalogtable.h"
+#include "catalog/foldertotals.h"
 #include "catalog/listing.h"
 #include "catalog/mainstate.h"
 #include "catalog/walker.h"
@@ -26,7 +27,7 @@ void fillRowZero(Catalog& catalog)
 {
     FileArray& rows = catalog.fileArray;
     rows.clear();
-    rows.appendRow(Main::Report::Columns);
+    rows.appendRow(Main::Report::Columns + int(catalog.extraColumns.size()));
     catalog.folderRows.assign(1, true); // the chosen folder is a folder
     Statement query(*catalog.fileDatabase, "SELECT * FROM Files WHERE ID = 1;");
     if (!query.step())
@@ -48,6 +49,8 @@ void fillRowZero(Catalog& catalog)
         rows.setText(0, m.reportColumn, query.columnText(m.tableColumn));
     rows.setInt64(0, Main::Report::Level, query.columnInt64(Files::Level));
     rows.setText(0, Main::Report::SizeText, QByteArrayView());
+    if (FolderTotals::shown(catalog))
+        FolderTotals::completeRow(catalog, 0, 1, true);
 }
 
 // The Path under which the chosen folder's own items are stored: the
@@ -101,6 +104,8 @@ bool ListCatalog(Catalog& catalog)
         rows.clear();
         return false;
     }
+    if (!ApplyFolderTotals(catalog, folderPath))
+        return false;
     App::checkInterrupt();
 
     // 14.

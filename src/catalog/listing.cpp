@@ -1,6 +1,7 @@
 #include "catalog/listing.h"
 
 #include "catalog/catalogtable.h"
+#include "catalog/foldertotals.h"
 #include "catalog/mainstate.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
@@ -57,13 +58,16 @@ namespace Files = CatalogTable::Files;
 class CatalogListing {
 public:
     CatalogListing(Catalog& catalog, const Main::RunChoices& choices)
-        : m_db(*catalog.fileDatabase),
+        : m_catalog(catalog),
+          m_db(*catalog.fileDatabase),
           m_rows(catalog.fileArray),
           m_folderRows(catalog.folderRows),
           m_folderRecords(catalog.folderRecords),
           m_depth(catalog.listingDepth.value_or(choices.depth)),
           m_sortField(choices.sortField),
-          m_sortSequence(choices.sortSequence)
+          m_sortSequence(choices.sortSequence),
+          m_columns(Main::Report::Columns + int(catalog.extraColumns.size())),
+          m_totals(FolderTotals::shown(catalog))
     {
     }
 
@@ -86,6 +90,7 @@ private:
         return id >= 1 && quint64(id - 1) < m_folderRecords.size() && m_folderRecords[size_t(id - 1)];
     }
 
+    Catalog& m_catalog;
     Database& m_db;
     FileArray& m_rows;
     std::vector<bool>& m_folderRows;
@@ -93,6 +98,8 @@ private:
     qint64 m_depth;
     Main::SortField m_sortField;
     Main::SortSequence m_sortSequence;
+    int m_columns; // of each row: the eleven, then the catalog's optional ones
+    bool m_totals; // folder rows show their totals
 };
 
 Statement& CatalogListing::queryFor(const QByteArray& path, const QByteArray& alsoPath)
@@ -138,7 +145,7 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
                     ShowMessage(Locales::Database_read_error(), QString());
                     return qint64(-1);
                 }
-                const int row = m_rows.appendRow(Report::Columns);
+                const int row = m_rows.appendRow(m_columns);
                 const QByteArrayView name = query->columnText(Files::Name);
                 const QByteArrayView localName = query->columnText(Files::LocalName);
                 const QByteArrayView kind = query->columnText(Files::Kind);
@@ -153,7 +160,8 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
                 m_rows.setText(row, Report::DateCreated, query->columnText(Files::DateCreated));
                 m_rows.setText(row, Report::DateModified, query->columnText(Files::DateModified));
                 m_rows.setInt64(row, Report::Level, level);
-                const bool folder = isFolder(query->columnInt64(Files::ID));
+                const qint64 id = query->columnInt64(Files::ID);
+                const bool folder = isFolder(id);
                 m_folderRows.push_back(folder);
                 if (folder) {
                     m_rows.setText(row, Report::SizeText, QByteArrayView());
@@ -174,6 +182,8 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
                     indented.truncate(indentation.size());
                     m_rows.setText(row, Report::LocalName, indented.append(localName));
                 }
+                if (m_totals)
+                    FolderTotals::completeRow(m_catalog, row, id, folder);
 
                 if (folder && level < m_depth) {
                     const QByteArrayView folderPath = query->columnText(Files::Path);

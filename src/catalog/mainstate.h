@@ -29,6 +29,9 @@ struct RunChoices {
     qint64 sortSequenceIndex = 0; // row of the sort-direction pop-up
     SortSequence sortSequence = SortSequence::Ascending;
     bool macOSApps = true; // add /System/Applications to /Applications
+    bool folderTotals = false; // each folder's row shows what lies below it
+    bool hiddenItems = false;  // hidden items are recorded like the others
+    QStringList exclusions;    // shell patterns of the names left out
 
     // A pop-up row chosen: the index and the field or direction it stands
     // for, together. Rows outside the pop-up keep the field as it was.

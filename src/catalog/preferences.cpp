@@ -1,6 +1,7 @@
 #include "catalog/preferences.h"
 
 #include "catalog/mainstate.h"
+#include "catalog/namepatterns.h"
 #include "settings/nsuserdefaults.h"
 #include "settings/reporting.h"
 
@@ -16,6 +17,37 @@ qint64 leadingNumber(const QString& text)
     while (end < text.size() && text[end].isDigit())
         ++end;
     return text.left(end).toLongLong();
+}
+
+// The choices that are off (or empty) unless the user makes them: a key is
+// written while its choice is made and removed otherwise, so that the
+// settings file of someone who never made one stays as it was.
+const QString FolderTotalsKey = QStringLiteral("folderTotals");
+const QString HiddenItemsKey = QStringLiteral("hiddenItems");
+const QString ExclusionsKey = QStringLiteral("exclusions"); // one pattern a line
+
+void getOptionalChoices(RunChoices& choices)
+{
+    using NSUserDefaults::GetString;
+    choices.folderTotals = leadingNumber(GetString(FolderTotalsKey)) != 0;
+    choices.hiddenItems = leadingNumber(GetString(HiddenItemsKey)) != 0;
+    choices.exclusions = NamePatterns::fromLines(GetString(ExclusionsKey));
+}
+
+void saveOptionalChoices(const RunChoices& choices)
+{
+    const auto saveFlag = [](const QString& key, bool chosen) {
+        if (chosen)
+            NSUserDefaults::SaveBoolean(key, true);
+        else
+            NSUserDefaults::Remove(key);
+    };
+    saveFlag(FolderTotalsKey, choices.folderTotals);
+    saveFlag(HiddenItemsKey, choices.hiddenItems);
+    if (!choices.exclusions.isEmpty())
+        NSUserDefaults::SaveString(ExclusionsKey, choices.exclusions.join(QLatin1Char('\n')));
+    else
+        NSUserDefaults::Remove(ExclusionsKey);
 }
 
 } // namespace
@@ -38,6 +70,7 @@ void GetPreferences()
             s.app.windowMainXY = GetString(QStringLiteral("windowMainXY"));
             s.app.windowHelpXY = GetString(QStringLiteral("windowHelpXY"));
             s.languageHelp = GetString(QStringLiteral("languageHelp"));
+            getOptionalChoices(s.choices);
         },
         [](const std::exception&) {});
 }
@@ -58,6 +91,7 @@ void SavePreferences()
             SaveInteger(QStringLiteral("sortSequenceIndex"), s.choices.sortSequenceIndex);
             NSUserDefaults::SaveBoolean(QStringLiteral("macOSApps"), s.choices.macOSApps);
             SaveString(QStringLiteral("languageHelp"), s.languageHelp);
+            saveOptionalChoices(s.choices);
             // Written now, not whenever: a settings file that cannot be
             // written must be said while the user is there to hear it.
             NSUserDefaults::Flush();

@@ -85,6 +85,8 @@ struct FolderWalk::Target {
     // Whether the parent lies on a pseudo file system: within a volume the
     // file system, and so the answer, stays the same.
     bool parentPseudo = false;
+    // With totals chosen: what the walk found below the folder.
+    FolderTotal total;
 };
 
 FolderWalk::FolderWalk(Choices choices, WalkReports& reports, const std::atomic<bool>& stop,
@@ -137,6 +139,9 @@ void FolderWalk::recordFolder(const QByteArray& folder)
     using namespace Main;
     fileArray.clear();
     folderRecords.clear();
+    folderTotals.clear();
+    if (m_choices.totals)
+        folderTotals.emplace_back();
     const int row = fileArray.appendRow(Record::Columns);
     fileArray.setText(row, Record::Path, folder);
     localeFolderPath = LocalizePath(folder, true);
@@ -192,7 +197,7 @@ qint64 FolderWalk::walk(Target& target)
         const Folder::Listing listing = folder.list();
 
         HiddenNames hidden;
-        for (int i = 0; i < listing.count() && !pseudo; ++i) {
+        for (int i = 0; i < listing.count() && !pseudo && !m_choices.hidden; ++i) {
             if (listing.name(i) == ".hidden") {
                 hidden.read(folder);
                 break;
@@ -221,7 +226,7 @@ qint64 FolderWalk::walk(Target& target)
                 break;
             }
             const QByteArrayView name = listing.name(i);
-            if (name[0] == '.' || hidden.contains(name))
+            if (leftOut(name, hidden))
                 continue;
             item.path = QByteArray();
             item.path.reserve(prefix.size() + name.size());
@@ -245,6 +250,8 @@ qint64 FolderWalk::walk(Target& target)
             const bool isFolder = item.isFolder();
             const bool ordinary = isFolder && FolderCheck(name);
             folderRecords.push_back(ordinary);
+            if (m_choices.totals)
+                folderTotals.emplace_back();
             if (ordinary) {
                 fileArray.setSharedText(row, Record::Kind, m_folderTextBytes);
             } else {
@@ -283,6 +290,15 @@ qint64 FolderWalk::walk(Target& target)
             if (onRecorded)
                 onRecorded(fileArray, row);
 
+            if (m_choices.totals && !ordinary)
+                target.total.add(length, 1);
+            if (m_choices.totals && ordinary && level >= m_choices.depth) {
+                if (!device)
+                    device = folder.status().device;
+                countFolder(target.total, row,
+                            sumBelow(&folder, name, item.path, item.status, *device, pseudo, 1));
+            }
+
             if (ordinary && level < m_choices.depth) {
                 Target child;
                 child.parent = &folder;
@@ -307,6 +323,8 @@ qint64 FolderWalk::walk(Target& target)
                     const Descent descent(*this, item.path);
                     inner = walk(child);
                 }
+                if (m_choices.totals)
+                    countFolder(target.total, row, child.total);
                 // A subfolder that failed has been reported and is skipped;
                 // only a stop ends this folder as well.
                 if (inner != 0 && stopRequested())
@@ -321,7 +339,105 @@ qint64 FolderWalk::GetFiles(const QByteArray& folder)
 {
     Target target;
     target.path = FileSystem::cleanPath(folder);
-    return walk(target);
+    const qint64 result = walk(target);
+    // Row 0 stands for every folder walked (/System/Applications too).
+    if (!folderTotals.empty())
+        folderTotals[0].add(target.total);
+    return result;
+}
+
+template <class Hidden>
+bool FolderWalk::leftOut(QByteArrayView name, const Hidden& hidden) const
+{
+    if (!m_choices.hidden && (name[0] == '.' || hidden.contains(name)))
+        return true;
+    return m_choices.exclusions.matches(name);
+}
+
+void FolderWalk::countFolder(FolderTotal& parentTotal, int row, const FolderTotal& below)
+{
+    folderTotals[size_t(row)] = below;
+    parentTotal.add(below);
+    parentTotal.add(0, 1); // the folder itself is an item, its length nothing
+}
+
+FolderTotal FolderWalk::sumBelow(const Folder* parent, QByteArrayView name, const QByteArray& path,
+                                 const FileSystem::Status& status, quint64 parentDevice, bool parentPseudo,
+                                 int openAbove)
+{
+    FolderTotal total;
+    // A folder that cannot be read leaves the totals short: it is reported
+    // like one of the walk's own (only the walk's first failure is shown).
+    Folder folder;
+    Folder::Listing listing;
+    try {
+        folder = parent ? Folder::openChild(*parent, name, path) : Folder::open(path);
+        listing = folder.list();
+    } catch (const IOError& error) {
+        reportReadError(path, error.message());
+        return total;
+    }
+    const bool startsVolume = status.mountRootKnown ? status.mountRoot : status.device != parentDevice;
+    const bool pseudo = startsVolume ? folder.onPseudoFileSystem() : parentPseudo;
+    HiddenNames hidden;
+    for (int i = 0; i < listing.count() && !pseudo && !m_choices.hidden; ++i) {
+        if (listing.name(i) == ".hidden") {
+            hidden.read(folder);
+            break;
+        }
+    }
+
+    FileItem item;
+    item.folder = &folder;
+    item.pseudoFileSystem = pseudo;
+    const QByteArray prefix = path + '/';
+    item.nameOffset = int(prefix.size());
+    struct Subfolder {
+        QByteArrayView name;
+        QByteArray path;
+        FileSystem::Status status;
+    };
+    std::vector<Subfolder> subfolders;
+    for (int i = 0; i < listing.count(); ++i) {
+        if (stopRequested())
+            return total;
+        const QByteArrayView child = listing.name(i);
+        if (leftOut(child, hidden))
+            continue;
+        item.path = QByteArray();
+        item.path.reserve(prefix.size() + child.size());
+        item.path.append(prefix).append(child);
+        try {
+            if (!folder.statChild(child, item.path, item.status))
+                continue; // gone since the listing
+        } catch (const IOError& error) {
+            reportReadError(path, error.message());
+            continue;
+        }
+        if (!item.isFolder()) {
+            total.add(qint64(item.status.size), 1);
+        } else if (!Main::FolderCheck(child)) {
+            total.add(m_probes.FolderLength(item), 1);
+            m_probes.nextItem();
+        } else {
+            total.add(0, 1);
+            subfolders.push_back({child, item.path, item.status});
+        }
+    }
+    // However deep the tree, at most MaxOpenFolders of its folders are open
+    // at once: deeper down, a folder is closed before its subfolders are
+    // summed, and they are opened by their paths.
+    const bool keepOpen = openAbove < Probes::MaxOpenFolders;
+    const quint64 device = status.device;
+    if (!keepOpen)
+        folder = Folder();
+    for (const Subfolder& subfolder : subfolders) {
+        if (stopRequested())
+            break;
+        total.add(sumBelow(keepOpen ? &folder : nullptr, subfolder.name, subfolder.path, subfolder.status, device,
+                           pseudo, keepOpen ? openAbove + 1 : openAbove));
+    }
+    return total;
 }
 
 namespace Main {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "catalog/filearray.h"
+#include "catalog/foldertotals.h"
+#include "catalog/namepatterns.h"
 #include "catalog/probes.h"
 
 #include <QByteArray>
@@ -45,6 +47,12 @@ public:
         qint64 depth = 0;
         QString folderText; // the "Folder" kind text of the interface language
         Kinds::Language language; // the interface language, for the kind texts
+        // Sum what lies below each folder, below the depth too (folderTotals).
+        bool totals = false;
+        // Record and enter hidden items like the others.
+        bool hidden = false;
+        // Items whose names match are neither recorded, entered nor counted.
+        NamePatterns exclusions;
     };
     // `source`: the probes' metadata source; the built-in one when null.
     FolderWalk(Choices choices, WalkReports& reports, const std::atomic<bool>& stop,
@@ -78,6 +86,9 @@ public:
     // What the walk recorded.
     FileArray fileArray;
     std::vector<bool> folderRecords; // per record: an ordinary folder
+    // With totals chosen, per record: what lies below it (ordinary folders
+    // only; row 0 counts every folder walked). Empty otherwise.
+    std::vector<FolderTotal> folderTotals;
     QString localeFolderName;
     QString localeFolderPath;
     // Items recorded so far, for the progress shown on another thread.
@@ -90,6 +101,17 @@ public:
 private:
     struct Target;
     qint64 walk(Target& target);
+    // An item that the walk passes over: hidden (unless hidden items are
+    // chosen) or excluded.
+    template <class Hidden>
+    bool leftOut(QByteArrayView name, const Hidden& hidden) const;
+    // The total of a folder that lies at the depth: its whole tree, summed
+    // and not recorded. `parent` is null when the folder is opened by path.
+    FolderTotal sumBelow(const FileSystem::Folder* parent, QByteArrayView name, const QByteArray& path,
+                         const FileSystem::Status& status, quint64 parentDevice, bool parentPseudo,
+                         int openAbove);
+    // A folder's total is known: it is the record's and counts in its parent's.
+    void countFolder(FolderTotal& parentTotal, int row, const FolderTotal& below);
     void reportReadError(const QByteArray& folder, const QString& cause);
     bool reportError(const std::exception& error, const QString& location);
     bool stopRequested() const { return m_stop.load(std::memory_order_relaxed); }

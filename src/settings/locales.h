@@ -110,6 +110,12 @@
     X(Window_Settings, "Settings")                                                          \
     X(CheckBox1_Caption, "Include pre-installed macOS applications")                        \
     X(Tooltip_System_Applications_folder_contents, "/System/Applications folder contents") \
+    X(CheckBox_Folder_totals, "Folder totals")                                              \
+    X(Tooltip_Folder_totals, "Each folder's size and number of items, counted at any depth") \
+    X(CheckBox_Show_hidden_items, "Show hidden items")                                      \
+    X(Label_Exclude_patterns, "Leave out items whose names match (one pattern a line):")    \
+    X(Tooltip_Exclude_patterns, "Shell patterns such as node_modules or *.tmp; letter case is ignored") \
+    X(Text_Not_a_pattern, "Not a usable pattern:")                                          \
     X(Button_Close, "Close")                                                                \
     X(Button_Download, "Download")
 

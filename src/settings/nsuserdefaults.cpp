@@ -114,6 +114,11 @@ void SaveString(const QString& key, const QString& value)
     App::Guard(QStringLiteral("NSUserDefaults.SaveString"), [&] { store().setValue(key, value); }, nothing);
 }
 
+void Remove(const QString& key)
+{
+    App::Guard(QStringLiteral("NSUserDefaults.Remove"), [&] { store().remove(key); }, nothing);
+}
+
 void Flush()
 {
     QSettings& settings = store();

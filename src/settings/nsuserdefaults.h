@@ -16,6 +16,8 @@ QString GetString(const QString& key);
 void SaveBoolean(const QString& key, bool value);
 void SaveInteger(const QString& key, qint64 value);
 void SaveString(const QString& key, const QString& value);
+// Takes the key out of the store: it reads as absent again.
+void Remove(const QString& key);
 
 // Writes what was saved to the file now. Raises RuntimeError, numbered by
 // the system's error, when the file cannot be written.

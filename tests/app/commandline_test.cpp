@@ -464,6 +464,13 @@ TEST_F(CommandLineTest, ArgumentMistakesAreUsageErrorsThatWriteNothing)
         {{"--catalog", "tree", "--pdf", "n", "--paper"}, "--paper takes a paper name such as A4"},
         {{"--catalog", "tree", "--pdf", "n", "--paper", "A4", "--paper", "A5"}, "--paper is given more than once"},
         {{"--catalog", "tree", "--pdf", "n", "--landscape=yes"}, "unknown argument: --landscape=yes"},
+        {{"--catalog", "tree", "--exclude", ""}, "--exclude takes a shell pattern (empty pattern): "},
+        {{"--catalog", "tree", "--exclude=*.tmp", "--exclude", "[a", "--csv", "n"},
+         "--exclude takes a shell pattern (unmatched [): [a"},
+        {{"--catalog", "tree", "--exclude", "--totals"}, "--exclude needs a pattern, not the option"},
+        {{"--catalog", "tree", "--exclude"}, "--exclude needs a pattern"},
+        {{"--catalog", "tree", "--totals", "--totals"}, "--totals is given more than once"},
+        {{"--catalog", "tree", "--hidden=yes"}, "unknown argument: --hidden=yes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -1191,4 +1198,51 @@ TEST_F(CommandLineTest, EnvironmentFaultsEndTheRunWithOneMessage)
     EXPECT_EQ(left, QStringList({"out.csv"}));
     EXPECT_EQ(ownMessages(r.err), "CSV export error: " + QFile::encodeName(kept + "/out.csv") + "\nzendrik: "
                                       + std::strerror(EPERM) + "\n");
+}
+
+TEST_F(CommandLineTest, TotalsExclusionsAndHiddenItemsReachEveryOutput)
+{
+    QDir(dir.path()).mkpath("tree/sub/deeper/more");
+    QDir(dir.path()).mkpath("tree/node_modules");
+    write("tree/sub/deeper/more/far.bin", QByteArray(2000, 'x'));
+    write("tree/sub/cache.tmp", "123");
+    write("tree/node_modules/m.js", "12345678");
+    const QString csv = dir.filePath("t.csv"), db = dir.filePath("t.sqlite");
+    // Depth 0: sub's total counts what lies below the depth; node_modules
+    // and every "*.TMP" are left out however they are spelt; the dot file
+    // is listed.
+    const Result r = zendrik({"--catalog", tree(), "--totals", "--exclude", "NODE_modules", "--exclude=*.TMP",
+                              "--hidden", "--csv", csv, "--sqlite", db, "--list"});
+    ASSERT_EQ(r.status, 0) << r.err.constData();
+    EXPECT_FALSE(r.out.contains("node_modules"));
+    EXPECT_TRUE(r.out.contains(".hidden-file"));
+    const QList<QByteArray> lines = r.out.split('\n');
+    const auto line = [&](const char* start) {
+        for (const QByteArray& l : lines) {
+            if (l.startsWith(start))
+                return l;
+        }
+        return QByteArray();
+    };
+    // sub: inner.c (6), deeper, more, far.bin (2000): 2 KB in 4 items.
+    EXPECT_TRUE(line("sub ").contains(" 2 KB ")) << r.out.constData();
+
+    const QList<QByteArray> csvLines = contentOf(csv).split('\n');
+    EXPECT_EQ(csvLines[0], "ID,Level,Name,Kind,Length,Version,Date Created,Date Modified,Path,Items");
+    // The folder: a.md 1500, b.txt 5, the dot file 2, sub's 2006; 4 + 4 items.
+    EXPECT_TRUE(csvLines[1].startsWith("1,0,tree,Folder,3513,")) << csvLines[1].constData();
+    EXPECT_TRUE(csvLines[1].endsWith(",8")) << csvLines[1].constData();
+    EXPECT_TRUE(csvLines[2].startsWith("2,0,.hidden-file,")) << csvLines[2].constData();
+    EXPECT_TRUE(csvLines[2].endsWith(",")) << csvLines[2].constData();
+    EXPECT_TRUE(contentOf(csv).contains(",sub,Folder,2006,"));
+
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(db).constData(), &handle, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(handle, "SELECT Length, Items FROM Files WHERE Name = 'sub'", -1, &q, nullptr);
+    ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int64(q, 0), 2006);
+    EXPECT_EQ(sqlite3_column_int64(q, 1), 4);
+    sqlite3_finalize(q);
+    sqlite3_close(handle);
 }

@@ -89,6 +89,43 @@ TEST_F(Preferences, EverySettingComesBackAtTheNextLaunch)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(Preferences, TheOptionalChoicesAreWrittenOnlyWhileMade)
+{
+    // Never made: the file holds none of their keys, as before they existed.
+    Main::SavePreferences();
+    for (const char* key : {"folderTotals", "hiddenItems", "exclusions"})
+        EXPECT_FALSE(stored(key).isValid()) << key;
+
+    Main::State& s = Main::state();
+    s.choices.folderTotals = true;
+    s.choices.hiddenItems = true;
+    s.choices.exclusions = {"node_modules", "*.tmp", "a b"};
+    Main::SavePreferences();
+    NSUserDefaults::Close();
+    Main::resetState();
+    Main::GetPreferences();
+    EXPECT_TRUE(s.choices.folderTotals);
+    EXPECT_TRUE(s.choices.hiddenItems);
+    EXPECT_EQ(s.choices.exclusions, QStringList({"node_modules", "*.tmp", "a b"}));
+
+    // Unmade again: the keys go, and the next launch reads the defaults.
+    s.choices.folderTotals = false;
+    s.choices.hiddenItems = false;
+    s.choices.exclusions.clear();
+    Main::SavePreferences();
+    for (const char* key : {"folderTotals", "hiddenItems", "exclusions"})
+        EXPECT_FALSE(stored(key).isValid()) << key;
+    NSUserDefaults::Close();
+    Main::resetState();
+    s.choices.folderTotals = s.choices.hiddenItems = true;
+    s.choices.exclusions = {"x"};
+    Main::GetPreferences();
+    EXPECT_FALSE(s.choices.folderTotals);
+    EXPECT_FALSE(s.choices.hiddenItems);
+    EXPECT_TRUE(s.choices.exclusions.isEmpty());
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(Preferences, AStoreWithoutTheKeysGivesTheAbsentValues)
 {
     QDir().mkpath(QFileInfo(NSUserDefaults::fileName()).absolutePath());

@@ -118,6 +118,12 @@ const struct EnglishText {
     {"Window_Settings", "Settings"},
     {"CheckBox1_Caption", "Include pre-installed macOS applications"},
     {"Tooltip_System_Applications_folder_contents", "/System/Applications folder contents"},
+    {"CheckBox_Folder_totals", "Folder totals"},
+    {"Tooltip_Folder_totals", "Each folder's size and number of items, counted at any depth"},
+    {"CheckBox_Show_hidden_items", "Show hidden items"},
+    {"Label_Exclude_patterns", "Leave out items whose names match (one pattern a line):"},
+    {"Tooltip_Exclude_patterns", "Shell patterns such as node_modules or *.tmp; letter case is ignored"},
+    {"Text_Not_a_pattern", "Not a usable pattern:"},
     {"Button_Close", "Close"},
     {"Button_Download", "Download"},
 };
@@ -150,7 +156,7 @@ TEST(Locales, EnglishTextsAreExact)
     }
     // Every key, in table order, and no other.
     EXPECT_EQ(Locales::keys(), keys);
-    EXPECT_EQ(Locales::keys().size(), 102);
+    EXPECT_EQ(Locales::keys().size(), 108);
 
     // The accessors give the same texts.
     EXPECT_EQ(Locales::Text_Select("en"), QString::fromUtf8("Select\u2026"));

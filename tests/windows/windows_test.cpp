@@ -18,6 +18,7 @@
 #include <QFontMetrics>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -150,6 +151,54 @@ TEST_F(AuxiliaryWindows, SettingsTakesEffectAtOnceAndIsSavedWhenChanged)
         }
         EXPECT_EQ(ui.titles, QStringList({"Settings", "Select a folder"}));
     }
+}
+
+TEST_F(AuxiliaryWindows, SettingsHoldTheOptionalChoicesBelowTheFirstCheckBox)
+{
+    QFile::remove(NSUserDefaults::fileName());
+    NSUserDefaults::Close();
+    Main::State& s = Main::state();
+    s.choices.folderTotals = false;
+    s.choices.hiddenItems = true;
+    s.choices.exclusions = {"node_modules"};
+    {
+        WhenShown<WindowPreferences> shown([&](WindowPreferences& settings) {
+            // The first check box keeps its place; the others follow it, and
+            // everything lies inside the window.
+            EXPECT_EQ(settings.CheckBox1->geometry(), QRect(40, 40, 400, 20));
+            EXPECT_EQ(settings.CheckBoxTotals->text(), "Folder totals");
+            EXPECT_EQ(settings.CheckBoxHidden->text(), "Show hidden items");
+            EXPECT_GT(settings.CheckBoxTotals->y(), settings.CheckBox1->y());
+            const QRect inside = settings.rect();
+            for (QWidget* w : std::initializer_list<QWidget*>{settings.CheckBoxTotals, settings.CheckBoxHidden,
+                                                              settings.LabelExclusions, settings.EditExclusions,
+                                                              settings.LabelPatternProblem, settings.Button1})
+                EXPECT_TRUE(inside.contains(w->geometry())) << w->metaObject()->className();
+            EXPECT_GT(settings.Button1->y(), settings.EditExclusions->geometry().bottom());
+            // They open as the choices stand.
+            EXPECT_FALSE(settings.CheckBoxTotals->isChecked());
+            EXPECT_TRUE(settings.CheckBoxHidden->isChecked());
+            EXPECT_EQ(settings.EditExclusions->toPlainText(), "node_modules");
+
+            settings.CheckBoxTotals->click();
+            settings.CheckBoxHidden->click();
+            EXPECT_TRUE(s.choices.folderTotals); // at once
+            EXPECT_FALSE(s.choices.hiddenItems);
+            // A pattern that cannot be used is named and left out.
+            settings.EditExclusions->setPlainText("*.tmp\n\n[a\nnode_modules");
+            EXPECT_EQ(s.choices.exclusions, QStringList({"*.tmp", "node_modules"}));
+            EXPECT_FALSE(settings.LabelPatternProblem->isHidden());
+            EXPECT_EQ(settings.LabelPatternProblem->text(), "Not a usable pattern: [a");
+            settings.EditExclusions->setPlainText("*.tmp\nnode_modules");
+            EXPECT_TRUE(settings.LabelPatternProblem->isHidden());
+            settings.Button1->click();
+        });
+        App::_Preferences_Action();
+    }
+    const QSettings saved(NSUserDefaults::fileName(), QSettings::IniFormat);
+    EXPECT_EQ(saved.value("folderTotals").toBool(), true);
+    EXPECT_FALSE(saved.contains("hiddenItems"));
+    EXPECT_EQ(saved.value("exclusions").toString(), "*.tmp\nnode_modules");
 }
 
 TEST_F(AuxiliaryWindows, EachClosesTheOther)

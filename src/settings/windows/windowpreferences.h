@@ -5,10 +5,14 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 
 // The Settings window: whether cataloguing /Applications brings the
-// system's own applications along (macOSApps). A change takes effect at
+// system's own applications along (macOSApps); below it, whether folder
+// rows show totals, whether hidden items are catalogued, and the patterns
+// of the names left out, one a line. A change takes effect at
 // once and is saved when the window closes; there is no Cancel. One at a
 // time: shared() makes it on first use and afresh once closed.
 class WindowPreferences : public QDialog {
@@ -19,8 +23,15 @@ public:
     static WindowPreferences* whenOpen();
 
     QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBoxTotals = nullptr;
+    QCheckBox* CheckBoxHidden = nullptr;
+    QLabel* LabelExclusions = nullptr;
+    QPlainTextEdit* EditExclusions = nullptr;
+    // Names the first pattern of the list that cannot be used; hidden
+    // while every one can.
+    QLabel* LabelPatternProblem = nullptr;
     QPushButton* Button1 = nullptr;
-    // The check box changed while the window was open.
+    // A setting changed while the window was open.
     bool PreferencesChangeFlag = false;
 
 protected:
@@ -33,6 +44,8 @@ private:
     void Event_Opening();
     void Event_Closing();
     void CheckBox1_ValueChanged(bool checked);
+    void addOptionalChoices();
+    void ExclusionsChanged();
     bool m_open = false;
 };
 
