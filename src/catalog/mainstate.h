@@ -77,6 +77,9 @@ struct RememberedFolders {
     QString lastFolderCSVPath;
     QByteArray lastFolderSQLite;
     QString lastFolderSQLitePath;
+    // Kept for the session only: no saved-location file of its own.
+    QByteArray lastFolderHTML;
+    QString lastFolderHTMLPath;
 };
 
 // Properties of the application object that its start-up, its windows and
