@@ -309,8 +309,12 @@ void write(const Catalog& catalog, ReplacingFile& out)
     appendString(data, itemsCell >= 0 && rowCount > 0
                            ? catalog.fileArray.at(0, Main::Report::SizeText).textIn(buffer)
                            : QByteArrayView());
+    // A catalog made without a walk may have no display name: its row 0 names it.
     data += ",\"folderName\":";
-    appendString(data, catalog.folderName);
+    if (catalog.folderName.isEmpty() && rowCount > 0)
+        appendString(data, QByteArrayView(CatalogFile::unindentedName(catalog, 0)));
+    else
+        appendString(data, catalog.folderName);
     data += ",\"folderPath\":";
     appendString(data, catalog.folderPath);
     data += ",\"date\":";

@@ -1,0 +1,360 @@
+// The HTML page, as a browser shows it: pages written from catalogs made
+// here, opened in headless Chromium, and the document read back after the
+// page's script has drawn it.
+
+#include "outputs/htmlexport.h"
+
+#include "outputs/exports.h"
+#include "exportfixture.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using namespace ExportFixture;
+
+namespace {
+
+QString chromium()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("chromium"));
+}
+
+#define REQUIRE_CHROMIUM()                                                                        \
+    if (chromium().isEmpty())                                                                     \
+    GTEST_SKIP() << "chromium is not installed (scripts/deps.sh installs it): the page is not opened"
+
+// The document after the page's script ran, with `hash` (percent-encoded
+// already) after the file's address.
+QByteArray openPage(const QByteArray& page, const QByteArray& hash = QByteArray())
+{
+    QTemporaryDir profile;
+    const QString address = QUrl::fromLocalFile(QFile::decodeName(page)).toString(QUrl::FullyEncoded)
+        + (hash.isEmpty() ? QString() : QLatin1Char('#') + QString::fromLatin1(hash));
+    QProcess browser;
+    browser.setProgram(chromium());
+    browser.setArguments({"--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
+                          "--no-first-run", "--disable-component-update", "--disable-sync",
+                          "--user-data-dir=" + profile.path(), "--virtual-time-budget=8000", "--dump-dom", address});
+    browser.setProcessChannelMode(QProcess::SeparateChannels);
+    browser.start();
+    EXPECT_TRUE(browser.waitForFinished(120000)) << "chromium did not finish";
+    const QByteArray dom = browser.readAllStandardOutput();
+    EXPECT_FALSE(dom.isEmpty()) << browser.readAllStandardError().constData();
+    return dom;
+}
+
+QString unescape(QString text)
+{
+    return text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&quot;"), QLatin1String("\""))
+        .replace(QLatin1String("&nbsp;"), QString(QChar(0xA0)))
+        .replace(QLatin1String("&amp;"), QLatin1String("&"));
+}
+
+QString between(const QString& dom, const QString& start, const QString& end)
+{
+    const qsizetype from = dom.indexOf(start);
+    if (from < 0)
+        return QString();
+    const qsizetype to = dom.indexOf(end, from + start.size());
+    return dom.mid(from + start.size(), to < 0 ? -1 : to - from - start.size());
+}
+
+// The tree's drawn rows, top to bottom, each "LEVEL NAME" (level 1 the
+// catalogued folder).
+QStringList treeRows(const QByteArray& dom)
+{
+    static const QRegularExpression row(
+        QStringLiteral("<div class=\"row[^\"]*\" id=\"r\\d+\" role=\"treeitem\" aria-level=\"(\\d+)\".*?<span class=\"nt\">(.*?)</span>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QString tree = between(QString::fromUtf8(dom), QStringLiteral("<div id=\"tree\""), QStringLiteral("</main>"));
+    QStringList rows;
+    for (auto match = row.globalMatch(tree); match.hasNext();) {
+        const auto m = match.next();
+        rows << m.captured(1) + QLatin1Char(' ') + unescape(m.captured(2));
+    }
+    return rows;
+}
+
+// The matches listed in the element with id "results", each "NAME @ PATH".
+QStringList results(const QByteArray& dom)
+{
+    static const QRegularExpression match(
+        QStringLiteral("<span class=\"m-name\">(.*?)</span><span class=\"m-path\">(.*?)</span>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QString list = between(QString::fromUtf8(dom), QStringLiteral("<ul id=\"results\">"), QStringLiteral("</ul>"));
+    QStringList found;
+    for (auto it = match.globalMatch(list); it.hasNext();) {
+        const auto m = it.next();
+        found << unescape(m.captured(1)) + QStringLiteral(" @ ") + unescape(m.captured(2));
+    }
+    return found;
+}
+
+QString elementText(const QByteArray& dom, const char* id)
+{
+    const QString open = QStringLiteral("id=\"%1\"").arg(QLatin1String(id));
+    const QString rest = between(QString::fromUtf8(dom), open, QStringLiteral("</"));
+    return unescape(rest.mid(rest.indexOf(QLatin1Char('>')) + 1));
+}
+
+// The text of the data block, as the page's script reads it.
+QByteArray dataBlock(const QByteArray& page)
+{
+    const QByteArray start = "<script type=\"application/json\" id=\"catalog\">";
+    const qsizetype from = page.indexOf(start);
+    if (from < 0)
+        return QByteArray();
+    const qsizetype to = page.indexOf("</script>", from);
+    return page.mid(from + start.size(), to - from - start.size());
+}
+
+class HtmlExportTest : public ExportTest {
+protected:
+    QByteArray exportPage(const char* name = "catalog.html")
+    {
+        const QByteArray target = in(name);
+        EXPECT_EQ(Main::ExportHTML(target), 0);
+        EXPECT_TRUE(ui.messages.empty());
+        return target;
+    }
+};
+
+// The sample's listing, every folder open: "LEVEL NAME" per row.
+const QStringList SampleOpen = {"1 cat",          "2 a, b.txt", "2 sub",       "3 s1",
+                                "4 bad\\xff",     "4 s2",       "5   deep \"q\".txt", "3 two\nlines",
+                                "2 Tool"};
+
+} // namespace
+
+TEST_F(HtmlExportTest, TheTreeOpensAtTheTopAndShowsTheListingWithItsLevels)
+{
+    REQUIRE_CHROMIUM();
+    catalogSample();
+    const QByteArray page = exportPage();
+
+    // Only the catalogued folder is open at first; #open=all opens every folder.
+    EXPECT_EQ(treeRows(openPage(page)), QStringList({"1 cat", "2 a, b.txt", "2 sub", "2 Tool"}));
+    const QByteArray dom = openPage(page, "open=all");
+    EXPECT_EQ(treeRows(dom), SampleOpen);
+    EXPECT_EQ(elementText(dom, "title"), "cat");
+    EXPECT_EQ(elementText(dom, "where"), Main::state().catalog.folderPath);
+    EXPECT_TRUE(dom.contains("<p id=\"facts\"><span>Catalogued 20"));
+    EXPECT_TRUE(dom.contains("<span>Folders: 3</span><span>Files: 5</span>"));
+    // The report's columns, the size text and the version included.
+    EXPECT_TRUE(dom.contains("<span class=\"nt\">Tool</span></span><span class=\"c-kind\">Application</span>"
+                             "<span class=\"c-size\">1.3 MB</span><span class=\"c-version\">3.0</span>"
+                             "<span class=\"c-modified\">2024-03-05 14:07:09</span>"
+                             "<span class=\"c-created\">2024-03-05 14:07:09</span>"))
+        << dom.constData();
+}
+
+TEST_F(HtmlExportTest, ACatalogOfTheFolderAloneIsItsOneRow)
+{
+    REQUIRE_CHROMIUM();
+    catalogEmptyFolder();
+    const QByteArray dom = openPage(exportPage(), "open=all&find=x");
+    EXPECT_EQ(treeRows(dom), QStringList({"1 empty"}));
+    EXPECT_EQ(elementText(dom, "count"), "Found: 0");
+    EXPECT_TRUE(results(dom).isEmpty());
+}
+
+TEST_F(HtmlExportTest, AColumnSortsEachFolderAsTheListingDoes)
+{
+    REQUIRE_CHROMIUM();
+    catalogSample();
+    const QByteArray page = exportPage();
+    struct Case {
+        const char* sort;
+        QStringList rows; // names, every folder open
+    } cases[] = {
+        // Sizes as numbers: 1260000 > 4096 > 12 (as texts 12 would come first).
+        {"-size", {"cat", "Tool", "sub", "s1", "s2", "  deep \"q\".txt", "bad\\xff", "two\nlines", "a, b.txt"}},
+        {"size", {"cat", "a, b.txt", "sub", "two\nlines", "s1", "bad\\xff", "s2", "  deep \"q\".txt", "Tool"}},
+        // Letter case ignored: "Tool" after "sub".
+        {"-name", {"cat", "Tool", "sub", "two\nlines", "s1", "s2", "  deep \"q\".txt", "bad\\xff", "a, b.txt"}},
+        {"kind", {"cat", "Tool", "sub", "s1", "s2", "  deep \"q\".txt", "bad\\xff", "two\nlines", "a, b.txt"}},
+        // Equal dates: ties by name, ascending even when the sort descends.
+        {"-modified", {"cat", "a, b.txt", "sub", "s1", "bad\\xff", "s2", "  deep \"q\".txt", "two\nlines", "Tool"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sort);
+        QStringList names;
+        const QByteArray dom = openPage(page, QByteArray("open=all&sort=") + c.sort);
+        for (const QString& row : treeRows(dom))
+            names << row.section(QLatin1Char(' '), 1);
+        EXPECT_EQ(names, c.rows);
+        const QByteArray column = QByteArray(c.sort).replace("-", "");
+        EXPECT_TRUE(dom.contains("aria-sort=\"" + QByteArray(c.sort[0] == '-' ? "descending" : "ascending")
+                                 + "\" data-column=\"" + column + "\""));
+    }
+}
+
+TEST_F(HtmlExportTest, FindListsMatchesByNameWithTheirPaths)
+{
+    REQUIRE_CHROMIUM();
+    catalogSample();
+    const QByteArray page = exportPage();
+    struct Case {
+        const char* find; // percent-encoded, as in a link
+        QStringList found;
+    } cases[] = {
+        // A pattern matches whole names, letter case ignored.
+        {"S*", {"sub @ /cat/sub", "s1 @ /cat/sub/s1", "s2 @ /cat/sub/s1/s2"}},
+        {"%5Bab%5D*", {"a, b.txt @ /Katalog/a, b.txt", "bad\\xff @ /cat/sub/s1/bad\\xff"}},
+        {"%5B!a-s%5D*",
+         {"  deep \"q\".txt @ /cat/sub/s1/s2/  deep \"q\".txt", "two\nlines @ /cat/sub/two\nlines", "Tool @ /cat/Tool"}},
+        // ? is one character, a line feed too.
+        {"t?o%3F*", {"two\nlines @ /cat/sub/two\nlines", "Tool @ /cat/Tool"}},
+        {"*.TXT", {"a, b.txt @ /Katalog/a, b.txt", "  deep \"q\".txt @ /cat/sub/s1/s2/  deep \"q\".txt"}},
+        // Without * ? [ a text is found inside names; a backslash is itself.
+        {"LINES", {"two\nlines @ /cat/sub/two\nlines"}},
+        {"%5Cx", {"bad\\xff @ /cat/sub/s1/bad\\xff"}},
+        {"%22q%22", {"  deep \"q\".txt @ /cat/sub/s1/s2/  deep \"q\".txt"}},
+        {"cat", {}}, // the catalogued folder is no match of its own
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.find);
+        const QByteArray dom = openPage(page, QByteArray("find=") + c.find);
+        EXPECT_EQ(results(dom), c.found);
+        EXPECT_EQ(elementText(dom, "count"), QStringLiteral("Found: %1").arg(c.found.size()));
+    }
+}
+
+TEST_F(HtmlExportTest, NamesAreShownAsTextAndRunNothing)
+{
+    REQUIRE_CHROMIUM();
+    // Names cannot hold "/", but paths can: a folder "<" holding
+    // "script>..." makes the path "</script>...".
+    const QByteArray markup = "<img src=x onerror=alert(1)>";
+    const QByteArray marker = "<img src=x onerror=\"document.body.setAttribute('data-ran','1')\">";
+    Main::state().choices.depth = 3;
+    startRecords("/m");
+    Main::state().catalog.fileArray.setText(0, Main::Record::Kind, Locales::Folder_Literal().toUtf8());
+    addRecord({"/m", markup, "Plain Text", "1"});
+    addRecord({"/m", marker, "Plain Text", "1"});
+    addRecord({"/m", "<", "Folder", "4096"});
+    addRecord({"/m/<", "script><svg onload=document.body.setAttribute('data-ran','2')>", "Folder", "4096", "", 1700000000, 1700000000, 1});
+    addRecord({"/m/</script><svg onload=document.body.setAttribute('data-ran','2')>", "<!-- & \xe2\x80\xa8 -->", "Plain Text", "1", "", 1700000000, 1700000000, 2});
+    Main::CompleteCatalog(Main::state().catalog);
+    const QByteArray page = exportPage();
+
+    // In the data block, nothing that HTML reads as markup or as its end.
+    const QByteArray data = dataBlock(readBytes(page));
+    ASSERT_FALSE(data.isEmpty());
+    for (const char* c : {"<", ">", "&", "\xe2\x80\xa8"})
+        EXPECT_FALSE(data.contains(c)) << c;
+
+    const QByteArray dom = openPage(page, "open=all&find=%3C");
+    // Had any name's markup run, the body would carry the attribute.
+    EXPECT_FALSE(QString::fromUtf8(dom).contains(QRegularExpression(QStringLiteral("<body[^>]*data-ran"))));
+    EXPECT_FALSE(dom.contains("<img"));
+    EXPECT_FALSE(dom.contains("<svg"));
+    const QStringList rows = treeRows(dom);
+    EXPECT_TRUE(rows.contains("2 " + QString::fromUtf8(markup))) << rows.join('|').toStdString();
+    EXPECT_TRUE(rows.contains("2 " + QString::fromUtf8(marker)));
+    EXPECT_TRUE(rows.contains("4 " + QString::fromUtf8("<!-- & \xe2\x80\xa8 -->")));
+    EXPECT_TRUE(results(dom).contains(QString::fromUtf8("<!-- & \xe2\x80\xa8 --> @ /m/</script><svg "
+                                                        "onload=document.body.setAttribute('data-ran','2')>/<!-- & \xe2\x80\xa8 -->")));
+    EXPECT_EQ(results(dom).size(), 5);
+}
+
+TEST_F(HtmlExportTest, OnlyTheRowsInSightAreDrawn)
+{
+    REQUIRE_CHROMIUM();
+    startRecords("/big");
+    Main::state().catalog.fileArray.setText(0, Main::Record::Kind, Locales::Folder_Literal().toUtf8());
+    for (int i = 0; i < 5000; ++i)
+        addRecord({"/big", "item " + QByteArray::number(i), "Plain Text", QByteArray::number(i)});
+    Main::CompleteCatalog(Main::state().catalog);
+    const QByteArray dom = openPage(exportPage(), "find=item%204999");
+    const QStringList rows = treeRows(dom);
+    EXPECT_GT(rows.size(), 5);
+    EXPECT_LT(rows.size(), 100);
+    EXPECT_TRUE(dom.contains("<div id=\"tree\" style=\"height: 140028px;\">")); // 5,001 rows of 28 px
+    EXPECT_EQ(results(dom), QStringList({"item 4999 @ /big/item 4999"}));
+}
+
+TEST_F(HtmlExportTest, TotalsShowWhereTheCatalogHasThem)
+{
+    REQUIRE_CHROMIUM();
+    catalogSample();
+    // The sample with an Items column: the number of items below each folder.
+    Catalog& sample = Main::state().catalog;
+    Catalog withItems;
+    withItems.folderName = sample.folderName;
+    withItems.folderPath = sample.folderPath;
+    withItems.folderRows = sample.folderRows;
+    withItems.extraColumns = {Catalog::ExtraColumn::Items};
+    withItems.listed = true;
+    const qint64 items[] = {8, 0, 5, 3, 0, 1, 0, 0, 0};
+    for (int row = 0; row < sample.fileArray.rowCount(); ++row) {
+        withItems.fileArray.appendRow(Main::Report::Columns + 1);
+        for (int column = 0; column < Main::Report::Columns; ++column)
+            withItems.fileArray.set(row, column, sample.fileArray.at(row, column));
+        if (sample.isFolderRow(row))
+            withItems.fileArray.setInt64(row, Main::Report::Columns, items[row]);
+    }
+    withItems.fileArray.setText(0, Main::Report::SizeText, "1.3 MB");
+    const QByteArray target = in("totals.html");
+    {
+        ReplacingFile out(target);
+        out.open();
+        HtmlExport::write(withItems, out);
+        out.commit();
+    }
+    const QByteArray dom = openPage(target);
+    EXPECT_TRUE(dom.contains("data-column=\"items\">Items</button>"));
+    EXPECT_TRUE(dom.contains("<span class=\"nt\">sub</span></span><span class=\"c-kind\">Folder</span>"));
+    EXPECT_TRUE(dom.contains("<span class=\"c-items\">5</span></div>"));
+    EXPECT_TRUE(dom.contains("<span>Total size: 1.3 MB</span>"));
+}
+
+TEST_F(HtmlExportTest, TheInterfaceLanguageIsThePagesLanguage)
+{
+    REQUIRE_CHROMIUM();
+    Locales::setInterfaceLanguage(QStringLiteral("de"));
+    catalogSample();
+    const QByteArray page = exportPage();
+    EXPECT_TRUE(readBytes(page).startsWith("<!DOCTYPE html>\n<html lang=\"de\">"));
+    const QByteArray dom = openPage(page, "find=zzz");
+    EXPECT_TRUE(dom.contains("<span>Ordner: 3</span><span>Dateien: 5</span>"));
+    EXPECT_EQ(elementText(dom, "count"), "Gefunden: 0");
+    EXPECT_EQ(elementText(dom, "qlabel"), "Suchen");
+}
+
+// Without a browser: the page as a file, written as the other exports are.
+TEST_F(HtmlExportTest, IsOneOfTheExportsAndLoadsNothing)
+{
+    const Exports::Kind* kind = Exports::find(QStringLiteral("html"));
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->option, "--html");
+    EXPECT_EQ(kind->streams, ReplacingFile::Streams::Allowed);
+
+    catalogSample();
+    const QByteArray page = readBytes(exportPage());
+    // A policy that forbids loading anything, and no address to load from.
+    EXPECT_TRUE(page.contains("content=\"default-src 'none';"));
+    for (const char* reference : {"src=", "href=", "http:", "https:", "url(", "@import"})
+        EXPECT_FALSE(page.contains(reference)) << reference;
+    EXPECT_TRUE(page.endsWith("</html>\n"));
+    // Each export once per run, as CSV.
+    EXPECT_FALSE(Exports::offered(*kind));
+}
+
+TEST_F(HtmlExportTest, AFailedWriteLeavesTheOldFileAndSaysSo)
+{
+    for (const FailingStage& failing : failingStages) {
+        SCOPED_TRACE(failing.name);
+        const QByteArray target = arrangeFailingReplace("old.html", "old page", failing.stage);
+        EXPECT_EQ(Main::ExportHTML(target), -1);
+        EXPECT_EQ(readBytes(target), "old page");
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].message, "HTML export error");
+        EXPECT_EQ(entries(dir.path()), QStringList({"old.html"}));
+    }
+}
