@@ -40,6 +40,7 @@ body.items .cols{grid-template-columns:minmax(8em,1fr) minmax(6em,12em) 6.5em 5e
 #heads{border-bottom:1px solid var(--line);background:var(--band)}
 #heads button{font:inherit;font-weight:600;background:none;border:0;padding:5px 2px;text-align:left;cursor:pointer;color:inherit;white-space:nowrap;overflow:hidden;text-overflow:ellipsis}
 #heads button:focus-visible{outline:2px solid var(--acc)}
+#heads .c-size,#heads .c-items{text-align:right}
 #view{flex:1;overflow:auto;position:relative;min-height:8em}
 #view:focus-visible{outline:2px solid var(--acc);outline-offset:-2px}
 #tree{position:relative}
@@ -88,6 +89,9 @@ const char* const After = R"PAGE(</script>
 "use strict";
 var D = JSON.parse(document.getElementById("catalog").textContent);
 var T = D.texts, R = D.rows, N = R.length, H = 28, SHOWN = 1000;
+// Browsers cap an element's height (some near 17 million pixels): beyond
+// this the scroll bar stands for the rows in proportion, not pixel for pixel.
+var MAXPX = 8000000;
 var view = document.getElementById("view"), tree = document.getElementById("tree");
 var q = document.getElementById("q"), results = document.getElementById("results"), count = document.getElementById("count");
 
@@ -168,18 +172,31 @@ function layout() {
     place[i] = shown.length; shown.push(i);
     if (isDir[i] && open[i]) for (var c = order[i], j = c.length - 1; j >= 0; j--) todo.push(c[j]);
   }
-  tree.style.height = shown.length * H + "px";
+  tree.style.height = Math.min(shown.length * H, MAXPX) + "px";
   draw();
+}
+function scaled() { return shown.length * H > MAXPX; }
+// The row (with its fraction) at the top of the view for a scroll position,
+// and the scroll position that puts a row at the top.
+function rowAt(top) {
+  if (!scaled()) return top / H;
+  var h = view.clientHeight, room = MAXPX - h;
+  return room > 0 ? top / room * (shown.length - h / H) : 0;
+}
+function scrollFor(row) {
+  if (!scaled()) return row * H;
+  var h = view.clientHeight;
+  return row / (shown.length - h / H) * (MAXPX - h);
 }
 
 // Only the rows within sight are made, and made anew on each scroll.
 var pending = false;
 function draw() {
   pending = false;
-  var top = view.scrollTop, height = view.clientHeight || 600;
-  var first = Math.max(0, Math.floor(top / H) - 8), last = Math.min(shown.length, Math.ceil((top + height) / H) + 8);
+  var top = view.scrollTop, height = view.clientHeight || 600, at = rowAt(top);
+  var first = Math.max(0, Math.floor(at) - 8), last = Math.min(shown.length, Math.ceil(at + height / H) + 8);
   var frame = document.createDocumentFragment();
-  for (var n = first; n < last; n++) frame.appendChild(rowElement(n));
+  for (var n = first; n < last; n++) frame.appendChild(rowElement(n, top + (n - at) * H));
   tree.textContent = "";
   tree.appendChild(frame);
   view.setAttribute("aria-activedescendant", "r" + current);
@@ -190,14 +207,14 @@ function cell(cls, value) {
   s.textContent = value;
   return s;
 }
-function rowElement(n) {
+function rowElement(n, y) {
   var i = shown[n], r = R[i], e = document.createElement("div");
   e.className = "row cols" + (isDir[i] ? " dir" : "") + (i === current ? " cur" : "") + (i === hit ? " hit" : "");
   e.id = "r" + i;
   e.setAttribute("role", "treeitem");
   e.setAttribute("aria-level", depth[i] + 1);
   if (isDir[i]) e.setAttribute("aria-expanded", open[i] ? "true" : "false");
-  e.style.top = n * H + "px";
+  e.style.top = Math.round(y) + "px";
   var name = document.createElement("span");
   name.className = "c-name";
   name.style.paddingLeft = depth[i] * 16 + "px";
@@ -213,12 +230,9 @@ window.addEventListener("resize", draw);
 function toggle(i) { if (isDir[i] && i > 0) { open[i] = open[i] ? 0 : 1; layout(); } }
 function select(i) {
   current = i;
-  var n = place[i];
-  if (n >= 0) {
-    var top = n * H;
-    if (top < view.scrollTop) view.scrollTop = top;
-    else if (top + H > view.scrollTop + view.clientHeight) view.scrollTop = top + H - view.clientHeight;
-  }
+  var n = place[i], at = rowAt(view.scrollTop), rows = view.clientHeight / H;
+  if (n >= 0 && n < at) view.scrollTop = scrollFor(n);
+  else if (n >= 0 && n + 1 > at + rows) view.scrollTop = scrollFor(n + 1 - rows);
   draw();
 }
 tree.addEventListener("click", function (ev) {
@@ -337,7 +351,7 @@ function reveal(i) {
   for (var p = parent[i]; p >= 0; p = parent[p]) open[p] = 1;
   hit = i; current = i;
   layout();
-  view.scrollTop = Math.max(0, place[i] * H - view.clientHeight / 2);
+  view.scrollTop = scrollFor(Math.max(0, place[i] - view.clientHeight / H / 2));
   draw();
   view.focus();
 }
