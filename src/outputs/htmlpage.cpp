@@ -19,11 +19,11 @@ const char* const Before = R"PAGE(<!DOCTYPE html>
 :root{--h:28px;--fg:#1d2329;--mute:#5d6873;--line:#e3e7eb;--band:#f5f7f9;--acc:#1f6feb;--hit:#fff3bf}
 *{box-sizing:border-box}
 html,body{margin:0;height:100%}
-body{font:14px/1.4 system-ui,-apple-system,"Segoe UI",Roboto,"DejaVu Sans",sans-serif;color:var(--fg);display:flex;flex-direction:column}
+body{font:14px/1.4 -apple-system,"Segoe UI",Roboto,"Noto Sans","DejaVu Sans",system-ui,sans-serif;color:var(--fg);display:flex;flex-direction:column}
 header{padding:10px 14px 6px;border-bottom:1px solid var(--line)}
 h1{font-size:1.25em;margin:0 0 2px;overflow-wrap:anywhere}
 #where,#facts{margin:0;color:var(--mute);font-size:.9em;overflow-wrap:anywhere}
-#facts span+span::before{content:" \00b7 "}
+#facts span+span::before{content:" · "}
 #find{display:flex;flex-wrap:wrap;gap:6px;align-items:center;margin:8px 0 0}
 #find label{font-weight:600}
 #q{flex:1 1 16em;min-width:0;max-width:32em;font:inherit;padding:5px 8px;border:1px solid #b8c1ca;border-radius:4px}
@@ -35,8 +35,9 @@ h1{font-size:1.25em;margin:0 0 2px;overflow-wrap:anywhere}
 .m-name{white-space:pre;overflow:hidden;text-overflow:ellipsis;display:block}
 .m-path{color:var(--mute);font-size:.85em;white-space:pre;overflow:hidden;text-overflow:ellipsis;display:block}
 main{flex:1;display:flex;flex-direction:column;min-height:0}
-.cols{display:grid;grid-template-columns:minmax(8em,1fr) minmax(6em,12em) 6.5em 5em 10.5em 10.5em;column-gap:10px;padding:0 14px 0 6px;align-items:center}
+.cols{display:grid;grid-template-columns:minmax(8em,1fr) minmax(6em,12em) 6.5em 5em 10.5em 10.5em;column-gap:10px;padding:0 14px 0 6px;align-items:center;font-variant-numeric:tabular-nums}
 body.items .cols{grid-template-columns:minmax(8em,1fr) minmax(6em,12em) 6.5em 5em 10.5em 10.5em 5em}
+.c-modified,.c-created{font-size:.93em}
 #heads{border-bottom:1px solid var(--line);background:var(--band)}
 #heads button{font:inherit;font-weight:600;background:none;border:0;padding:5px 2px;text-align:left;cursor:pointer;color:inherit;white-space:nowrap;overflow:hidden;text-overflow:ellipsis}
 #heads button:focus-visible{outline:2px solid var(--acc)}
