@@ -54,8 +54,9 @@ body.items .cols{grid-template-columns:minmax(8em,1fr) minmax(6em,12em) 6.5em 5e
 .dir .nt{font-weight:600}
 .c-size,.c-items{text-align:right}
 @media (max-width:760px){
- .cols,body.items .cols{grid-template-columns:minmax(6em,1fr) 5.5em 9.5em;padding-right:8px}
- body.items .cols{grid-template-columns:minmax(6em,1fr) 5.5em 9.5em 3.5em}
+ .cols,body.items .cols{grid-template-columns:minmax(5em,1fr) 5.6em 8.4em;column-gap:6px;padding:0 6px 0 2px}
+ body.items .cols{grid-template-columns:minmax(5em,1fr) 5.6em 8.4em 3em}
+ .row .c-modified{font-size:.8em}
  .c-kind,.c-version,.c-created{display:none}
  header{padding:8px}
  #q{font-size:16px}
