@@ -263,9 +263,11 @@ namespace HtmlExport {
 void write(const Catalog& catalog, ReplacingFile& out)
 {
     CatalogFile::requireListing(catalog);
+    // HTML and the page's number formats name languages as BCP 47 tags:
+    // "zh-CN", where Locales says "zh_CN". The codes are letters otherwise.
+    const QByteArray language = Locales::interfaceLanguage().toLatin1().replace('_', '-');
     QByteArray before(HtmlPage::Before);
-    // The language code is letters and a dash (Locales::supportedLanguages).
-    before.replace("@LANG@", Locales::interfaceLanguage().toLatin1());
+    before.replace("@LANG@", language);
     out.write(before);
 
     std::string data;
@@ -320,7 +322,7 @@ void write(const Catalog& catalog, ReplacingFile& out)
     data += ",\"date\":";
     appendString(data, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     data += ",\"language\":";
-    appendString(data, Locales::interfaceLanguage());
+    appendString(data, QByteArrayView(language));
     data += ",\"texts\":";
     appendTexts(data);
     data += "}";

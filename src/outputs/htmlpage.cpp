@@ -110,7 +110,8 @@ for (var i = 1; i < N; i++) {
 }
 var open = new Uint8Array(N); open[0] = 1;
 
-function say(t, n) { return t.replace("%1", typeof n === "number" ? n.toLocaleString(D.language) : n); }
+function say(t, n) { return t.replace("%1", typeof n === "number" ? number(n) : n); }
+function number(n) { try { return n.toLocaleString(D.language); } catch (e) { return "" + n; } }
 function pad(n) { return n < 10 ? "0" + n : "" + n; }
 function dateText(v) {
   if (typeof v !== "number") return v;

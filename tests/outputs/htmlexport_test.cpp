@@ -317,14 +317,28 @@ TEST_F(HtmlExportTest, TotalsShowWhereTheCatalogHasThem)
 TEST_F(HtmlExportTest, TheInterfaceLanguageIsThePagesLanguage)
 {
     REQUIRE_CHROMIUM();
-    Locales::setInterfaceLanguage(QStringLiteral("de"));
-    catalogSample();
-    const QByteArray page = exportPage();
-    EXPECT_TRUE(readBytes(page).startsWith("<!DOCTYPE html>\n<html lang=\"de\">"));
-    const QByteArray dom = openPage(page, "find=zzz");
-    EXPECT_TRUE(dom.contains("<span>Ordner: 3</span><span>Dateien: 5</span>"));
-    EXPECT_EQ(elementText(dom, "count"), "Gefunden: 0");
-    EXPECT_EQ(elementText(dom, "qlabel"), "Suchen");
+    struct Case {
+        const char* code;
+        const char* tag; // as HTML names it
+        const char* facts;
+        const char* found;
+        const char* find;
+    } cases[] = {
+        {"de", "de", "<span>Ordner: 3</span><span>Dateien: 5</span>", "Gefunden: 0", "Suchen"},
+        {"zh_CN", "zh-CN", "<span>文件夹：3</span><span>文件：5</span>", "找到：0", "查找"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Main::resetState();
+        Locales::setInterfaceLanguage(QString::fromLatin1(c.code));
+        catalogSample();
+        const QByteArray page = exportPage();
+        EXPECT_TRUE(readBytes(page).startsWith("<!DOCTYPE html>\n<html lang=\"" + QByteArray(c.tag) + "\">"));
+        const QByteArray dom = openPage(page, "find=zzz");
+        EXPECT_TRUE(dom.contains(c.facts));
+        EXPECT_EQ(elementText(dom, "count"), QString::fromUtf8(c.found));
+        EXPECT_EQ(elementText(dom, "qlabel"), QString::fromUtf8(c.find));
+    }
 }
 
 // Without a browser: the page as a file, written as the other exports are.
