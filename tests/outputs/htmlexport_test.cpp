@@ -28,7 +28,7 @@ QString chromium()
 
 // The document after the page's script ran, with `hash` (percent-encoded
 // already) after the file's address.
-QByteArray openPage(const QByteArray& page, const QByteArray& hash = QByteArray())
+QByteArray openPage(const QByteArray& page, const QByteArray& hash = QByteArray(), const QStringList& more = {})
 {
     QTemporaryDir profile;
     const QString address = QUrl::fromLocalFile(QFile::decodeName(page)).toString(QUrl::FullyEncoded)
@@ -37,13 +37,38 @@ QByteArray openPage(const QByteArray& page, const QByteArray& hash = QByteArray(
     browser.setProgram(chromium());
     browser.setArguments({"--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
                           "--no-first-run", "--disable-component-update", "--disable-sync",
-                          "--user-data-dir=" + profile.path(), "--virtual-time-budget=8000", "--dump-dom", address});
+                          "--user-data-dir=" + profile.path(), "--virtual-time-budget=8000", "--dump-dom"});
+    browser.setArguments(browser.arguments() + more + QStringList{address});
     browser.setProcessChannelMode(QProcess::SeparateChannels);
     browser.start();
     EXPECT_TRUE(browser.waitForFinished(120000)) << "chromium did not finish";
     const QByteArray dom = browser.readAllStandardOutput();
     EXPECT_FALSE(dom.isEmpty()) << browser.readAllStandardError().constData();
     return dom;
+}
+
+// The same after `script` has run against the page, as a user would act on
+// it: the page is loaded in a frame of a page of the test's own, the script
+// runs with the frame's window `w` and document `d` once it has loaded, and
+// what the page then shows (its header and main part) is copied out into
+// the outer document, which is what is dumped.
+QByteArray actOnPage(const QByteArray& page, const QByteArray& hash, const QByteArray& script)
+{
+    const QByteArray outer = page + ".act.html";
+    const QByteArray name = page.mid(page.lastIndexOf('/') + 1);
+    QFile file(QFile::decodeName(outer));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("<!DOCTYPE html><html><body><iframe id=\"f\" width=\"1000\" height=\"800\" src=\"" + name + '#' + hash
+               + "\"></iframe><script>\n"
+                 "var f = document.getElementById('f');\n"
+                 "function key(d, k) { d.getElementById('view').dispatchEvent(new KeyboardEvent('keydown', {key: k, bubbles: true})); }\n"
+                 "f.onload = function () { var w = f.contentWindow, d = f.contentDocument;\n"
+               + script
+               + "\nsetTimeout(function () { document.body.appendChild(document.importNode(d.querySelector('header'), true));"
+                 " document.body.appendChild(document.importNode(d.querySelector('main'), true)); }, 100); };\n"
+                 "</script></body></html>\n");
+    file.close();
+    return openPage(outer, QByteArray(), {"--allow-file-access-from-files"});
 }
 
 QString unescape(QString text)
@@ -78,6 +103,17 @@ QStringList treeRows(const QByteArray& dom)
         rows << m.captured(1) + QLatin1Char(' ') + unescape(m.captured(2));
     }
     return rows;
+}
+
+// The names of the drawn rows whose classes include `cls` ("cur", "hit").
+QStringList rowsMarked(const QByteArray& dom, const QString& cls)
+{
+    const QRegularExpression row(QStringLiteral("<div class=\"row[^\"]*\\b%1\\b[^\"]*\" id=\"r\\d+\".*?<span class=\"nt\">(.*?)</span>").arg(cls),
+                                 QRegularExpression::DotMatchesEverythingOption);
+    QStringList names;
+    for (auto match = row.globalMatch(QString::fromUtf8(dom)); match.hasNext();)
+        names << unescape(match.next().captured(1));
+    return names;
 }
 
 // The matches listed in the element with id "results", each "NAME @ PATH".
@@ -222,6 +258,58 @@ TEST_F(HtmlExportTest, FindListsMatchesByNameWithTheirPaths)
         const QByteArray dom = openPage(page, QByteArray("find=") + c.find);
         EXPECT_EQ(results(dom), c.found);
         EXPECT_EQ(elementText(dom, "count"), QStringLiteral("Found: %1").arg(c.found.size()));
+    }
+}
+
+TEST_F(HtmlExportTest, ChoosingAMatchOpensTheTreeAtIt)
+{
+    REQUIRE_CHROMIUM();
+    catalogSample();
+    const QByteArray dom = actOnPage(exportPage(), "find=deep", "d.querySelector('#results button').click();");
+    EXPECT_EQ(treeRows(dom), SampleOpen);
+    EXPECT_EQ(rowsMarked(dom, "hit"), QStringList({"  deep \"q\".txt"}));
+    EXPECT_EQ(rowsMarked(dom, "cur"), QStringList({"  deep \"q\".txt"}));
+}
+
+TEST_F(HtmlExportTest, ClickingAHeadingSortsASecondClickReverses)
+{
+    REQUIRE_CHROMIUM();
+    catalogSample();
+    const QByteArray page = exportPage();
+    const QByteArray click = "d.querySelector('[data-column=size]').click();";
+    EXPECT_EQ(treeRows(actOnPage(page, "open=all", click)), treeRows(openPage(page, "open=all&sort=size")));
+    const QByteArray twice = actOnPage(page, "open=all", click + click);
+    EXPECT_EQ(treeRows(twice), treeRows(openPage(page, "open=all&sort=-size")));
+    EXPECT_TRUE(twice.contains("aria-sort=\"descending\" data-column=\"size\">Size \u25bc</button>"));
+}
+
+TEST_F(HtmlExportTest, TheKeyboardMovesOpensAndCloses)
+{
+    REQUIRE_CHROMIUM();
+    catalogSample();
+    const QByteArray page = exportPage();
+    struct Case {
+        const char* keys;
+        QStringList rows;
+        const char* current;
+    } cases[] = {
+        {"ArrowDown ArrowDown", {"1 cat", "2 a, b.txt", "2 sub", "2 Tool"}, "sub"},
+        // Right opens a folder, then goes to its first item; Enter opens too.
+        {"ArrowDown ArrowDown ArrowRight ArrowRight Enter",
+         {"1 cat", "2 a, b.txt", "2 sub", "3 s1", "4 bad\\xff", "4 s2", "3 two\nlines", "2 Tool"}, "s1"},
+        // Left closes an open folder, then goes up to the folder that holds it.
+        {"ArrowDown ArrowDown ArrowRight ArrowRight Enter ArrowLeft ArrowLeft",
+         {"1 cat", "2 a, b.txt", "2 sub", "3 s1", "3 two\nlines", "2 Tool"}, "sub"},
+        {"End ArrowUp Home PageDown", {"1 cat", "2 a, b.txt", "2 sub", "2 Tool"}, "Tool"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        QByteArray script;
+        for (const QByteArray& k : QByteArray(c.keys).split(' '))
+            script += "key(d, '" + k + "');";
+        const QByteArray dom = actOnPage(page, "x=0", script);
+        EXPECT_EQ(treeRows(dom), c.rows);
+        EXPECT_EQ(rowsMarked(dom, "cur"), QStringList({c.current}));
     }
 }
 
