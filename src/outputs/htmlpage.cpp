@@ -46,7 +46,7 @@ body.items .cols{grid-template-columns:minmax(8em,1fr) minmax(6em,12em) 6.5em 5e
 #view:focus-visible{outline:2px solid var(--acc);outline-offset:-2px}
 #tree{position:relative}
 .row{position:absolute;left:0;right:0;height:var(--h);line-height:var(--h);cursor:default}
-.row:nth-child(even){background:#fbfcfd}
+.row.odd{background:#fbfcfd}
 .row>span{white-space:pre;overflow:hidden;text-overflow:ellipsis}
 .row.cur{background:#dbe9ff}
 .row.hit .nt{background:var(--hit)}
@@ -64,7 +64,7 @@ body.items .cols{grid-template-columns:minmax(8em,1fr) minmax(6em,12em) 6.5em 5e
 @media (prefers-color-scheme:dark){
  :root{--fg:#e6e9ec;--mute:#9aa5b1;--line:#2f363d;--band:#22272e;--hit:#5c4a00}
  body{background:#1a1e23}
- .row:nth-child(even){background:#1e2328}
+ .row.odd{background:#1e2328}
  .row.cur{background:#1f3b66}
  #q{background:#22272e;color:var(--fg);border-color:#444c56}
 }
@@ -212,7 +212,9 @@ function cell(cls, value) {
 }
 function rowElement(n, y) {
   var i = shown[n], r = R[i], e = document.createElement("div");
-  e.className = "row cols" + (isDir[i] ? " dir" : "") + (i === current ? " cur" : "") + (i === hit ? " hit" : "");
+  // Stripes by place in the list, not in the document, which holds only
+  // the rows in sight and so starts anywhere.
+  e.className = "row cols" + (n % 2 ? " odd" : "") + (isDir[i] ? " dir" : "") + (i === current ? " cur" : "") + (i === hit ? " hit" : "");
   e.id = "r" + i;
   e.setAttribute("role", "treeitem");
   e.setAttribute("aria-level", depth[i] + 1);
