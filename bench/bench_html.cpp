@@ -5,7 +5,10 @@
 // seconds of each, the bytes per item of each file, and, when chromium is
 // installed, how long a headless browser takes to open the page and answer
 // a search given in its address (#find=), from start to the dumped document.
-//   bench_html [--keep DIR] [ITEMS...]          default: 110000
+// With --tree, also whole headless runs of the program over a real tree of
+// 100,000 files (110,000 items, kept in /tmp/zendrik-bench) with --csv and
+// with --html: their seconds and the files' bytes per item.
+//   bench_html [--keep DIR] [--tree] [ITEMS...]          default: 110000
 
 #include "catalog/mainstate.h"
 #include "outputs/csvexport.h"
@@ -128,6 +131,31 @@ double browserSeconds(const QString& chromium, const QByteArray& page, const QBy
     return seconds;
 }
 
+// Whole runs over a real tree, alternating, medians of three.
+void runTree(const QByteArray& folder)
+{
+    const QByteArray zendrik =
+        QFileInfo(QCoreApplication::applicationDirPath() + "/../zendrik").absoluteFilePath().toLocal8Bit();
+    const int files = 100000, items = files + files / 10;
+    const QByteArray root = BenchTree::ensure("/tmp/zendrik-bench", files);
+    std::printf("\nwhole runs over %s (%d items), --depth 8:\n%8s %9s %11s\n", root.constData(), items, "output",
+                "seconds", "bytes/item");
+    const char* const kinds[] = {"csv", "html"};
+    std::vector<double> times[2];
+    for (int run = 0; run < 4; ++run) {
+        for (int k = 0; k < 2; ++k) {
+            const double seconds = BenchTree::runQuiet({zendrik, "--catalog", root, "--depth", "8",
+                                                        QByteArray("--") + kinds[k], folder + "/run." + kinds[k]})
+                                       .seconds;
+            if (run > 0) // the first warms the cache
+                times[k].push_back(seconds);
+        }
+    }
+    for (int k = 0; k < 2; ++k)
+        std::printf("%8s %9.3f %11.1f\n", kinds[k], BenchTree::median(times[k]),
+                    double(QFileInfo(QFile::decodeName(folder + "/run." + kinds[k])).size()) / items);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -135,9 +163,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     std::vector<int> sizes;
     QByteArray keep;
+    bool tree = false;
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--keep") == 0 && i + 1 < argc)
             keep = argv[++i];
+        else if (qstrcmp(argv[i], "--tree") == 0)
+            tree = true;
         else
             sizes.push_back(QByteArray(argv[i]).toInt());
     }
@@ -174,5 +205,7 @@ int main(int argc, char** argv)
                     chromium.isEmpty() ? " (no chromium)" : found ? "" : " (search not answered)");
         std::fflush(stdout);
     }
+    if (tree)
+        runTree(folder);
     return 0;
 }
