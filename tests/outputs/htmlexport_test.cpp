@@ -4,9 +4,13 @@
 
 #include "outputs/htmlexport.h"
 
+#include "catalog/catalogfile.h"
 #include "outputs/exports.h"
 #include "exportfixture.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -165,7 +169,76 @@ const QStringList SampleOpen = {"1 cat",          "2 a, b.txt", "2 sub",       "
                                 "4 bad\\xff",     "4 s2",       "5   deep \"q\".txt", "3 two\nlines",
                                 "2 Tool"};
 
+// Names that are markup, or that end the data block. Names cannot hold
+// "/", but paths can: a folder "<" holding "script>..." makes the path
+// "</script>...". Had MarkerName's markup run, it would mark the body.
+const char* const MarkupName = "<img src=x onerror=alert(1)>";
+const char* const MarkerName = "<img src=x onerror=\"document.body.setAttribute('data-ran','1')\">";
+void catalogOfMarkupNames()
+{
+    Main::state().choices.depth = 3;
+    startRecords("/m");
+    Main::state().catalog.fileArray.setText(0, Main::Record::Kind, Locales::Folder_Literal().toUtf8());
+    addRecord({"/m", MarkupName, "Plain Text", "1"});
+    addRecord({"/m", MarkerName, "Plain Text", "1"});
+    addRecord({"/m", "<", "Folder", "4096"});
+    addRecord({"/m/<", "script><svg onload=document.body.setAttribute('data-ran','2')>", "Folder", "4096", "", 1700000000, 1700000000, 1});
+    addRecord({"/m/</script><svg onload=document.body.setAttribute('data-ran','2')>", "<!-- & \xe2\x80\xa8 -->", "Plain Text", "1", "", 1700000000, 1700000000, 2});
+    Main::CompleteCatalog(Main::state().catalog);
+}
+
 } // namespace
+
+// Without a browser: the data block read back as JSON gives every cell of
+// every listing row, and holds nothing that HTML would read.
+TEST_F(HtmlExportTest, TheDataGivesBackEveryRowAndHoldsNoMarkup)
+{
+    const struct {
+        void (*make)();
+        int kinds; // "" and the catalog's own
+    } cases[] = {{catalogSample, 4}, {catalogOfMarkupNames, 3}};
+    for (const auto& c : cases) {
+        Main::resetState();
+        c.make();
+        const QByteArray data = dataBlock(readBytes(exportPage())).trimmed();
+        ASSERT_FALSE(data.isEmpty());
+        for (const char* c : {"<", ">", "&", "\xe2\x80\xa8", "\n"})
+            EXPECT_FALSE(data.contains(c)) << c;
+
+        QJsonParseError error;
+        const QJsonObject page = QJsonDocument::fromJson(data, &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+        const auto table = [&](const char* name, const QJsonValue& index) {
+            return page[QLatin1String(name)].toArray()[index.toInt()].toString();
+        };
+        const auto date = [&](const QJsonValue& value) {
+            if (value.isString())
+                return value.toString();
+            const qint64 n = value.toInteger();
+            return table("days", int(n / 86400))
+                + QTime(0, 0).addSecs(int(n % 86400)).toString(QStringLiteral(" HH:mm:ss"));
+        };
+        const Catalog& catalog = Main::state().catalog;
+        const QJsonArray rows = page["rows"].toArray();
+        ASSERT_EQ(rows.size(), catalog.fileArray.rowCount());
+        for (int i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            const QJsonArray r = rows[i].toArray();
+            const auto cell = [&](int column) { return catalog.fileArray.string(i, column); };
+            EXPECT_EQ(r[0].toInt(), CatalogFile::level(catalog, i) * 2 + (catalog.isFolderRow(i) ? 1 : 0));
+            EXPECT_EQ(r[1].toString(), QString::fromUtf8(CatalogFile::unindentedName(catalog, i)));
+            EXPECT_EQ(table("kinds", r[2]), cell(Main::Report::Kind));
+            EXPECT_EQ(r[3].isDouble() ? QString::number(r[3].toInteger()) : r[3].toString(), cell(Main::Report::Length));
+            EXPECT_EQ(table("sizes", r[4]), cell(Main::Report::SizeText));
+            EXPECT_EQ(table("versions", r[5]), cell(Main::Report::Version));
+            EXPECT_EQ(date(r[6]), cell(Main::Report::DateCreated));
+            EXPECT_EQ(date(r[7]), cell(Main::Report::DateModified));
+            EXPECT_EQ(table("paths", r[8]), cell(Main::Report::LocalPath));
+        }
+        // Each repeated text once.
+        EXPECT_EQ(page["kinds"].toArray().size(), c.kinds);
+    }
+}
 
 TEST_F(HtmlExportTest, TheTreeOpensAtTheTopAndShowsTheListingWithItsLevels)
 {
@@ -316,27 +389,9 @@ TEST_F(HtmlExportTest, TheKeyboardMovesOpensAndCloses)
 TEST_F(HtmlExportTest, NamesAreShownAsTextAndRunNothing)
 {
     REQUIRE_CHROMIUM();
-    // Names cannot hold "/", but paths can: a folder "<" holding
-    // "script>..." makes the path "</script>...".
-    const QByteArray markup = "<img src=x onerror=alert(1)>";
-    const QByteArray marker = "<img src=x onerror=\"document.body.setAttribute('data-ran','1')\">";
-    Main::state().choices.depth = 3;
-    startRecords("/m");
-    Main::state().catalog.fileArray.setText(0, Main::Record::Kind, Locales::Folder_Literal().toUtf8());
-    addRecord({"/m", markup, "Plain Text", "1"});
-    addRecord({"/m", marker, "Plain Text", "1"});
-    addRecord({"/m", "<", "Folder", "4096"});
-    addRecord({"/m/<", "script><svg onload=document.body.setAttribute('data-ran','2')>", "Folder", "4096", "", 1700000000, 1700000000, 1});
-    addRecord({"/m/</script><svg onload=document.body.setAttribute('data-ran','2')>", "<!-- & \xe2\x80\xa8 -->", "Plain Text", "1", "", 1700000000, 1700000000, 2});
-    Main::CompleteCatalog(Main::state().catalog);
+    catalogOfMarkupNames();
     const QByteArray page = exportPage();
-
-    // In the data block, nothing that HTML reads as markup or as its end.
-    const QByteArray data = dataBlock(readBytes(page));
-    ASSERT_FALSE(data.isEmpty());
-    for (const char* c : {"<", ">", "&", "\xe2\x80\xa8"})
-        EXPECT_FALSE(data.contains(c)) << c;
-
+    const QByteArray markup = MarkupName, marker = MarkerName;
     const QByteArray dom = openPage(page, "open=all&find=%3C");
     // Had any name's markup run, the body would carry the attribute.
     EXPECT_FALSE(QString::fromUtf8(dom).contains(QRegularExpression(QStringLiteral("<body[^>]*data-ran"))));
