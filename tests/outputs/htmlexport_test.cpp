@@ -240,6 +240,27 @@ TEST_F(HtmlExportTest, TheDataGivesBackEveryRowAndHoldsNoMarkup)
     }
 }
 
+// A catalog whose rows are gone (as after a failed print) still makes a
+// page the script can draw: the folder alone.
+TEST_F(HtmlExportTest, ACatalogWithoutRowsIsItsFolderAlone)
+{
+    Catalog empty;
+    empty.folderName = QStringLiteral("Gone");
+    const QByteArray target = in("empty.html");
+    {
+        ReplacingFile out(target);
+        out.open();
+        HtmlExport::write(empty, out);
+        out.commit();
+    }
+    const QJsonObject page = QJsonDocument::fromJson(dataBlock(readBytes(target))).object();
+    const QJsonArray rows = page["rows"].toArray();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].toArray()[0].toInt(), 1); // a folder
+    EXPECT_EQ(rows[0].toArray()[1].toString(), "Gone");
+    EXPECT_EQ(page["kinds"].toArray()[rows[0].toArray()[2].toInt()].toString(), "");
+}
+
 TEST_F(HtmlExportTest, TheTreeOpensAtTheTopAndShowsTheListingWithItsLevels)
 {
     REQUIRE_CHROMIUM();
