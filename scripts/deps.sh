@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-private-dev zlib1g-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-webengine-dev
   qt6-qpa-plugins libgl-dev libqt6svg6
   libsqlite3-dev sqlite3 libgtest-dev
-  shared-mime-info fonts-urw-base35 fonts-dejavu-core fonts-wqy-microhei poppler-utils
+  shared-mime-info fonts-urw-base35 fonts-dejavu-core fonts-wqy-microhei poppler-utils chromium
   xvfb xauth xdotool
 )
 

@@ -334,6 +334,66 @@
         <translation>Eksportér som CSV-fil</translation>
     </message>
     <message>
+        <source>Toolbar_Export_HTML</source>
+        <extracomment>Export as HTML page</extracomment>
+        <translation>Eksportér som HTML-side</translation>
+    </message>
+    <message>
+        <source>HTML_file_IO_error</source>
+        <extracomment>HTML file input/output error</extracomment>
+        <translation>Input/output-fejl i HTML-fil</translation>
+    </message>
+    <message>
+        <source>HTML_export_error</source>
+        <extracomment>HTML export error</extracomment>
+        <translation>Fejl ved HTML-eksport</translation>
+    </message>
+    <message>
+        <source>HTML_export_exception</source>
+        <extracomment>HTML export exception</extracomment>
+        <translation>Undtagelse ved HTML-eksport</translation>
+    </message>
+    <message>
+        <source>Html_Find</source>
+        <extracomment>Find</extracomment>
+        <translation>Søg</translation>
+    </message>
+    <message>
+        <source>Html_Find_hint</source>
+        <extracomment>Name, or a pattern with * ? [ ]</extracomment>
+        <translation>Navn eller et mønster med * ? [ ]</translation>
+    </message>
+    <message>
+        <source>Html_Found</source>
+        <extracomment>Found: %1</extracomment>
+        <translation>Fundet: %1</translation>
+    </message>
+    <message>
+        <source>Html_First_shown</source>
+        <extracomment>(the first %1 are listed)</extracomment>
+        <translation>(de første %1 vises)</translation>
+    </message>
+    <message>
+        <source>Html_Catalogued</source>
+        <extracomment>Catalogued %1</extracomment>
+        <translation>Katalogiseret %1</translation>
+    </message>
+    <message>
+        <source>Html_Folders</source>
+        <extracomment>Folders: %1</extracomment>
+        <translation>Mapper: %1</translation>
+    </message>
+    <message>
+        <source>Html_Files</source>
+        <extracomment>Files: %1</extracomment>
+        <translation>Filer: %1</translation>
+    </message>
+    <message>
+        <source>Html_Total</source>
+        <extracomment>Total size: %1</extracomment>
+        <translation>Samlet størrelse: %1</translation>
+    </message>
+    <message>
         <source>Toolbar_Export_SQLite</source>
         <extracomment>Export as SQLite database</extracomment>
         <translation>Eksportér som SQLite-database</translation>

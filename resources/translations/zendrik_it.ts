@@ -334,6 +334,66 @@
         <translation>Esporta come file CSV</translation>
     </message>
     <message>
+        <source>Toolbar_Export_HTML</source>
+        <extracomment>Export as HTML page</extracomment>
+        <translation>Esporta come pagina HTML</translation>
+    </message>
+    <message>
+        <source>HTML_file_IO_error</source>
+        <extracomment>HTML file input/output error</extracomment>
+        <translation>Errore di input/output del file HTML</translation>
+    </message>
+    <message>
+        <source>HTML_export_error</source>
+        <extracomment>HTML export error</extracomment>
+        <translation>Errore durante l’esportazione HTML</translation>
+    </message>
+    <message>
+        <source>HTML_export_exception</source>
+        <extracomment>HTML export exception</extracomment>
+        <translation>Eccezione durante l’esportazione HTML</translation>
+    </message>
+    <message>
+        <source>Html_Find</source>
+        <extracomment>Find</extracomment>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Html_Find_hint</source>
+        <extracomment>Name, or a pattern with * ? [ ]</extracomment>
+        <translation>Nome, o un modello con * ? [ ]</translation>
+    </message>
+    <message>
+        <source>Html_Found</source>
+        <extracomment>Found: %1</extracomment>
+        <translation>Trovati: %1</translation>
+    </message>
+    <message>
+        <source>Html_First_shown</source>
+        <extracomment>(the first %1 are listed)</extracomment>
+        <translation>(sono elencati i primi %1)</translation>
+    </message>
+    <message>
+        <source>Html_Catalogued</source>
+        <extracomment>Catalogued %1</extracomment>
+        <translation>Catalogato il %1</translation>
+    </message>
+    <message>
+        <source>Html_Folders</source>
+        <extracomment>Folders: %1</extracomment>
+        <translation>Cartelle: %1</translation>
+    </message>
+    <message>
+        <source>Html_Files</source>
+        <extracomment>Files: %1</extracomment>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Html_Total</source>
+        <extracomment>Total size: %1</extracomment>
+        <translation>Dimensione totale: %1</translation>
+    </message>
+    <message>
         <source>Toolbar_Export_SQLite</source>
         <extracomment>Export as SQLite database</extracomment>
         <translation>Esporta come database SQLite</translation>

@@ -334,6 +334,66 @@
         <translation>Exporteer als CSV-bestand</translation>
     </message>
     <message>
+        <source>Toolbar_Export_HTML</source>
+        <extracomment>Export as HTML page</extracomment>
+        <translation>Exporteer als HTML-pagina</translation>
+    </message>
+    <message>
+        <source>HTML_file_IO_error</source>
+        <extracomment>HTML file input/output error</extracomment>
+        <translation>Invoer-/uitvoerfout van HTML-bestand</translation>
+    </message>
+    <message>
+        <source>HTML_export_error</source>
+        <extracomment>HTML export error</extracomment>
+        <translation>Fout bij HTML-export</translation>
+    </message>
+    <message>
+        <source>HTML_export_exception</source>
+        <extracomment>HTML export exception</extracomment>
+        <translation>Uitzondering bij HTML-export</translation>
+    </message>
+    <message>
+        <source>Html_Find</source>
+        <extracomment>Find</extracomment>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Html_Find_hint</source>
+        <extracomment>Name, or a pattern with * ? [ ]</extracomment>
+        <translation>Naam, of een patroon met * ? [ ]</translation>
+    </message>
+    <message>
+        <source>Html_Found</source>
+        <extracomment>Found: %1</extracomment>
+        <translation>Gevonden: %1</translation>
+    </message>
+    <message>
+        <source>Html_First_shown</source>
+        <extracomment>(the first %1 are listed)</extracomment>
+        <translation>(de eerste %1 worden getoond)</translation>
+    </message>
+    <message>
+        <source>Html_Catalogued</source>
+        <extracomment>Catalogued %1</extracomment>
+        <translation>Gecatalogiseerd op %1</translation>
+    </message>
+    <message>
+        <source>Html_Folders</source>
+        <extracomment>Folders: %1</extracomment>
+        <translation>Mappen: %1</translation>
+    </message>
+    <message>
+        <source>Html_Files</source>
+        <extracomment>Files: %1</extracomment>
+        <translation>Bestanden: %1</translation>
+    </message>
+    <message>
+        <source>Html_Total</source>
+        <extracomment>Total size: %1</extracomment>
+        <translation>Totale grootte: %1</translation>
+    </message>
+    <message>
         <source>Toolbar_Export_SQLite</source>
         <extracomment>Export as SQLite database</extracomment>
         <translation>Exporteer als SQLite-database</translation>

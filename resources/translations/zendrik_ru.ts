@@ -334,6 +334,66 @@
         <translation>Экспорт в файл CSV</translation>
     </message>
     <message>
+        <source>Toolbar_Export_HTML</source>
+        <extracomment>Export as HTML page</extracomment>
+        <translation>Экспорт в страницу HTML</translation>
+    </message>
+    <message>
+        <source>HTML_file_IO_error</source>
+        <extracomment>HTML file input/output error</extracomment>
+        <translation>Ошибка ввода-вывода файла HTML</translation>
+    </message>
+    <message>
+        <source>HTML_export_error</source>
+        <extracomment>HTML export error</extracomment>
+        <translation>Ошибка экспорта в HTML</translation>
+    </message>
+    <message>
+        <source>HTML_export_exception</source>
+        <extracomment>HTML export exception</extracomment>
+        <translation>Исключение при экспорте в HTML</translation>
+    </message>
+    <message>
+        <source>Html_Find</source>
+        <extracomment>Find</extracomment>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Html_Find_hint</source>
+        <extracomment>Name, or a pattern with * ? [ ]</extracomment>
+        <translation>Имя или шаблон с * ? [ ]</translation>
+    </message>
+    <message>
+        <source>Html_Found</source>
+        <extracomment>Found: %1</extracomment>
+        <translation>Найдено: %1</translation>
+    </message>
+    <message>
+        <source>Html_First_shown</source>
+        <extracomment>(the first %1 are listed)</extracomment>
+        <translation>(показаны первые %1)</translation>
+    </message>
+    <message>
+        <source>Html_Catalogued</source>
+        <extracomment>Catalogued %1</extracomment>
+        <translation>Каталог создан %1</translation>
+    </message>
+    <message>
+        <source>Html_Folders</source>
+        <extracomment>Folders: %1</extracomment>
+        <translation>Папок: %1</translation>
+    </message>
+    <message>
+        <source>Html_Files</source>
+        <extracomment>Files: %1</extracomment>
+        <translation>Файлов: %1</translation>
+    </message>
+    <message>
+        <source>Html_Total</source>
+        <extracomment>Total size: %1</extracomment>
+        <translation>Общий размер: %1</translation>
+    </message>
+    <message>
         <source>Toolbar_Export_SQLite</source>
         <extracomment>Export as SQLite database</extracomment>
         <translation>Экспорт в базу данных SQLite</translation>

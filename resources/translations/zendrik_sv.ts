@@ -334,6 +334,66 @@
         <translation>Exportera som CSV-fil</translation>
     </message>
     <message>
+        <source>Toolbar_Export_HTML</source>
+        <extracomment>Export as HTML page</extracomment>
+        <translation>Exportera som HTML-sida</translation>
+    </message>
+    <message>
+        <source>HTML_file_IO_error</source>
+        <extracomment>HTML file input/output error</extracomment>
+        <translation>In-/utdatafel för HTML-fil</translation>
+    </message>
+    <message>
+        <source>HTML_export_error</source>
+        <extracomment>HTML export error</extracomment>
+        <translation>Fel vid HTML-export</translation>
+    </message>
+    <message>
+        <source>HTML_export_exception</source>
+        <extracomment>HTML export exception</extracomment>
+        <translation>Undantag vid HTML-export</translation>
+    </message>
+    <message>
+        <source>Html_Find</source>
+        <extracomment>Find</extracomment>
+        <translation>Sök</translation>
+    </message>
+    <message>
+        <source>Html_Find_hint</source>
+        <extracomment>Name, or a pattern with * ? [ ]</extracomment>
+        <translation>Namn, eller ett mönster med * ? [ ]</translation>
+    </message>
+    <message>
+        <source>Html_Found</source>
+        <extracomment>Found: %1</extracomment>
+        <translation>Hittade: %1</translation>
+    </message>
+    <message>
+        <source>Html_First_shown</source>
+        <extracomment>(the first %1 are listed)</extracomment>
+        <translation>(de första %1 visas)</translation>
+    </message>
+    <message>
+        <source>Html_Catalogued</source>
+        <extracomment>Catalogued %1</extracomment>
+        <translation>Katalogiserad %1</translation>
+    </message>
+    <message>
+        <source>Html_Folders</source>
+        <extracomment>Folders: %1</extracomment>
+        <translation>Mappar: %1</translation>
+    </message>
+    <message>
+        <source>Html_Files</source>
+        <extracomment>Files: %1</extracomment>
+        <translation>Filer: %1</translation>
+    </message>
+    <message>
+        <source>Html_Total</source>
+        <extracomment>Total size: %1</extracomment>
+        <translation>Total storlek: %1</translation>
+    </message>
+    <message>
         <source>Toolbar_Export_SQLite</source>
         <extracomment>Export as SQLite database</extracomment>
         <translation>Exportera som SQLite-databas</translation>

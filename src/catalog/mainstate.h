@@ -82,6 +82,9 @@ struct RememberedFolders {
     QString lastFolderSQLitePath;
     // Where the last print to a PDF file went; kept until quit, not saved.
     QByteArray lastFolderPDF;
+    // Kept for the session only: no saved-location file of its own.
+    QByteArray lastFolderHTML;
+    QString lastFolderHTMLPath;
 };
 
 // Properties of the application object that its start-up, its windows and

@@ -2,6 +2,7 @@
 
 #include "catalog/mainstate.h"
 #include "outputs/csvexport.h"
+#include "outputs/htmlexport.h"
 #include "outputs/sqliteexport.h"
 #include "settings/locales.h"
 
@@ -17,6 +18,9 @@ const std::vector<Kind>& kinds()
          Needs::Table, ReplacingFile::Streams::Refused,
          [] { return Locales::Toolbar_Export_SQLite(); }, ":/SQLiteicon.svg",
          [] { return Locales::Database_export_error(); }, &Main::ExportSQLite, &SqliteExport::write},
+        {QStringLiteral("HTML"), QStringLiteral("--html"), "export the catalog as one HTML page to FILE", Needs::Listing,
+         ReplacingFile::Streams::Allowed, [] { return Locales::Toolbar_Export_HTML(); }, ":/HTMLicon.svg",
+         [] { return Locales::HTML_export_error(); }, &Main::ExportHTML, &HtmlExport::write},
     };
     return list;
 }

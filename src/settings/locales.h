@@ -76,6 +76,18 @@
     X(Menu_Check_for_Updates, "Check for Updates")                                          \
     X(Folder_Literal, "Folder")                                                             \
     X(Toolbar_Export_CSV, "Export as CSV file")                                             \
+    X(Toolbar_Export_HTML, "Export as HTML page")                                           \
+    X(HTML_file_IO_error, "HTML file input/output error")                                   \
+    X(HTML_export_error, "HTML export error")                                               \
+    X(HTML_export_exception, "HTML export exception")                                       \
+    X(Html_Find, "Find")                                                                    \
+    X(Html_Find_hint, "Name, or a pattern with * ? [ ]")                                    \
+    X(Html_Found, "Found: %1")                                                              \
+    X(Html_First_shown, "(the first %1 are listed)")                                        \
+    X(Html_Catalogued, "Catalogued %1")                                                     \
+    X(Html_Folders, "Folders: %1")                                                          \
+    X(Html_Files, "Files: %1")                                                              \
+    X(Html_Total, "Total size: %1")                                                         \
     X(Toolbar_Export_SQLite, "Export as SQLite database")                                   \
     X(Status_Items_read, "%1 items read")                                                   \
     X(Status_Catalogued, "Catalogued %1 items")                                             \

@@ -208,6 +208,29 @@ TEST_F(CommandLineTest, PaperAndLandscapeChooseThePdfsPage)
     }
 }
 
+TEST_F(CommandLineTest, HtmlWritesOnePageToAFileOrAStream)
+{
+    const QString page = dir.filePath("out.html");
+    Result r = zendrik({"--catalog", tree(), "--depth", "1", "--html", page, "--csv", dir.filePath("out.csv")});
+    EXPECT_EQ(r.status, 0) << r.err.constData();
+    EXPECT_TRUE(r.out.isEmpty());
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_TRUE(written.startsWith("<!DOCTYPE html>"));
+    EXPECT_TRUE(written.contains("\"inner.c\""));
+    EXPECT_TRUE(written.endsWith("</html>\n"));
+
+    r = zendrik({"--catalog", tree(), "--html", "-"});
+    EXPECT_EQ(r.status, 0) << r.err.constData();
+    EXPECT_TRUE(r.out.startsWith("<!DOCTYPE html>"));
+    EXPECT_TRUE(r.out.endsWith("</html>\n"));
+
+    r = zendrik({"--catalog", tree(), "--html", page, "--csv", page});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(zendrik({"--help"}).out.contains("--html FILE"));
+}
+
 TEST_F(CommandLineTest, ExitStatusAndMessages)
 {
     // A link to itself: there may be a folder behind it, but nobody can

@@ -415,6 +415,7 @@ TEST(WindowMenus, EveryItemWithItsTextAndShortcut)
         {"FileMenu", "FileSelect", "&Select…", QKeySequence("Ctrl+N")},
         {"Export", "CSV", "&CSV", {}},
         {"Export", "SQLite", "&SQLite", {}},
+        {"Export", "HTML", "&HTML", {}},
         {"FileMenu", "PageSetup", "&Page Setup…", QKeySequence("Ctrl+Shift+P")},
         {"FileMenu", "Quit", "&Quit", QKeySequence("Ctrl+Q")},
         {"EditMenu", "EditUndo", "&Undo", QKeySequence("Ctrl+Z")},
@@ -477,18 +478,20 @@ TEST(WindowMenus, EditItemsActOnTheFocusedControl)
     EXPECT_FALSE(window.menuBar->item("EditCopy")->isEnabled());
 }
 
-TEST(WindowToolbar, FiveItemsAndADispatchByName)
+TEST(WindowToolbar, ItsItemsAndADispatchByName)
 {
     Main::resetState();
     WindowMain window;
     QStringList names;
     for (QAction* action : window.ToolbarWindowMain->actions())
         names << action->objectName();
-    EXPECT_EQ(names, QStringList({"ToolItem8", "Folder", "CSV", "SQLite", "ToolItem9"}));
+    EXPECT_EQ(names, QStringList({"ToolItem8", "Folder", "CSV", "SQLite", "HTML", "ToolItem9"}));
     EXPECT_EQ(window.folderAction->text(), "Folder");
     EXPECT_EQ(window.folderAction->toolTip(), "Select a folder");
     EXPECT_EQ(window.exportButton("CSV")->toolTip(), "Export as CSV file");
     EXPECT_EQ(window.exportButton("SQLite")->toolTip(), "Export as SQLite database");
+    EXPECT_EQ(window.exportButton("HTML")->toolTip(), "Export as HTML page");
+    EXPECT_FALSE(window.exportButton("HTML")->icon().isNull());
     EXPECT_FALSE(window.folderAction->icon().isNull());
 
     // A name in any case dispatches alike: a folder dialog for "folder".
@@ -586,6 +589,9 @@ TEST_F(WindowRun, TheExportsFollowHowTheRunEnded)
         EXPECT_EQ(window.menuBar->item("CSV")->isEnabled(), c.csv);
         EXPECT_EQ(window.exportButton("SQLite")->isEnabled(), c.sqlite);
         EXPECT_EQ(window.menuBar->item("SQLite")->isEnabled(), c.sqlite);
+        // The page needs the listing, as CSV does.
+        EXPECT_EQ(window.exportButton("HTML")->isEnabled(), c.csv);
+        EXPECT_EQ(window.menuBar->item("HTML")->isEnabled(), c.csv);
     }
 }
 

@@ -84,6 +84,18 @@ const struct EnglishText {
     {"Menu_Check_for_Updates", "Check for Updates"},
     {"Folder_Literal", "Folder"},
     {"Toolbar_Export_CSV", "Export as CSV file"},
+    {"Toolbar_Export_HTML", "Export as HTML page"},
+    {"HTML_file_IO_error", "HTML file input/output error"},
+    {"HTML_export_error", "HTML export error"},
+    {"HTML_export_exception", "HTML export exception"},
+    {"Html_Find", "Find"},
+    {"Html_Find_hint", "Name, or a pattern with * ? [ ]"},
+    {"Html_Found", "Found: %1"},
+    {"Html_First_shown", "(the first %1 are listed)"},
+    {"Html_Catalogued", "Catalogued %1"},
+    {"Html_Folders", "Folders: %1"},
+    {"Html_Files", "Files: %1"},
+    {"Html_Total", "Total size: %1"},
     {"Toolbar_Export_SQLite", "Export as SQLite database"},
     {"Status_Items_read", "%1 items read"},
     {"Status_Catalogued", "Catalogued %1 items"},
@@ -156,7 +168,7 @@ TEST(Locales, EnglishTextsAreExact)
     }
     // Every key, in table order, and no other.
     EXPECT_EQ(Locales::keys(), keys);
-    EXPECT_EQ(Locales::keys().size(), 108);
+    EXPECT_EQ(Locales::keys().size(), 120);
 
     // The accessors give the same texts.
     EXPECT_EQ(Locales::Text_Select("en"), QString::fromUtf8("Select\u2026"));
