@@ -72,12 +72,16 @@ RunEnd OpenCatalog(const std::vector<QByteArray>& files, qint64 depth)
             struct Idle {
                 ~Idle() { state().run.phase = RunPhase::Idle; }
             } idleAfterwards;
+            // The table loaded while reading serves the table load.
+            const auto tableOf = [&s](Catalog& catalog) { s.run.preloadedTable = std::move(catalog.fileDatabase); };
             if (read.size() == 1) {
                 s.catalog = std::move(read.front());
+                tableOf(s.catalog);
                 end = CompleteCatalog(s.catalog) ? RunEnd::Complete : RunEnd::Failed;
                 return;
             }
             for (Catalog& catalog : read) {
+                tableOf(catalog);
                 if (!ListCatalog(catalog))
                     return;
             }

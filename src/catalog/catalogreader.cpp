@@ -1,12 +1,16 @@
 #include "catalog/catalogreader.h"
 
 #include "catalog/catalogfile.h"
+#include "catalog/catalogtable.h"
 #include "catalog/kinds.h"
 #include "catalog/sqlitedb.h"
 #include "settings/locales.h"
 #include "settings/reporting.h"
 
 #include <QFile>
+#include <atomic>
+#include <memory>
+#include <system_error>
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -14,6 +18,7 @@
 #include <deque>
 #include <fcntl.h>
 #include <optional>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -66,6 +71,21 @@ public:
           m_folderText(Locales::Folder_Literal(language)),
           m_kinds(language, Locales::interfaceLanguage())
     {
+        // The table is loaded on a second thread while the file is read, as
+        // a walk's is; without a thread, after the reading.
+        try {
+            m_preload = std::make_unique<CatalogTable::TablePreload>(m_noStop);
+        } catch (const std::system_error&) {
+        }
+    }
+    // The table of every record added, or null (CatalogTable::TablePreload).
+    std::unique_ptr<Database> finish()
+    {
+        if (!m_preload)
+            return nullptr;
+        std::unique_ptr<Database> table = m_preload->finish(m_catalog.fileArray.rowCount());
+        m_preload.reset();
+        return table;
     }
 
     struct Fields {
@@ -115,6 +135,8 @@ public:
         } else if (folder) {
             m_open.push_back(holder + '/' + QByteArray(f.name.data(), f.name.size()));
         }
+        if (m_preload)
+            m_preload->recorded(records, row);
     }
 
 private:
@@ -124,6 +146,8 @@ private:
     // The folders open at each level: the path of the last folder row seen
     // at level l, while rows below it may follow.
     std::vector<QByteArray> m_open;
+    std::atomic<bool> m_noStop{false};
+    std::unique_ptr<CatalogTable::TablePreload> m_preload;
 };
 
 // --- SQLite ---------------------------------------------------------------
@@ -187,6 +211,7 @@ void readDatabase(const QByteArray& file, Catalog& catalog)
                          rows.columnText(4), rows.columnText(5), rows.columnText(6), rows.columnText(7),
                          rows.columnText(8)});
         }
+        catalog.fileDatabase = builder.finish();
     } catch (const DatabaseError& error) {
         refuseDatabase(error);
     }
@@ -208,8 +233,10 @@ public:
 
     bool atEnd() const { return m_at >= m_data.size(); }
     // The next record's fields; damaged() when the file ends inside one.
+    // They stay valid until the next call.
     const std::vector<QByteArrayView>& next()
     {
+        forgetRead();
         m_fields.clear();
         m_unquoted.clear();
         for (;;) {
@@ -228,6 +255,22 @@ public:
     }
 
 private:
+    // The pages of the mapped file read so far are given back now and then:
+    // every field read from them has been copied, and a large catalog need
+    // not hold the file in memory beside its records.
+    void forgetRead()
+    {
+        constexpr qsizetype Chunk = qsizetype(4) << 20;
+        const auto start = reinterpret_cast<quintptr>(m_data.data());
+        const quintptr page = quintptr(::sysconf(_SC_PAGESIZE));
+        const quintptr from = (start + quintptr(m_forgotten) + page - 1) / page * page;
+        const quintptr to = (start + quintptr(m_at)) / page * page;
+        if (to <= from || qsizetype(to - from) < Chunk)
+            return;
+        ::madvise(reinterpret_cast<void*>(from), size_t(to - from), MADV_DONTNEED);
+        m_forgotten = qsizetype(to - start);
+    }
+
     QByteArrayView plainField()
     {
         const qsizetype start = m_at;
@@ -259,6 +302,7 @@ private:
 
     QByteArrayView m_data;
     qsizetype m_at = 0;
+    qsizetype m_forgotten = 0;
     std::vector<QByteArrayView> m_fields;
     std::deque<QByteArray> m_unquoted; // never moves what it holds
 };
@@ -297,6 +341,7 @@ void readCsv(const QByteArray& file, Catalog& catalog)
         builder.add({f[0], f[1], unguarded(f[2]), unguarded(f[3]), f[4], unguarded(f[5]), f[6], f[7],
                      unguarded(f[8])});
     }
+    catalog.fileDatabase = builder.finish();
 }
 
 } // namespace

@@ -34,7 +34,9 @@ private:
 // of a folder's items name it by its path within the catalog: the names of
 // the folders above them from the catalogued folder down, joined by "/",
 // which the saved Path (a display path, which starts again at each volume
-// the walk entered) cannot give. Raises Refused.
+// the walk entered) cannot give. Its fileDatabase is their Files table,
+// loaded as they were read, or null (the table load makes it then).
+// Raises Refused.
 Catalog read(const QByteArray& file);
 
 } // namespace CatalogReader
