@@ -419,6 +419,11 @@
         <translation>Gemte %1 rækker i %2</translation>
     </message>
     <message>
+        <source>Status_Printed</source>
+        <extracomment>Printed %1 pages</extracomment>
+        <translation>Udskrev %1 sider</translation>
+    </message>
+    <message>
         <source>Address_not_opened</source>
         <extracomment>No program opened this address. You can copy it from here:</extracomment>
         <translation>Intet program åbnede denne adresse. Du kan kopiere den herfra:</translation>

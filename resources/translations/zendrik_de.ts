@@ -419,6 +419,11 @@
         <translation>%1 Zeilen in %2 gespeichert</translation>
     </message>
     <message>
+        <source>Status_Printed</source>
+        <extracomment>Printed %1 pages</extracomment>
+        <translation>%1 Seiten gedruckt</translation>
+    </message>
+    <message>
         <source>Address_not_opened</source>
         <extracomment>No program opened this address. You can copy it from here:</extracomment>
         <translation>Kein Programm hat diese Adresse geöffnet. Sie können sie hier kopieren:</translation>

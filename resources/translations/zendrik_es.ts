@@ -419,6 +419,11 @@
         <translation>%1 filas guardadas en %2</translation>
     </message>
     <message>
+        <source>Status_Printed</source>
+        <extracomment>Printed %1 pages</extracomment>
+        <translation>%1 páginas impresas</translation>
+    </message>
+    <message>
         <source>Address_not_opened</source>
         <extracomment>No program opened this address. You can copy it from here:</extracomment>
         <translation>Ningún programa abrió esta dirección. Puede copiarla desde aquí:</translation>

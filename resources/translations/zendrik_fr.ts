@@ -419,6 +419,11 @@
         <translation>%1 lignes enregistrées dans %2</translation>
     </message>
     <message>
+        <source>Status_Printed</source>
+        <extracomment>Printed %1 pages</extracomment>
+        <translation>%1 pages imprimées</translation>
+    </message>
+    <message>
         <source>Address_not_opened</source>
         <extracomment>No program opened this address. You can copy it from here:</extracomment>
         <translation>Aucun programme n’a ouvert cette adresse. Vous pouvez la copier ici :</translation>

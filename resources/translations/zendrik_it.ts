@@ -419,6 +419,11 @@
         <translation>%1 righe salvate in %2</translation>
     </message>
     <message>
+        <source>Status_Printed</source>
+        <extracomment>Printed %1 pages</extracomment>
+        <translation>%1 pagine stampate</translation>
+    </message>
+    <message>
         <source>Address_not_opened</source>
         <extracomment>No program opened this address. You can copy it from here:</extracomment>
         <translation>Nessun programma ha aperto questo indirizzo. Puoi copiarlo da qui:</translation>

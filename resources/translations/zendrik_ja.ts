@@ -419,6 +419,11 @@
         <translation>%1 行を %2 に保存しました</translation>
     </message>
     <message>
+        <source>Status_Printed</source>
+        <extracomment>Printed %1 pages</extracomment>
+        <translation>%1 ページを印刷しました</translation>
+    </message>
+    <message>
         <source>Address_not_opened</source>
         <extracomment>No program opened this address. You can copy it from here:</extracomment>
         <translation>このアドレスを開けるプログラムがありません。ここからコピーできます:</translation>

@@ -419,6 +419,11 @@
         <translation>%1 rijen opgeslagen in %2</translation>
     </message>
     <message>
+        <source>Status_Printed</source>
+        <extracomment>Printed %1 pages</extracomment>
+        <translation>%1 pagina’s afgedrukt</translation>
+    </message>
+    <message>
         <source>Address_not_opened</source>
         <extracomment>No program opened this address. You can copy it from here:</extracomment>
         <translation>Geen programma heeft dit adres geopend. U kunt het hier kopiëren:</translation>

@@ -419,6 +419,11 @@
         <translation>%1 linhas salvas em %2</translation>
     </message>
     <message>
+        <source>Status_Printed</source>
+        <extracomment>Printed %1 pages</extracomment>
+        <translation>%1 páginas impressas</translation>
+    </message>
+    <message>
         <source>Address_not_opened</source>
         <extracomment>No program opened this address. You can copy it from here:</extracomment>
         <translation>Nenhum programa abriu este endereço. Você pode copiá-lo daqui:</translation>

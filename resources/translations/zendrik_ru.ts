@@ -419,6 +419,11 @@
         <translation>Сохранено строк: %1 в %2</translation>
     </message>
     <message>
+        <source>Status_Printed</source>
+        <extracomment>Printed %1 pages</extracomment>
+        <translation>Напечатано страниц: %1</translation>
+    </message>
+    <message>
         <source>Address_not_opened</source>
         <extracomment>No program opened this address. You can copy it from here:</extracomment>
         <translation>Ни одна программа не открыла этот адрес. Его можно скопировать отсюда:</translation>

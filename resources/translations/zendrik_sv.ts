@@ -419,6 +419,11 @@
         <translation>Sparade %1 rader i %2</translation>
     </message>
     <message>
+        <source>Status_Printed</source>
+        <extracomment>Printed %1 pages</extracomment>
+        <translation>Skrev ut %1 sidor</translation>
+    </message>
+    <message>
         <source>Address_not_opened</source>
         <extracomment>No program opened this address. You can copy it from here:</extracomment>
         <translation>Inget program öppnade adressen. Du kan kopiera den här:</translation>

@@ -419,6 +419,11 @@
         <translation>已将 %1 行保存到 %2</translation>
     </message>
     <message>
+        <source>Status_Printed</source>
+        <extracomment>Printed %1 pages</extracomment>
+        <translation>已打印 %1 页</translation>
+    </message>
+    <message>
         <source>Address_not_opened</source>
         <extracomment>No program opened this address. You can copy it from here:</extracomment>
         <translation>没有程序能打开此地址。您可以从这里复制:</translation>

@@ -174,7 +174,7 @@ void setPrintProgressDelay(int milliseconds)
     g_progressAfterMs = milliseconds;
 }
 
-void runPrintStep(QWidget* window)
+std::optional<qint64> runPrintStep(QWidget* window)
 {
     QPrinter printer;
     if (!Main::state().printerSettings.isEmpty())
@@ -189,13 +189,15 @@ void runPrintStep(QWidget* window)
         accepted = dialog.exec() == QDialog::Accepted;
     }
     if (!accepted)
-        return;
+        return std::nullopt;
 
     // Laid out against the page the dialog leaves the printer with, so
     // that another paper or orientation gets its own rows per page.
     const PageDescription page = describe(printer);
     PrintProgressDialog progressDialog(window);
-    const ReportPrintProgress progress = [&progressDialog](qint64 done, qint64 total) {
+    qint64 sheets = 0;
+    const ReportPrintProgress progress = [&progressDialog, &sheets](qint64 done, qint64 total) {
+        sheets = done;
         return progressDialog.update(done, total);
     };
     const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
@@ -203,12 +205,15 @@ void runPrintStep(QWidget* window)
         const QByteArray target = QFile::encodeName(file);
         const ReportPrintOutcome outcome = printCatalogReportToFile(Main::state().catalog, target, page, printer.resolution(),
                                                                     requestFrom(printer, false), progress);
-        if (outcome == ReportPrintOutcome::Printed)
-            Main::state().remembered.lastFolderPDF = SavedLocation::tokenFor(SavedLocation::parentFolder(target));
-        return;
+        if (outcome != ReportPrintOutcome::Printed)
+            return std::nullopt;
+        Main::state().remembered.lastFolderPDF = SavedLocation::tokenFor(SavedLocation::parentFolder(target));
+        return sheets;
     }
-    printCatalogReport(printer, Main::state().catalog, page, requestFrom(printer, printer.supportsMultipleCopies()), progress,
-                       [&printer] { printer.abort(); });
+    const ReportPrintOutcome outcome =
+        printCatalogReport(printer, Main::state().catalog, page, requestFrom(printer, printer.supportsMultipleCopies()),
+                           progress, [&printer] { printer.abort(); });
+    return outcome == ReportPrintOutcome::Printed ? std::optional<qint64>(sheets) : std::nullopt;
 }
 
 namespace App {

@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -16,7 +17,9 @@ class QWidget;
 // and renamed over it only when complete. Does nothing when the dialog or
 // the progress is cancelled or the report cannot be produced. Raises
 // IOError when printing fails.
-void runPrintStep(QWidget* window);
+// The sheets printed, or nothing when nothing was (the dialog or the
+// progress was cancelled, or the report could not be produced).
+std::optional<qint64> runPrintStep(QWidget* window);
 // How long a print runs before its progress shows (400 ms); tests show it
 // at once, whatever the machine's speed.
 void setPrintProgressDelay(int milliseconds);

@@ -605,7 +605,9 @@ std::optional<QByteArray> WindowMain::chooseSaveFile(const QByteArray& initialFo
 
 void WindowMain::printCatalog()
 {
-    runPrintStep(this);
+    // What the run came to stays said unless something was printed.
+    if (const std::optional<qint64> sheets = runPrintStep(this))
+        setStatus(Locales::Status_Printed().arg(count(*sheets)));
 }
 
 void WindowMain::openUrl(const QString& url)

@@ -93,6 +93,7 @@
     X(Status_Catalogued, "Catalogued %1 items")                                             \
     X(Status_Stopped_after, "Stopped after %1 items")                                       \
     X(Status_Saved_rows, "Saved %1 rows to %2")                                             \
+    X(Status_Printed, "Printed %1 pages")                                                   \
     X(Address_not_opened, "No program opened this address. You can copy it from here:")     \
     X(Menu_Quit, "&Quit")                                                                   \
     X(Menu_Undo, "&Undo")                                                                   \

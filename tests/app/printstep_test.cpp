@@ -120,7 +120,7 @@ TEST_F(PrintStep, CancelledDialogPrintsNothingAndRestoresTheTitle)
         dialog.printer()->setOutputFileName(pdf);
         dialog.reject();
     });
-    runPrintStep(&window);
+    EXPECT_EQ(runPrintStep(&window), std::nullopt); // nothing printed: nothing to say
 
     EXPECT_EQ(titleDuringDialog, "");
     EXPECT_EQ(window.windowTitle(), Locales::Window_Main());
@@ -331,7 +331,8 @@ TEST_F(PrintStep, PrintsWhatTheDialogAsksForOnThePageItLeaves)
             printer.setCollateCopies(c.collate);
             dialog.done(QDialog::Accepted);
         });
-        runPrintStep(&window);
+        // What was printed, in sheets, for the window to say.
+        EXPECT_EQ(runPrintStep(&window), std::optional<qint64>(c.pages.size()));
         const Printed printed = readBack(pdf);
         EXPECT_EQ(printed.size, c.size);
         EXPECT_EQ(printed.pages, c.pages);

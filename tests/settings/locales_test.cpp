@@ -101,6 +101,7 @@ const struct EnglishText {
     {"Status_Catalogued", "Catalogued %1 items"},
     {"Status_Stopped_after", "Stopped after %1 items"},
     {"Status_Saved_rows", "Saved %1 rows to %2"},
+    {"Status_Printed", "Printed %1 pages"},
     {"Address_not_opened", "No program opened this address. You can copy it from here:"},
     {"Menu_Quit", "&Quit"},
     {"Menu_Undo", "&Undo"},
@@ -168,7 +169,7 @@ TEST(Locales, EnglishTextsAreExact)
     }
     // Every key, in table order, and no other.
     EXPECT_EQ(Locales::keys(), keys);
-    EXPECT_EQ(Locales::keys().size(), 120);
+    EXPECT_EQ(Locales::keys().size(), 121);
 
     // The accessors give the same texts.
     EXPECT_EQ(Locales::Text_Select("en"), QString::fromUtf8("Select\u2026"));
