@@ -1,4 +1,5 @@
 
+#include "support/temptree.h"
 #include "support/tmpfsmount.h"
 
 #include <gtest/gtest.h>
@@ -1091,22 +1092,6 @@ TEST_F(CommandLineTest, OnATerminalNamesAreEscaped)
 }
 
 namespace {
-// Sets or clears a folder's append-only flag (chattr +a); false where the
-// file system or the user's rights do not allow it.
-bool setAppendOnly(const QString& folder, bool on)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
-        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
-}
 
 // Standard error without the lines that libraries write on their own
 // under a limit (fontconfig, Qt's plugin loader).
@@ -1210,13 +1195,13 @@ TEST_F(CommandLineTest, EnvironmentFaultsEndTheRunWithOneMessage)
     const QString kept = dir.filePath("kept");
     ASSERT_TRUE(QDir().mkpath(kept));
     write("kept/out.csv", "old");
-    if (!setAppendOnly(kept, true)) {
+    if (!setAppendOnly(QFile::encodeName(kept), true)) {
         std::printf("[  SKIPPED ] no append-only folders here (chattr +a needs root and ext4)\n");
         return;
     }
     const Result r = zendrik({"--catalog", tree(), "--csv", kept + "/out.csv"}, dir.path());
     const QStringList left = QDir(kept).entryList(QDir::Files | QDir::Hidden);
-    setAppendOnly(kept, false);
+    setAppendOnly(QFile::encodeName(kept), false);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(left, QStringList({"out.csv"}));
     EXPECT_EQ(ownMessages(r.err), "CSV export error: " + QFile::encodeName(kept + "/out.csv") + "\nzendrik: "

@@ -1,6 +1,7 @@
 #include "outputs/replacingfile.h"
 
 #include "exportfixture.h"
+#include "support/temptree.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -385,23 +386,6 @@ TEST_F(ReplacingFileTest, AnInterruptBeforeTheRenameKeepsTheOldFile)
 }
 
 namespace {
-// Sets or clears the append-only flag (chattr +a) of a folder: files can be
-// made in it, but none removed or renamed over. false where the file
-// system or the user's rights do not allow it.
-bool setAppendOnly(const QByteArray& folder, bool on)
-{
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
-        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
-}
 } // namespace
 
 // A temporary file that cannot be removed after a failed write stays

@@ -1,5 +1,6 @@
 #include "support/temptree.h"
 
+
 #include <QDir>
 #include <QFile>
 #include <chrono>
@@ -7,6 +8,8 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -200,4 +203,19 @@ void Gate::open()
     const std::lock_guard<std::mutex> lock(m_mutex);
     m_open = true;
     m_changed.notify_all();
+}
+
+bool setAppendOnly(const QByteArray& folder, bool on)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
 }

@@ -12,6 +12,11 @@
 
 // A folder tree made by a test in a temporary folder. Paths are native
 // bytes relative to the root, so names need not be valid UTF-8.
+// Sets or clears the append-only flag (chattr +a) of a folder: files can be
+// made in it, but none removed or renamed over. false where the file
+// system or the user's rights do not allow it.
+bool setAppendOnly(const QByteArray& folder, bool on);
+
 class TempTree {
 public:
     TempTree();
