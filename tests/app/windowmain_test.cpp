@@ -562,6 +562,64 @@ TEST_F(WindowRun, DropsStartARunOnAnOrdinaryFolderOnly)
     Main::state().windows = Main::WindowFlags();
 }
 
+// A saved catalog dropped on the window opens as after a run: the print
+// dialog, the exports; the sort pop-ups then sort it anew, without reading
+// it again; anything that is no catalog is said, and changes nothing.
+TEST_F(WindowRun, ASavedCatalogOpensAndSortsAnew)
+{
+    QDir(dir.path()).mkpath("sub/deeper");
+    window.PopupMenu3->setCurrentIndex(2);
+    cancelPrintDialog();
+    window.runCatalog(QFile::encodeName(dir.path()));
+    const QByteArray saved = QFile::encodeName(dir.filePath("saved.sqlite"));
+    ASSERT_EQ(Main::ExportSQLite(saved), 0);
+    const int rows = Main::state().catalog.fileArray.rowCount();
+
+    Main::resetState();
+    int prints = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            ++prints;
+            dialog->reject();
+        }
+    });
+    poll.start(1);
+    window.show();
+    window.Event_DropObject({QUrl::fromLocalFile(QFile::decodeName(saved))});
+    QApplication::processEvents(); // it opens once the drag is over
+    EXPECT_EQ(prints, 1);
+    const Catalog& catalog = Main::state().catalog;
+    EXPECT_EQ(catalog.origin, Catalog::Origin::File);
+    EXPECT_EQ(catalog.fileArray.rowCount(), rows); // every level recorded, whatever the depth pop-up says
+    EXPECT_TRUE(window.exportButton("CSV")->isEnabled());
+    EXPECT_EQ(catalog.fileArray.string(1, Main::Report::LocalName), "a.txt");
+
+    window.PopupMenu2->setCurrentIndex(1); // descending: sorted again, and offered to print again
+    EXPECT_EQ(prints, 2);
+    EXPECT_EQ(catalog.fileArray.rowCount(), rows);
+    EXPECT_EQ(catalog.fileArray.string(1, Main::Report::LocalName), "sub");
+    EXPECT_TRUE(window.exportButton("CSV")->isEnabled());
+
+    // A file that is no catalog: said, and the open one stays.
+    const QString text = dir.filePath("notes.csv");
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("just,some,text\n");
+    }
+    QString said;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            said = box->text();
+            box->buttons().first()->click();
+        }
+    });
+    window.openCatalog(QFile::encodeName(text));
+    EXPECT_EQ(said, Locales::Catalog_open_error());
+    EXPECT_EQ(catalog.fileArray.rowCount(), rows);
+}
+
 TEST_F(WindowRun, TheExportsFollowHowTheRunEnded)
 {
     const struct {
