@@ -1254,3 +1254,48 @@ TEST_F(CommandLineTest, TotalsExclusionsAndHiddenItemsReachEveryOutput)
     sqlite3_finalize(q);
     sqlite3_close(handle);
 }
+
+// A catalog saved before comes back on the command line: the same file
+// again, sorted another way as a walk would sort it, found in; and what is
+// no catalog is said with exit status 1.
+TEST_F(CommandLineTest, SavedCatalogsOpenAgain)
+{
+    const QString csv = dir.filePath("saved.csv"), db = dir.filePath("saved.sqlite");
+    ASSERT_EQ(zendrik({"--catalog", tree(), "--depth", "1", "--csv", csv, "--sqlite", db}).status, 0);
+    QFile savedFile(csv);
+    ASSERT_TRUE(savedFile.open(QIODevice::ReadOnly));
+    const QByteArray saved = savedFile.readAll();
+
+    for (const QString& file : {csv, db}) {
+        SCOPED_TRACE(file.toStdString());
+        Result r = zendrik({"--open", file, "--csv", "-"});
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_EQ(r.out, saved);
+
+        const Result walked = zendrik({"--catalog", tree(), "--depth", "1", "--sort", "size", "--order", "desc"});
+        r = zendrik({"--open", file, "--sort", "size", "--order", "desc"});
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_EQ(r.out, walked.out);
+
+        r = zendrik({"--open", file, "--find", "INNER"});
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        const QList<QByteArray> lines = r.out.split('\n');
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_TRUE(lines[1].startsWith("sub "));
+        EXPECT_TRUE(lines[2].startsWith("    inner.c "));
+        EXPECT_EQ(lines.size(), 4); // the heading, the two rows, the empty text after the last line feed
+    }
+
+    const Result two = zendrik({"--open", csv, "--open", db, "--csv", "-"});
+    EXPECT_EQ(two.status, 0) << two.err.constData();
+    EXPECT_EQ(two.out.count('\n'), 2 * saved.count('\n') - 1);
+
+    const Result refused = zendrik({"--open", dir.filePath("tree/b.txt")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.startsWith("Catalog open error: " + QFile::encodeName(dir.filePath("tree/b.txt"))))
+        << refused.err.constData();
+    const Result both = zendrik({"--catalog", tree(), "--open", csv});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(zendrik({"--open", csv, "--find", ""}).status, 2);
+}
+
