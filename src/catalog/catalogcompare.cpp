@@ -1,0 +1,356 @@
+#include "catalog/catalogcompare.h"
+
+#include "catalog/catalogfile.h"
+#include "catalog/catalogtable.h"
+#include "catalog/listing.h"
+#include "catalog/mainstate.h"
+#include "settings/errors.h"
+#include "settings/locales.h"
+#include "settings/reporting.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace CatalogCompare {
+namespace {
+
+// Kind, Length, Version, the dates and Level sit in the same cells of item
+// records and of listing rows; the local path and name do not.
+constexpr bool sameCell(int record, int report)
+{
+    return record == report;
+}
+static_assert(sameCell(Main::Record::Kind, Main::Report::Kind) && sameCell(Main::Record::Length, Main::Report::Length)
+              && sameCell(Main::Record::Version, Main::Report::Version)
+              && sameCell(Main::Record::DateCreated, Main::Report::DateCreated)
+              && sameCell(Main::Record::DateModified, Main::Report::DateModified)
+              && sameCell(Main::Record::Level, Main::Report::Level));
+
+// One side's view of its catalog, rows from 1 on.
+class Side {
+public:
+    explicit Side(const Catalog& catalog) : m_catalog(catalog), m_listed(catalog.listed && catalog.hasListingRows())
+    {
+        if (!m_listed && catalog.fileArray.rowCount() > 0 && catalog.fileArray.columnCount() != Main::Record::Columns)
+            throw RuntimeError(0, QStringLiteral("The catalog holds neither item records nor a listing."));
+    }
+
+    const Catalog& catalog() const { return m_catalog; }
+    int rowCount() const { return m_catalog.fileArray.rowCount(); }
+    qint64 level(int row) const { return CatalogFile::level(m_catalog, row); }
+    // The display name, as a saved catalog holds it.
+    QByteArray name(int row) const
+    {
+        if (m_listed)
+            return CatalogFile::unindentedName(m_catalog, row);
+        return m_catalog.fileArray.text(row, Main::Record::LocalName);
+    }
+    bool isFolder(int row) const
+    {
+        if (m_listed)
+            return m_catalog.isFolderRow(row);
+        return size_t(row) < m_catalog.folderRecords.size() && m_catalog.folderRecords[size_t(row)];
+    }
+    int localPathCell() const { return m_listed ? int(Main::Report::LocalPath) : int(Main::Record::LocalPath); }
+    QByteArray text(int row, int cell) const { return m_catalog.fileArray.text(row, cell); }
+
+private:
+    const Catalog& m_catalog;
+    bool m_listed;
+};
+
+// An item of one side: its path below the catalogued folder, the path of
+// the folder that holds it ("" for the catalogued folder), its row.
+struct Item {
+    QByteArray path;
+    QByteArray folder;
+    int row;
+};
+
+// Every item's path, by the rule of the reader of saved catalogs: rows in
+// listing order, each one level below a folder above it at most, so the
+// folder that holds a row is the last folder seen one level up. Rows deeper
+// than `depth` are left out.
+std::vector<Item> itemsOf(const Side& side, std::optional<qint64> depth)
+{
+    std::vector<Item> items;
+    items.reserve(size_t(qMax(0, side.rowCount() - 1)));
+    std::vector<QByteArray> open; // the path of the folder open at each level
+    for (int row = 1; row < side.rowCount(); ++row) {
+        App::checkInterrupt();
+        const qint64 level = side.level(row);
+        if (level < 0 || size_t(level) > open.size())
+            throw RuntimeError(0, QStringLiteral("The catalog's levels are out of order."));
+        open.resize(size_t(level));
+        const QByteArray folder = level > 0 ? open.back() : QByteArray("");
+        const QByteArray path = folder + '/' + side.name(row);
+        if (side.isFolder(row))
+            open.push_back(path);
+        if (!depth || level <= *depth)
+            items.push_back({path, folder, row});
+    }
+    return items;
+}
+
+// The older side's facts that a changed row names, in the order they are
+// said.
+struct Fact {
+    int cell;
+    QString (*label)(const QString&);
+    bool ofFolders; // compared for folders too
+};
+const Fact Facts[] = {
+    {Main::Report::Kind, Locales::PopupMenu1_Kind, true},
+    {Main::Report::Length, Locales::Field_Length, false},
+    {Main::Report::Version, Locales::Report1_Version, true},
+    {Main::Report::DateModified, Locales::PopupMenu1_Date_Modified, false},
+};
+
+enum class Change { None, Added, Removed, Changed, Moved };
+
+// What a row of the report stands for: the side it is taken from, and its
+// change with the older value.
+struct ReportItem {
+    const Side* side;
+    int row;
+    Change change;
+    QByteArray oldValue;
+};
+
+qint64 lengthOf(const Side& side, int row)
+{
+    return side.isFolder(row) ? 0 : side.text(row, Main::Report::Length).toLongLong();
+}
+
+// What moved items share: name, kind, length and modification date.
+QByteArray moveSignature(const Side& side, const Item& item)
+{
+    const QByteArray name = item.path.mid(item.folder.size() + 1);
+    return name + '\0' + side.text(item.row, Main::Report::Kind) + '\0' + side.text(item.row, Main::Report::Length)
+        + '\0' + side.text(item.row, Main::Report::DateModified);
+}
+
+QByteArray shownFolder(const QByteArray& folder)
+{
+    return folder.isEmpty() ? QByteArray("/") : folder;
+}
+
+} // namespace
+
+std::vector<QByteArray> itemPaths(const Catalog& catalog)
+{
+    std::vector<QByteArray> paths;
+    for (Item& item : itemsOf(Side(catalog), std::nullopt))
+        paths.push_back(std::move(item.path));
+    return paths;
+}
+
+Catalog compare(const Catalog& older, const Catalog& newer, std::optional<qint64> depth)
+{
+    const Side oldSide(older), newSide(newer);
+    const std::vector<Item> oldItems = itemsOf(oldSide, depth);
+    const std::vector<Item> newItems = itemsOf(newSide, depth);
+
+    QHash<QByteArray, int> oldByPath; // index into oldItems
+    oldByPath.reserve(qsizetype(oldItems.size()));
+    for (size_t i = 0; i < oldItems.size(); ++i)
+        oldByPath.insert(oldItems[i].path, int(i));
+
+    // Every path the report lists, with what it lists there.
+    QHash<QByteArray, ReportItem> report;
+    Catalog::ChangeCounts counts;
+    std::vector<bool> oldMatched(oldItems.size(), false);
+    std::vector<int> added; // index into newItems
+    for (size_t i = 0; i < newItems.size(); ++i) {
+        App::checkInterrupt();
+        const Item& item = newItems[i];
+        const auto found = oldByPath.constFind(item.path);
+        if (found == oldByPath.constEnd()) {
+            added.push_back(int(i));
+            continue;
+        }
+        oldMatched[size_t(*found)] = true;
+        const int oldRow = oldItems[size_t(*found)].row;
+        const bool folders = oldSide.isFolder(oldRow) && newSide.isFolder(item.row);
+        QStringList said;
+        for (const Fact& fact : Facts) {
+            if (folders && !fact.ofFolders)
+                continue;
+            const QByteArray before = oldSide.text(oldRow, fact.cell);
+            if (before != newSide.text(item.row, fact.cell))
+                said << fact.label(QString()) + QStringLiteral(": ") + QString::fromUtf8(before);
+        }
+        if (said.isEmpty())
+            continue;
+        report.insert(item.path, {&newSide, item.row, Change::Changed, said.join(QStringLiteral("; ")).toUtf8()});
+        ++counts.changed;
+        counts.netBytes += lengthOf(newSide, item.row) - lengthOf(oldSide, oldRow);
+    }
+
+    // A removed item and an added one alike in all but their folder are one
+    // item moved; the first removed one of a kind goes with the first added.
+    QHash<QByteArray, std::vector<int>> removedBySignature; // index into oldItems, in row order
+    for (size_t i = 0; i < oldItems.size(); ++i) {
+        if (!oldMatched[i])
+            removedBySignature[moveSignature(oldSide, oldItems[i])].push_back(int(i));
+    }
+    QHash<QByteArray, size_t> takenOfSignature;
+    for (const int i : added) {
+        const Item& item = newItems[size_t(i)];
+        const QByteArray signature = moveSignature(newSide, item);
+        const auto candidates = removedBySignature.constFind(signature);
+        size_t& taken = takenOfSignature[signature];
+        if (candidates != removedBySignature.constEnd() && taken < candidates->size()) {
+            const Item& from = oldItems[size_t((*candidates)[taken++])];
+            oldMatched[size_t(&from - oldItems.data())] = true;
+            report.insert(item.path, {&newSide, item.row, Change::Moved, shownFolder(from.folder)});
+            ++counts.moved;
+        } else {
+            report.insert(item.path, {&newSide, item.row, Change::Added, QByteArray()});
+            ++counts.added;
+            counts.netBytes += lengthOf(newSide, item.row);
+        }
+    }
+    for (size_t i = 0; i < oldItems.size(); ++i) {
+        if (oldMatched[i])
+            continue;
+        report.insert(oldItems[i].path, {&oldSide, oldItems[i].row, Change::Removed, QByteArray()});
+        ++counts.removed;
+        counts.netBytes -= lengthOf(oldSide, oldItems[i].row);
+    }
+
+    // The report's item records: the listed items and the folders above
+    // them, which the listing goes down through (a folder both sides hold
+    // as the newer has it).
+    QHash<QByteArray, int> newByPath;
+    newByPath.reserve(qsizetype(newItems.size()));
+    for (size_t i = 0; i < newItems.size(); ++i)
+        newByPath.insert(newItems[i].path, int(i));
+    struct Source {
+        const Side* side;
+        int row;
+        QByteArray folder;
+        QByteArray name;
+    };
+    std::vector<Source> sources;
+    QHash<QByteArray, bool> recorded;
+    auto addSource = [&](const QByteArray& path, const Side* side, int row) {
+        const qsizetype slash = path.lastIndexOf('/');
+        sources.push_back({side, row, path.left(slash), path.mid(slash + 1)});
+        recorded.insert(path, true);
+    };
+    auto sourceOf = [&](const QByteArray& path) -> std::pair<const Side*, int> {
+        const auto inNew = newByPath.constFind(path);
+        if (inNew != newByPath.constEnd() && newSide.isFolder(newItems[size_t(*inNew)].row))
+            return {&newSide, newItems[size_t(*inNew)].row};
+        const auto inOld = oldByPath.constFind(path);
+        if (inOld != oldByPath.constEnd())
+            return {&oldSide, oldItems[size_t(*inOld)].row};
+        return {nullptr, -1};
+    };
+    for (auto it = report.constBegin(); it != report.constEnd(); ++it) {
+        App::checkInterrupt();
+        if (!recorded.contains(it.key()))
+            addSource(it.key(), it->side, it->row);
+        for (QByteArray folder = it.key().left(it.key().lastIndexOf('/')); !folder.isEmpty();
+             folder = folder.left(folder.lastIndexOf('/'))) {
+            if (recorded.contains(folder))
+                break;
+            const auto [side, row] = sourceOf(folder);
+            if (!side)
+                break; // left out by the depth; not reached by the listing
+            addSource(folder, side, row);
+        }
+    }
+
+    Catalog result;
+    result.origin = Catalog::Origin::File;
+    result.language = Locales::interfaceLanguage();
+    result.folderName = newer.folderName;
+    result.folderPath = older.folderPath == newer.folderPath
+        ? newer.folderPath
+        : older.folderPath + QStringLiteral(" \u2192 ") + newer.folderPath;
+    result.folder = newer.folder;
+
+    namespace Record = Main::Record;
+    FileArray& records = result.fileArray;
+    qint64 deepest = 0;
+    // Row 0: the catalogued folder, as the newer has it, under the empty
+    // path of the reader's rule.
+    const Side* rootSide = newSide.rowCount() > 0 ? &newSide : &oldSide;
+    auto addRecord = [&](const Side& side, int row, const QByteArray& folder, const QByteArray& name, bool isFolder) {
+        const int to = records.appendRow(Record::Columns);
+        records.setTextLikeRow(to, Record::Path, folder, to - 1);
+        records.setText(to, Record::Name, name);
+        for (const int cell : {Record::Kind, Record::Length, Record::Version, Record::DateCreated, Record::DateModified})
+            records.set(to, cell, side.catalog().fileArray.at(row, cell));
+        const qint64 level = to == 0 ? 0 : side.level(row);
+        deepest = qMax(deepest, level);
+        records.setInt64(to, Record::Level, level);
+        records.set(to, Record::LocalPath, side.catalog().fileArray.at(row, side.localPathCell()));
+        records.copyCell(to, Record::Name, Record::LocalName);
+        result.folderRecords.push_back(isFolder);
+    };
+    if (rootSide->rowCount() > 0)
+        addRecord(*rootSide, 0, QByteArray(""), rootSide->name(0), true);
+    for (const Source& source : sources)
+        addRecord(*source.side, source.row, source.folder, source.name, source.side->isFolder(source.row));
+
+    // The listing of those records in the run's order.
+    Main::state().run.preloadedTable.reset();
+    if (Main::LoadDatabase(result) != 0)
+        throw RuntimeError(0, QStringLiteral("The change report's table could not be made."));
+    result.listingDepth = deepest + 1;
+    FileArray byFolder = std::move(records);
+    records = FileArray();
+    records.appendRow(Main::Report::Columns);
+    result.folderRows.assign(1, true);
+    if (byFolder.rowCount() > 0) {
+        for (const int cell : {Record::Path, Record::Name, Record::Kind, Record::Length, Record::Version,
+                               Record::DateCreated, Record::DateModified, Record::Level})
+            records.set(0, cell, byFolder.at(0, cell));
+        records.set(0, Main::Report::LocalPath, byFolder.at(0, Record::LocalPath));
+        records.set(0, Main::Report::LocalName, byFolder.at(0, Record::LocalName));
+    }
+    records.setText(0, Main::Report::SizeText, QByteArrayView());
+    byFolder = FileArray();
+    if (Main::LoadArray(result, QByteArray("")) != 0)
+        throw RuntimeError(0, QStringLiteral("The change report could not be listed."));
+
+    // The listed rows with their changes; the folders only passed through
+    // are left out.
+    const int changeCell = Main::Report::Columns;
+    const int oldValueCell = Main::Report::Columns + 1;
+    FileArray listing = std::move(result.fileArray);
+    std::vector<bool> folderRows = std::move(result.folderRows);
+    result.fileArray = FileArray();
+    result.folderRows.clear();
+    result.extraColumns = {Catalog::ExtraColumn::Change, Catalog::ExtraColumn::OldValue};
+    const QByteArray changeTexts[] = {QByteArray(), Locales::Change_added().toUtf8(), Locales::Change_removed().toUtf8(),
+                                      Locales::Change_changed().toUtf8(), Locales::Change_moved().toUtf8()};
+    Catalog listedOnly; // to read the names of `listing` by the catalog's rules
+    listedOnly.fileArray = std::move(listing);
+    for (int row = 0; row < listedOnly.fileArray.rowCount(); ++row) {
+        App::checkInterrupt();
+        const ReportItem* item = nullptr;
+        if (row > 0) {
+            const QByteArray path = listedOnly.fileArray.text(row, Main::Report::Path) + '/'
+                + CatalogFile::unindentedName(listedOnly, row);
+            const auto found = report.constFind(path);
+            if (found == report.constEnd())
+                continue;
+            item = &*found;
+        }
+        const int to = result.fileArray.appendRow(Main::Report::Columns + 2);
+        for (int cell = 0; cell < Main::Report::Columns; ++cell)
+            result.fileArray.set(to, cell, listedOnly.fileArray.at(row, cell));
+        result.fileArray.setSharedText(to, changeCell, item ? changeTexts[int(item->change)] : QByteArray());
+        result.fileArray.setText(to, oldValueCell, item ? item->oldValue : QByteArray());
+        result.folderRows.push_back(folderRows[size_t(row)]);
+    }
+    result.listed = true;
+    result.changeCounts = counts;
+    return result;
+}
+
+} // namespace CatalogCompare
