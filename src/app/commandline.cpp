@@ -636,7 +636,7 @@ int parse(int argc, char** argv, Options& o)
     if (!o.compare.empty() && (haveFolder || !o.open.empty() || o.find))
         return usageError("--compare goes with neither --catalog, --open nor --find");
     if (!haveFolder && o.open.empty() && o.compare.empty())
-        return usageError("--catalog FOLDER (or --open FILE) is missing");
+        return usageError("--catalog FOLDER is missing (or --open FILE, or --compare OLD NEW)");
     struct stat st;
     if (haveFolder && ::stat(o.folder.constData(), &st) == 0 && !S_ISDIR(st.st_mode))
         return usageError("--catalog needs a folder, and this is not one", o.folder);
