@@ -977,6 +977,8 @@ TEST_F(WindowPlace, AStoredPlaceIsAppliedOnlyWhereItsTitleBarCanBeGrabbed)
 TEST_F(WindowRun, CompareWithAFolderPrintsTheChangesOnceAndOffersThem)
 {
     window.PopupMenu3->setCurrentIndex(1);
+    Main::state().choices.depth = 1; // whatever index the pop-up had
+    Main::announceExports(); // the window sets its items from the state it has now
     EXPECT_FALSE(window.menuBar->menu("CompareWith")->isEnabled()); // no catalog yet
     cancelPrintDialog();
     window.runCatalog(QFile::encodeName(dir.path()));
