@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace CatalogCompare {
 namespace {
 
@@ -53,6 +55,11 @@ public:
     }
     int localPathCell() const { return m_listed ? int(Main::Report::LocalPath) : int(Main::Record::LocalPath); }
     QByteArray text(int row, int cell) const { return m_catalog.fileArray.text(row, cell); }
+    // The same without a copy, valid while `buffer` is.
+    QByteArrayView view(int row, int cell, CellTextBuffer& buffer) const
+    {
+        return m_catalog.fileArray.at(row, cell).textIn(buffer);
+    }
 
 private:
     const Catalog& m_catalog;
@@ -122,12 +129,32 @@ qint64 lengthOf(const Side& side, int row)
     return side.isFolder(row) ? 0 : side.text(row, Main::Report::Length).toLongLong();
 }
 
-// What moved items share: name, kind, length and modification date.
-QByteArray moveSignature(const Side& side, const Item& item)
+// What moved items share: name, kind, length and modification date. A
+// hash of them finds the candidates; `sameSignature` decides.
+QByteArrayView nameOf(const Item& item)
 {
-    const QByteArray name = item.path.mid(item.folder.size() + 1);
-    return name + '\0' + side.text(item.row, Main::Report::Kind) + '\0' + side.text(item.row, Main::Report::Length)
-        + '\0' + side.text(item.row, Main::Report::DateModified);
+    return QByteArrayView(item.path).sliced(item.folder.size() + 1);
+}
+
+size_t signatureHash(const Side& side, const Item& item)
+{
+    size_t seed = qHash(nameOf(item));
+    CellTextBuffer buffer;
+    for (const int cell : {int(Main::Report::Kind), int(Main::Report::Length), int(Main::Report::DateModified)})
+        seed = qHashMulti(seed, side.view(item.row, cell, buffer));
+    return seed;
+}
+
+bool sameSignature(const Side& a, const Item& x, const Side& b, const Item& y)
+{
+    if (nameOf(x) != nameOf(y))
+        return false;
+    CellTextBuffer one, other;
+    for (const int cell : {int(Main::Report::Kind), int(Main::Report::Length), int(Main::Report::DateModified)}) {
+        if (a.view(x.row, cell, one) != b.view(y.row, cell, other))
+            return false;
+    }
+    return true;
 }
 
 QByteArray shownFolder(const QByteArray& folder)
@@ -158,6 +185,8 @@ Catalog compare(const Catalog& older, const Catalog& newer, std::optional<qint64
 
     // Every path the report lists, with what it lists there.
     QHash<QByteArray, ReportItem> report;
+    report.reserve(qsizetype(qMax(oldItems.size(), newItems.size())));
+    std::vector<QByteArray> listed; // its paths, in the order of the sides' rows
     Catalog::ChangeCounts counts;
     std::vector<bool> oldMatched(oldItems.size(), false);
     std::vector<int> added; // index into newItems
@@ -183,30 +212,43 @@ Catalog compare(const Catalog& older, const Catalog& newer, std::optional<qint64
         if (said.isEmpty())
             continue;
         report.insert(item.path, {&newSide, item.row, Change::Changed, said.join(QStringLiteral("; ")).toUtf8()});
+        listed.push_back(item.path);
         ++counts.changed;
         counts.netBytes += lengthOf(newSide, item.row) - lengthOf(oldSide, oldRow);
     }
 
     // A removed item and an added one alike in all but their folder are one
     // item moved; the first removed one of a kind goes with the first added.
-    QHash<QByteArray, std::vector<int>> removedBySignature; // index into oldItems, in row order
+    // The removed ones sorted by the hash of what they share: each added one
+    // looks up its equals in them, never in every removed one.
+    std::vector<std::pair<size_t, int>> removedBySignature; // hash, index into oldItems, in row order
     for (size_t i = 0; i < oldItems.size(); ++i) {
         if (!oldMatched[i])
-            removedBySignature[moveSignature(oldSide, oldItems[i])].push_back(int(i));
+            removedBySignature.emplace_back(signatureHash(oldSide, oldItems[i]), int(i));
     }
-    QHash<QByteArray, size_t> takenOfSignature;
+    std::sort(removedBySignature.begin(), removedBySignature.end());
     for (const int i : added) {
+        App::checkInterrupt();
         const Item& item = newItems[size_t(i)];
-        const QByteArray signature = moveSignature(newSide, item);
-        const auto candidates = removedBySignature.constFind(signature);
-        size_t& taken = takenOfSignature[signature];
-        if (candidates != removedBySignature.constEnd() && taken < candidates->size()) {
-            const Item& from = oldItems[size_t((*candidates)[taken++])];
-            oldMatched[size_t(&from - oldItems.data())] = true;
-            report.insert(item.path, {&newSide, item.row, Change::Moved, shownFolder(from.folder)});
+        const size_t hash = signatureHash(newSide, item);
+        const Item* from = nullptr;
+        for (auto candidate = std::lower_bound(removedBySignature.begin(), removedBySignature.end(),
+                                               std::pair<size_t, int>(hash, -1));
+             candidate != removedBySignature.end() && candidate->first == hash; ++candidate) {
+            const size_t index = size_t(candidate->second);
+            if (!oldMatched[index] && sameSignature(oldSide, oldItems[index], newSide, item)) {
+                oldMatched[index] = true;
+                from = &oldItems[index];
+                break;
+            }
+        }
+        if (from) {
+            report.insert(item.path, {&newSide, item.row, Change::Moved, shownFolder(from->folder)});
+            listed.push_back(item.path);
             ++counts.moved;
         } else {
             report.insert(item.path, {&newSide, item.row, Change::Added, QByteArray()});
+            listed.push_back(item.path);
             ++counts.added;
             counts.netBytes += lengthOf(newSide, item.row);
         }
@@ -215,6 +257,7 @@ Catalog compare(const Catalog& older, const Catalog& newer, std::optional<qint64
         if (oldMatched[i])
             continue;
         report.insert(oldItems[i].path, {&oldSide, oldItems[i].row, Change::Removed, QByteArray()});
+        listed.push_back(oldItems[i].path);
         ++counts.removed;
         counts.netBytes -= lengthOf(oldSide, oldItems[i].row);
     }
@@ -229,16 +272,11 @@ Catalog compare(const Catalog& older, const Catalog& newer, std::optional<qint64
     struct Source {
         const Side* side;
         int row;
-        QByteArray folder;
-        QByteArray name;
+        QByteArray path;
     };
     std::vector<Source> sources;
-    QHash<QByteArray, bool> recorded;
-    auto addSource = [&](const QByteArray& path, const Side* side, int row) {
-        const qsizetype slash = path.lastIndexOf('/');
-        sources.push_back({side, row, path.left(slash), path.mid(slash + 1)});
-        recorded.insert(path, true);
-    };
+    sources.reserve(listed.size());
+    QHash<QByteArray, bool> passedThrough; // folders above listed items that are not listed themselves
     auto sourceOf = [&](const QByteArray& path) -> std::pair<const Side*, int> {
         const auto inNew = newByPath.constFind(path);
         if (inNew != newByPath.constEnd() && newSide.isFolder(newItems[size_t(*inNew)].row))
@@ -248,21 +286,21 @@ Catalog compare(const Catalog& older, const Catalog& newer, std::optional<qint64
             return {&oldSide, oldItems[size_t(*inOld)].row};
         return {nullptr, -1};
     };
-    for (auto it = report.constBegin(); it != report.constEnd(); ++it) {
+    for (const QByteArray& path : listed) {
         App::checkInterrupt();
-        if (!recorded.contains(it.key()))
-            addSource(it.key(), it->side, it->row);
-        for (QByteArray folder = it.key().left(it.key().lastIndexOf('/')); !folder.isEmpty();
-             folder = folder.left(folder.lastIndexOf('/'))) {
-            if (recorded.contains(folder))
+        const ReportItem& item = *report.constFind(path);
+        sources.push_back({item.side, item.row, path});
+        for (qsizetype slash = path.lastIndexOf('/'); slash > 0; slash = path.lastIndexOf('/', slash - 1)) {
+            const QByteArray folder = path.left(slash);
+            if (report.contains(folder) || passedThrough.contains(folder))
                 break;
             const auto [side, row] = sourceOf(folder);
             if (!side)
                 break; // left out by the depth; not reached by the listing
-            addSource(folder, side, row);
+            passedThrough.insert(folder, true);
+            sources.push_back({side, row, folder});
         }
     }
-
     Catalog result;
     result.origin = Catalog::Origin::File;
     result.language = Locales::interfaceLanguage();
@@ -278,7 +316,7 @@ Catalog compare(const Catalog& older, const Catalog& newer, std::optional<qint64
     // Row 0: the catalogued folder, as the newer has it, under the empty
     // path of the reader's rule.
     const Side* rootSide = newSide.rowCount() > 0 ? &newSide : &oldSide;
-    auto addRecord = [&](const Side& side, int row, const QByteArray& folder, const QByteArray& name, bool isFolder) {
+    auto addRecord = [&](const Side& side, int row, QByteArrayView folder, QByteArrayView name, bool isFolder) {
         const int to = records.appendRow(Record::Columns);
         records.setTextLikeRow(to, Record::Path, folder, to - 1);
         records.setText(to, Record::Name, name);
@@ -293,8 +331,11 @@ Catalog compare(const Catalog& older, const Catalog& newer, std::optional<qint64
     };
     if (rootSide->rowCount() > 0)
         addRecord(*rootSide, 0, QByteArray(""), rootSide->name(0), true);
-    for (const Source& source : sources)
-        addRecord(*source.side, source.row, source.folder, source.name, source.side->isFolder(source.row));
+    for (const Source& source : sources) {
+        const qsizetype slash = source.path.lastIndexOf('/');
+        addRecord(*source.side, source.row, QByteArrayView(source.path).first(slash),
+                  QByteArrayView(source.path).sliced(slash + 1), source.side->isFolder(source.row));
+    }
 
     // The listing of those records in the run's order.
     Main::state().run.preloadedTable.reset();
