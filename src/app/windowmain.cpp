@@ -356,8 +356,9 @@ void WindowMain::updateActions()
     for (const char* item : {"FileSelect", "FileOpenCatalog", "FileFind", "PageSetup"})
         menuBar->item(QString::fromLatin1(item))->setEnabled(!busy);
     menuBar->menu(QStringLiteral("Export"))->setEnabled(!busy);
-    // A comparison starts from a catalog that is listed.
-    menuBar->menu(QStringLiteral("CompareWith"))->setEnabled(!busy && s.catalog.listed);
+    // A comparison starts from a catalog that is listed, not from a change
+    // report.
+    menuBar->menu(QStringLiteral("CompareWith"))->setEnabled(!busy && s.catalog.listed && !s.catalog.changeCounts);
     PopupMenu1->setEnabled(!busy);
     PopupMenu2->setEnabled(!busy);
     PopupMenu3->setEnabled(!busy);
@@ -542,7 +543,7 @@ void WindowMain::openCatalog(const QByteArray& given)
 
 void WindowMain::compareWith(CompareSide side)
 {
-    if (running() || !Main::state().catalog.listed)
+    if (running() || !Main::state().catalog.listed || Main::state().catalog.changeCounts)
         return;
     QFileDialog dialog(this);
     dialog.setWindowTitle(Locales::Menu_Compare_With());

@@ -66,7 +66,7 @@ namespace Main {
 RunEnd CompareWith(const QByteArray& other)
 {
     State& s = state();
-    if (s.run.phase != RunPhase::Idle || !s.catalog.listed)
+    if (s.run.phase != RunPhase::Idle || !s.catalog.listed || s.catalog.changeCounts)
         return RunEnd::Cancelled;
     const bool walk = isFolder(other);
     Catalog older = std::move(s.catalog);

@@ -1024,6 +1024,7 @@ TEST_F(WindowRun, CompareWithAFolderPrintsTheChangesOnceAndOffersThem)
     EXPECT_TRUE(changes.contains("added new.txt")) << changes.join(", ").toStdString();
     EXPECT_TRUE(window.exportButton("CSV")->isEnabled());
     EXPECT_TRUE(window.exportButton("SQLite")->isEnabled());
-    EXPECT_TRUE(window.menuBar->menu("CompareWith")->isEnabled());
+    // A change report is compared with nothing more.
+    EXPECT_FALSE(window.menuBar->menu("CompareWith")->isEnabled());
     EXPECT_EQ(Main::state().run.phase, Main::RunPhase::Idle);
 }
