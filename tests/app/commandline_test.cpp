@@ -1211,6 +1211,24 @@ protected:
         }
     }
     QString copy() const { return dir.filePath("copy"); }
+    // Names whose texts are not their bytes, at the top and one level down,
+    // in both trees: matched by their texts in a saved catalog and by the
+    // walk's own.
+    void addAwkwardNames()
+    {
+        for (const char* top : {"tree/", "copy/"}) {
+            for (const QByteArray name : {QByteArray("bad\xff" "name.txt"), QByteArray("sub/back\\x41slash"),
+                                          QByteArray("sub/\xc3\x9cn\xc3\xafc\xc3\xb6d\xc3\xa9, \"q\".txt")}) {
+                const QByteArray path = QFile::encodeName(dir.path()) + '/' + top + name;
+                const int fd = ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
+                ASSERT_GE(fd, 0) << path.constData();
+                ASSERT_EQ(::write(fd, "x", 1), 1);
+                const struct timespec times[2] = {{1700000000, 0}, {1700000000, 0}};
+                ASSERT_EQ(::futimens(fd, times), 0);
+                ::close(fd);
+            }
+        }
+    }
     QByteArray read(const QString& name)
     {
         QFile f(dir.filePath(name));
@@ -1220,6 +1238,7 @@ protected:
 
 TEST_F(CompareCommandTest, ACatalogAgainstItselfOrItsFolderHasNoRowsAndExitsZero)
 {
+    addAwkwardNames();
     ASSERT_EQ(zendrik({"--catalog", tree(), "--depth", "1", "--csv", dir.filePath("t.csv"), "--sqlite",
                        dir.filePath("t.sqlite")})
                   .status,
