@@ -997,9 +997,14 @@ TEST_F(WindowRun, CompareWithAFolderPrintsTheChangesOnceAndOffersThem)
     QObject::connect(&answers, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            ++fileDialogs;
             EXPECT_EQ(files->fileMode(), QFileDialog::Directory);
+            // The dialog reads its folders as it goes: the choice is made
+            // once it shows the folder as chosen.
+            files->setDirectory(other.path());
             files->selectFile(other.path());
+            if (QFileInfo(files->selectedFiles().value(0)) != QFileInfo(other.path()))
+                return;
+            ++fileDialogs;
             static_cast<QDialog*>(files)->accept(); // QFileDialog keeps its own accept() protected
         } else if (auto* print = qobject_cast<QPrintDialog*>(modal)) {
             ++prints;
