@@ -608,6 +608,66 @@
         <extracomment>Download</extracomment>
         <translation>Télécharger</translation>
     </message>
+    <message>
+        <source>Field_Change</source>
+        <extracomment>Change</extracomment>
+        <translation>Changement</translation>
+    </message>
+    <message>
+        <source>Field_Old_value</source>
+        <extracomment>Old value</extracomment>
+        <translation>Ancienne valeur</translation>
+    </message>
+    <message>
+        <source>Change_added</source>
+        <extracomment>added</extracomment>
+        <translation>ajouté</translation>
+    </message>
+    <message>
+        <source>Change_removed</source>
+        <extracomment>removed</extracomment>
+        <translation>supprimé</translation>
+    </message>
+    <message>
+        <source>Change_changed</source>
+        <extracomment>changed</extracomment>
+        <translation>modifié</translation>
+    </message>
+    <message>
+        <source>Change_moved</source>
+        <extracomment>moved</extracomment>
+        <translation>déplacé</translation>
+    </message>
+    <message>
+        <source>Compare_summary</source>
+        <extracomment>%1 added, %2 removed, %3 changed, %4 moved</extracomment>
+        <translation>%1 ajoutés, %2 supprimés, %3 modifiés, %4 déplacés</translation>
+    </message>
+    <message>
+        <source>Compare_net_change</source>
+        <extracomment>Net change: %1 bytes</extracomment>
+        <translation>Variation nette : %1 octets</translation>
+    </message>
+    <message>
+        <source>Compare_error</source>
+        <extracomment>Compare error</extracomment>
+        <translation>Erreur de comparaison</translation>
+    </message>
+    <message>
+        <source>Menu_Compare_With</source>
+        <extracomment>Compare With</extracomment>
+        <translation>Comparer avec</translation>
+    </message>
+    <message>
+        <source>Menu_Compare_Saved_Catalog</source>
+        <extracomment>Saved Catalog…</extracomment>
+        <translation>Catalogue enregistré…</translation>
+    </message>
+    <message>
+        <source>Menu_Compare_Folder</source>
+        <extracomment>Folder…</extracomment>
+        <translation>Dossier…</translation>
+    </message>
 </context>
 <context>
     <name>Kinds</name>

@@ -608,6 +608,66 @@
         <extracomment>Download</extracomment>
         <translation>Scarica</translation>
     </message>
+    <message>
+        <source>Field_Change</source>
+        <extracomment>Change</extracomment>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Field_Old_value</source>
+        <extracomment>Old value</extracomment>
+        <translation>Valore precedente</translation>
+    </message>
+    <message>
+        <source>Change_added</source>
+        <extracomment>added</extracomment>
+        <translation>aggiunto</translation>
+    </message>
+    <message>
+        <source>Change_removed</source>
+        <extracomment>removed</extracomment>
+        <translation>rimosso</translation>
+    </message>
+    <message>
+        <source>Change_changed</source>
+        <extracomment>changed</extracomment>
+        <translation>modificato</translation>
+    </message>
+    <message>
+        <source>Change_moved</source>
+        <extracomment>moved</extracomment>
+        <translation>spostato</translation>
+    </message>
+    <message>
+        <source>Compare_summary</source>
+        <extracomment>%1 added, %2 removed, %3 changed, %4 moved</extracomment>
+        <translation>%1 aggiunti, %2 rimossi, %3 modificati, %4 spostati</translation>
+    </message>
+    <message>
+        <source>Compare_net_change</source>
+        <extracomment>Net change: %1 bytes</extracomment>
+        <translation>Variazione netta: %1 byte</translation>
+    </message>
+    <message>
+        <source>Compare_error</source>
+        <extracomment>Compare error</extracomment>
+        <translation>Errore di confronto</translation>
+    </message>
+    <message>
+        <source>Menu_Compare_With</source>
+        <extracomment>Compare With</extracomment>
+        <translation>Confronta con</translation>
+    </message>
+    <message>
+        <source>Menu_Compare_Saved_Catalog</source>
+        <extracomment>Saved Catalog…</extracomment>
+        <translation>Catalogo salvato…</translation>
+    </message>
+    <message>
+        <source>Menu_Compare_Folder</source>
+        <extracomment>Folder…</extracomment>
+        <translation>Cartella…</translation>
+    </message>
 </context>
 <context>
     <name>Kinds</name>

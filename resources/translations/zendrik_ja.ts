@@ -608,6 +608,66 @@
         <extracomment>Download</extracomment>
         <translation>ダウンロード</translation>
     </message>
+    <message>
+        <source>Field_Change</source>
+        <extracomment>Change</extracomment>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Field_Old_value</source>
+        <extracomment>Old value</extracomment>
+        <translation>以前の値</translation>
+    </message>
+    <message>
+        <source>Change_added</source>
+        <extracomment>added</extracomment>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Change_removed</source>
+        <extracomment>removed</extracomment>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Change_changed</source>
+        <extracomment>changed</extracomment>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Change_moved</source>
+        <extracomment>moved</extracomment>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Compare_summary</source>
+        <extracomment>%1 added, %2 removed, %3 changed, %4 moved</extracomment>
+        <translation>追加 %1、削除 %2、変更 %3、移動 %4</translation>
+    </message>
+    <message>
+        <source>Compare_net_change</source>
+        <extracomment>Net change: %1 bytes</extracomment>
+        <translation>正味の変化: %1 バイト</translation>
+    </message>
+    <message>
+        <source>Compare_error</source>
+        <extracomment>Compare error</extracomment>
+        <translation>比較エラー</translation>
+    </message>
+    <message>
+        <source>Menu_Compare_With</source>
+        <extracomment>Compare With</extracomment>
+        <translation>比較する相手</translation>
+    </message>
+    <message>
+        <source>Menu_Compare_Saved_Catalog</source>
+        <extracomment>Saved Catalog…</extracomment>
+        <translation>保存したカタログ…</translation>
+    </message>
+    <message>
+        <source>Menu_Compare_Folder</source>
+        <extracomment>Folder…</extracomment>
+        <translation>フォルダ…</translation>
+    </message>
 </context>
 <context>
     <name>Kinds</name>

@@ -608,6 +608,66 @@
         <extracomment>Download</extracomment>
         <translation>Download</translation>
     </message>
+    <message>
+        <source>Field_Change</source>
+        <extracomment>Change</extracomment>
+        <translation>Wijziging</translation>
+    </message>
+    <message>
+        <source>Field_Old_value</source>
+        <extracomment>Old value</extracomment>
+        <translation>Oude waarde</translation>
+    </message>
+    <message>
+        <source>Change_added</source>
+        <extracomment>added</extracomment>
+        <translation>toegevoegd</translation>
+    </message>
+    <message>
+        <source>Change_removed</source>
+        <extracomment>removed</extracomment>
+        <translation>verwijderd</translation>
+    </message>
+    <message>
+        <source>Change_changed</source>
+        <extracomment>changed</extracomment>
+        <translation>gewijzigd</translation>
+    </message>
+    <message>
+        <source>Change_moved</source>
+        <extracomment>moved</extracomment>
+        <translation>verplaatst</translation>
+    </message>
+    <message>
+        <source>Compare_summary</source>
+        <extracomment>%1 added, %2 removed, %3 changed, %4 moved</extracomment>
+        <translation>%1 toegevoegd, %2 verwijderd, %3 gewijzigd, %4 verplaatst</translation>
+    </message>
+    <message>
+        <source>Compare_net_change</source>
+        <extracomment>Net change: %1 bytes</extracomment>
+        <translation>Netto verandering: %1 bytes</translation>
+    </message>
+    <message>
+        <source>Compare_error</source>
+        <extracomment>Compare error</extracomment>
+        <translation>Vergelijkingsfout</translation>
+    </message>
+    <message>
+        <source>Menu_Compare_With</source>
+        <extracomment>Compare With</extracomment>
+        <translation>Vergelijken met</translation>
+    </message>
+    <message>
+        <source>Menu_Compare_Saved_Catalog</source>
+        <extracomment>Saved Catalog…</extracomment>
+        <translation>Opgeslagen catalogus…</translation>
+    </message>
+    <message>
+        <source>Menu_Compare_Folder</source>
+        <extracomment>Folder…</extracomment>
+        <translation>Map…</translation>
+    </message>
 </context>
 <context>
     <name>Kinds</name>

@@ -608,6 +608,66 @@
         <extracomment>Download</extracomment>
         <translation>Hämta</translation>
     </message>
+    <message>
+        <source>Field_Change</source>
+        <extracomment>Change</extracomment>
+        <translation>Ändring</translation>
+    </message>
+    <message>
+        <source>Field_Old_value</source>
+        <extracomment>Old value</extracomment>
+        <translation>Tidigare värde</translation>
+    </message>
+    <message>
+        <source>Change_added</source>
+        <extracomment>added</extracomment>
+        <translation>tillagd</translation>
+    </message>
+    <message>
+        <source>Change_removed</source>
+        <extracomment>removed</extracomment>
+        <translation>borttagen</translation>
+    </message>
+    <message>
+        <source>Change_changed</source>
+        <extracomment>changed</extracomment>
+        <translation>ändrad</translation>
+    </message>
+    <message>
+        <source>Change_moved</source>
+        <extracomment>moved</extracomment>
+        <translation>flyttad</translation>
+    </message>
+    <message>
+        <source>Compare_summary</source>
+        <extracomment>%1 added, %2 removed, %3 changed, %4 moved</extracomment>
+        <translation>%1 tillagda, %2 borttagna, %3 ändrade, %4 flyttade</translation>
+    </message>
+    <message>
+        <source>Compare_net_change</source>
+        <extracomment>Net change: %1 bytes</extracomment>
+        <translation>Nettoförändring: %1 byte</translation>
+    </message>
+    <message>
+        <source>Compare_error</source>
+        <extracomment>Compare error</extracomment>
+        <translation>Jämförelsefel</translation>
+    </message>
+    <message>
+        <source>Menu_Compare_With</source>
+        <extracomment>Compare With</extracomment>
+        <translation>Jämför med</translation>
+    </message>
+    <message>
+        <source>Menu_Compare_Saved_Catalog</source>
+        <extracomment>Saved Catalog…</extracomment>
+        <translation>Sparad katalog…</translation>
+    </message>
+    <message>
+        <source>Menu_Compare_Folder</source>
+        <extracomment>Folder…</extracomment>
+        <translation>Mapp…</translation>
+    </message>
 </context>
 <context>
     <name>Kinds</name>

@@ -183,6 +183,14 @@ void bindCommands(MainMenuBar* bar)
              if (WindowMain* window = App::windowMain())
                  window->findInCatalog();
          }},
+        {QStringLiteral("CompareWithCatalog"), [](QAction*) {
+             if (WindowMain* window = App::windowMain())
+                 window->compareWith(WindowMain::CompareSide::SavedCatalog);
+         }},
+        {QStringLiteral("CompareWithFolder"), [](QAction*) {
+             if (WindowMain* window = App::windowMain())
+                 window->compareWith(WindowMain::CompareSide::Folder);
+         }},
         {QStringLiteral("PageSetup"), [](QAction*) { App::_PageSetup_Action(App::windowMain()); }},
         {QStringLiteral("Quit"), [](QAction*) { App::_Quit_Action(); }},
         {QStringLiteral("About"), [](QAction*) { App::_About_Action(); }},

@@ -1,8 +1,10 @@
 #include "app/commandline.h"
 
 #include "app/printstep.h"
+#include "catalog/catalogcompare.h"
 #include "catalog/catalogfind.h"
 #include "catalog/catalogopen.h"
+#include "catalog/catalogreader.h"
 #include "catalog/catalogrun.h"
 #include "catalog/completion.h"
 #include "catalog/mainstate.h"
@@ -51,13 +53,17 @@ QByteArray usage()
     QByteArray text =
         "Usage: zendrik --catalog FOLDER [options]\n"
         "       zendrik --open FILE [--open FILE ...] [options]\n"
+        "       zendrik --compare OLD NEW [options]\n"
         "Catalogs FOLDER, or opens a catalog saved before, and writes the catalog\n"
-        "without a window.\n"
+        "without a window; or writes what changed from OLD to NEW.\n"
         "\n"
         "  --catalog FOLDER    the folder to catalog\n"
         "  --open FILE         a catalog zendrik saved (SQLite or CSV, any language),\n"
         "                      read and never written; several make one catalog\n"
         "                      that holds each in turn\n"
+        "  --compare OLD NEW   what was added, removed, changed and moved from OLD to\n"
+        "                      NEW, each a folder (walked now) or a saved catalog;\n"
+        "                      items match by their path below the catalogued folder\n"
         "  --find PATTERN      keep the items whose names match, and the folders above\n"
         "                      them: a shell pattern (* ? [...]), or a text the name\n"
         "                      contains; letter case is ignored\n"
@@ -91,6 +97,9 @@ QByteArray usage()
             "\n"
             "Messages go to standard error. Exit status: 0 after a complete run,\n"
             "1 when the run reported a failure or was interrupted, 2 for bad arguments.\n"
+            "With --compare, as diff and cmp give it: 0 when nothing changed, 1 when\n"
+            "something did, 2 for trouble (bad arguments, or an input or output that\n"
+            "failed). A folder is compared down to --depth (default 0).\n"
             "Ctrl-C ends the run at any point without replacing any further file;\n"
             "SIGTERM and SIGHUP do the same, then end the program by that signal.\n";
     return text;
@@ -99,6 +108,7 @@ QByteArray usage()
 struct Options {
     QByteArray folder;
     std::vector<QByteArray> open; // saved catalogs, in place of the folder
+    std::vector<QByteArray> compare; // the older and the newer side, each a folder or a saved catalog
     std::optional<QString> find;
     qint64 depth = 0;
     bool depthGiven = false;
@@ -351,6 +361,67 @@ bool writeOutputs(const Options& options, QByteArray& writing)
     return written;
 }
 
+// --compare: one side of the comparison, a folder walked now with the
+// run's choices or a saved catalog read back. Nothing, after it was said why.
+std::optional<Catalog> compareSide(const QByteArray& path, CommandLineFrontend& frontend)
+{
+    struct stat st;
+    if (::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        const Main::RunEnd end = Main::Main(path);
+        frontend.clearProgress();
+        if (end == Main::RunEnd::Stopped)
+            throw QuitSignal();
+        if (end != Main::RunEnd::Complete)
+            return std::nullopt;
+        Catalog walked = std::move(Main::state().catalog);
+        Main::state().catalog.clear();
+        return walked;
+    }
+    try {
+        return CatalogReader::read(path);
+    } catch (const CatalogReader::Refused& refused) {
+        Main::ShowFailure(Locales::Catalog_open_error(), QFile::decodeName(path), refused.reason());
+        return std::nullopt;
+    }
+}
+
+// --compare OLD NEW: the change report, written as a catalog is. The exit
+// status as diff and cmp give it: 0 nothing changed, 1 something did, 2 an
+// input or an output failed (said).
+int compareCatalogs(const Options& options, CommandLineFrontend& frontend, QByteArray& writing)
+{
+    std::optional<Catalog> older = compareSide(options.compare[0], frontend);
+    if (!older)
+        return 2;
+    std::optional<Catalog> newer = compareSide(options.compare[1], frontend);
+    if (!newer)
+        return 2;
+    // A walk sees no deeper than its depth: what a saved catalog holds
+    // below that is not compared.
+    const auto isFolder = [](const QByteArray& path) {
+        struct stat st;
+        return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    };
+    const bool anyWalk = isFolder(options.compare[0]) || isFolder(options.compare[1]);
+    Main::State& s = Main::state();
+    try {
+        s.catalog = CatalogCompare::compare(*older, *newer,
+                                            options.depthGiven || anyWalk ? std::optional<qint64>(options.depth)
+                                                                          : std::nullopt);
+    } catch (const ZendrikError& error) {
+        Main::ShowFailure(Locales::Compare_error(), QString(), error.message());
+        return 2;
+    }
+    older.reset();
+    newer.reset();
+    s.exports = Main::ExportOffers();
+    s.exports.table = true;
+    s.exports.listing = true;
+    if (!writeOutputs(options, writing))
+        return 2;
+    return s.catalog.changeCounts->total() > 0 ? 1 : 0;
+}
+
 int usageError(const QByteArray& what, const QByteArray& value = QByteArray())
 {
     say("zendrik: " + (value.isNull() ? what : what + ": " + value));
@@ -494,7 +565,7 @@ int parse(int argc, char** argv, Options& o)
         const bool takesNoValue = isFlag("--no-system-apps") || isFlag("--totals") || isFlag("--hidden")
             || isFlag("--list") || isFlag("--landscape") || isFlag("-h") || isFlag("--help") || isFlag("-V")
             || isFlag("--version");
-        const bool takesValue = isFlag("--catalog") || isFlag("--open") || isFlag("--find") || isFlag("--depth")
+        const bool takesValue = isFlag("--catalog") || isFlag("--open") || isFlag("--compare") || isFlag("--find") || isFlag("--depth")
             || isFlag("--sort") || isFlag("--order") || isFlag("--pdf") || isFlag("--paper") || isFlag("--exclude")
             || exportKind;
         if (!takesValue && !(takesNoValue && !inlineValue))
@@ -519,6 +590,16 @@ int parse(int argc, char** argv, Options& o)
             if (isOption())
                 return usageError("--open needs a catalog file, not the option", value);
             o.open.push_back(value);
+        } else if (isFlag("--compare")) {
+            for (int side = 0; side < 2; ++side) {
+                if (side > 0)
+                    inlineValue = false;
+                if (!takeValue() || value.isEmpty())
+                    return usageError("--compare needs two catalogs, OLD and NEW (folders or saved catalogs)");
+                if (isOption())
+                    return usageError("--compare needs a folder or a catalog file, not the option", value);
+                o.compare.push_back(value);
+            }
         } else if (isFlag("--find")) {
             if (!takeValue() || value.isEmpty())
                 return usageError("--find needs a pattern");
@@ -578,8 +659,10 @@ int parse(int argc, char** argv, Options& o)
     }
     if (haveFolder && !o.open.empty())
         return usageError("--catalog and --open do not go together");
-    if (!haveFolder && o.open.empty())
-        return usageError("--catalog FOLDER is missing (or --open FILE)");
+    if (!o.compare.empty() && (haveFolder || !o.open.empty() || o.find))
+        return usageError("--compare goes with neither --catalog, --open nor --find");
+    if (!haveFolder && o.open.empty() && o.compare.empty())
+        return usageError("--catalog FOLDER is missing (or --open FILE, or --compare OLD NEW)");
     struct stat st;
     if (haveFolder && ::stat(o.folder.constData(), &st) == 0 && !S_ISDIR(st.st_mode))
         return usageError("--catalog needs a folder, and this is not one", o.folder);
@@ -690,7 +773,7 @@ int run(int argc, char** argv)
     App::setFrontend(&frontend);
     if (const int refused = checkTargets(options, frontend)) {
         App::setFrontend(nullptr);
-        return refused;
+        return options.compare.empty() ? refused : 2;
     }
     std::unique_ptr<QSocketNotifier> interrupts;
     if (::pipe2(g_interruptPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
@@ -714,16 +797,22 @@ int run(int argc, char** argv)
     Main::RunEnd end = Main::RunEnd::Failed;
     bool written = true;
     QByteArray writing; // the output under way
+    std::optional<int> compared; // --compare's own status
     try {
-        // An opened catalog shows every level that was recorded unless a
-        // depth is asked for.
-        end = options.open.empty() ? Main::Main(options.folder)
-                                   : Main::OpenCatalog(options.open, options.depthGiven ? options.depth : 8);
-        frontend.clearProgress();
-        if (end != Main::RunEnd::Stopped && s.exports.listing) {
-            if (options.find)
-                CatalogFind::keepMatches(Main::state().catalog, CatalogFind::NamePattern(*options.find));
-            written = writeOutputs(options, writing);
+        if (!options.compare.empty()) {
+            compared = compareCatalogs(options, frontend, writing);
+            end = Main::RunEnd::Complete;
+        } else {
+            // An opened catalog shows every level that was recorded unless a
+            // depth is asked for.
+            end = options.open.empty() ? Main::Main(options.folder)
+                                       : Main::OpenCatalog(options.open, options.depthGiven ? options.depth : 8);
+            frontend.clearProgress();
+            if (end != Main::RunEnd::Stopped && s.exports.listing) {
+                if (options.find)
+                    CatalogFind::keepMatches(Main::state().catalog, CatalogFind::NamePattern(*options.find));
+                written = writeOutputs(options, writing);
+            }
         }
     } catch (const QuitSignal&) {
         interrupted = true;
@@ -743,6 +832,10 @@ int run(int argc, char** argv)
     } else if (end != Main::RunEnd::Complete || !written) {
         status = 1; // the run said why
     }
+    // --compare keeps 0 and 1 for its answer: any trouble, a stop
+    // included, is 2.
+    if (!options.compare.empty())
+        status = interrupted || g_interrupted || !compared ? 2 : *compared;
 
     for (const int signal : EndingSignals) {
         struct sigaction previous {};

@@ -95,6 +95,10 @@ void MainMenuBar::buildFileMenu()
     // A catalog saved before, read back; and finding in the one open.
     addItem(file, "FileOpenCatalog", Locales::Menu_Open_Catalog, QKeySequence(Qt::CTRL | Qt::Key_O));
     addItem(file, "FileFind", Locales::Menu_Find, QKeySequence(Qt::CTRL | Qt::Key_F));
+    // What changed from the current catalog to another, saved or walked now.
+    QMenu* compare = addMenu(file, "CompareWith", Locales::Menu_Compare_With);
+    addItem(compare, "CompareWithCatalog", Locales::Menu_Compare_Saved_Catalog);
+    addItem(compare, "CompareWithFolder", Locales::Menu_Compare_Folder);
     addSeparator(file, "FileSeparator1");
     QMenu* exports = addMenu(file, "Export", Locales::Menu_Export);
     // Enabled by the program alone: only while the current catalog offers

@@ -6,6 +6,7 @@
 #include "catalog/catalogfind.h"
 #include "catalog/catalogopen.h"
 #include "catalog/catalogrun.h"
+#include "catalog/comparerun.h"
 #include "catalog/completion.h"
 #include "catalog/mainstate.h"
 #include "catalog/walker.h"
@@ -355,6 +356,9 @@ void WindowMain::updateActions()
     for (const char* item : {"FileSelect", "FileOpenCatalog", "FileFind", "PageSetup"})
         menuBar->item(QString::fromLatin1(item))->setEnabled(!busy);
     menuBar->menu(QStringLiteral("Export"))->setEnabled(!busy);
+    // A comparison starts from a catalog that is listed, not from a change
+    // report.
+    menuBar->menu(QStringLiteral("CompareWith"))->setEnabled(!busy && s.catalog.listed && !s.catalog.changeCounts);
     PopupMenu1->setEnabled(!busy);
     PopupMenu2->setEnabled(!busy);
     PopupMenu3->setEnabled(!busy);
@@ -506,7 +510,9 @@ void WindowMain::relistOpenedCatalog()
     // A catalog read from a file is sorted anew at once, without reading it
     // again; a walk's pop-ups choose for the next run.
     Catalog& catalog = Main::state().catalog;
-    if (!m_opened || running() || catalog.origin != Catalog::Origin::File)
+    // A change report is made from its two catalogs, not from a table of
+    // its own: it keeps its order until the next comparison.
+    if (!m_opened || running() || catalog.origin != Catalog::Origin::File || catalog.changeCounts)
         return;
     guarded([&catalog] {
         if (Main::RelistCatalog(catalog))
@@ -533,6 +539,31 @@ void WindowMain::openCatalog(const QByteArray& given)
     // Every level that was recorded is shown.
     guarded([&file] { Main::OpenCatalog({file}, 8); });
     updateActions();
+}
+
+void WindowMain::compareWith(CompareSide side)
+{
+    if (running() || !Main::state().catalog.listed || Main::state().catalog.changeCounts)
+        return;
+    QFileDialog dialog(this);
+    dialog.setWindowTitle(Locales::Menu_Compare_With());
+    dialog.setDirectory(QFile::decodeName(SavedLocation::documentsFolder()));
+    if (side == CompareSide::Folder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters({Locales::Catalog_files() + QStringLiteral(" (*.sqlite *.csv)"),
+                               QFileDialog::tr("All Files (*)")});
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QByteArray other = QFile::encodeName(dialog.selectedFiles().first());
+    setStatus(QString());
+    guarded([&other] { Main::CompareWith(other); });
+    updateActions();
+    if (m_quitAfterRun)
+        close(); // the close that came during the walk, now that it is over
 }
 
 void WindowMain::findInCatalog()

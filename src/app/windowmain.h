@@ -75,6 +75,11 @@ public:
     // Keeps the items of the current catalog whose names match a pattern
     // asked for, and the folders above them.
     void findInCatalog();
+    // What changed from the current catalog to another one, chosen in a
+    // dialog: a saved catalog, or a folder walked now. The change report
+    // then prints and exports as a catalog does (Main::CompareWith).
+    enum class CompareSide { SavedCatalog, Folder };
+    void compareWith(CompareSide side);
     // Runs a command of the core: a quit request unwinds silently, any
     // other escaped error goes to the last-resort reporter.
     void guarded(const std::function<void()>& body);

@@ -50,7 +50,9 @@ public:
     // sits in the listing rows after those eleven, in the order of
     // `extraColumns`.
     enum class ExtraColumn {
-        Items, // the number of items below a folder row
+        Items,    // the number of items below a folder row
+        Change,   // a change report's row: added, removed, changed or moved
+        OldValue, // what a changed row held before, or a moved row's old folder
     };
 
     Catalog() = default;
@@ -93,6 +95,19 @@ public:
 
     // The listing is complete: every row from row 0 in print order.
     bool listed = false;
+
+    // A change report's totals (catalog/catalogcompare.h): how many rows of
+    // each change, and the bytes the newer catalog holds more than the
+    // older (less when negative). Unset for any other catalog.
+    struct ChangeCounts {
+        qint64 added = 0;
+        qint64 removed = 0;
+        qint64 changed = 0;
+        qint64 moved = 0;
+        qint64 netBytes = 0;
+        qint64 total() const { return added + removed + changed + moved; }
+    };
+    std::optional<ChangeCounts> changeCounts;
 
     bool hasListingRows() const;
     bool isFolderRow(int row) const { return row >= 0 && size_t(row) < folderRows.size() && folderRows[size_t(row)]; }

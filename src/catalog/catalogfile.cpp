@@ -15,14 +15,22 @@ const std::vector<Column>& standardColumns()
 
 std::vector<Column> columnsOf(const Catalog& catalog)
 {
-    std::vector<Column> columns = standardColumns();
+    std::vector<Column> columns;
+    if (catalog.cellOf(Catalog::ExtraColumn::Change) >= 0)
+        columns.push_back(Column::Change);
+    columns.insert(columns.end(), standardColumns().begin(), standardColumns().end());
     for (const Catalog::ExtraColumn extra : catalog.extraColumns) {
         switch (extra) {
         case Catalog::ExtraColumn::Items:
             columns.push_back(Column::Items);
             break;
+        case Catalog::ExtraColumn::Change:
+        case Catalog::ExtraColumn::OldValue:
+            break; // placed first and last
         }
     }
+    if (catalog.cellOf(Catalog::ExtraColumn::OldValue) >= 0)
+        columns.push_back(Column::OldValue);
     return columns;
 }
 
@@ -49,6 +57,10 @@ QString columnName(Column column, const QString& language)
         return Locales::Field_Path(language);
     case Column::Items:
         return Locales::Field_Items(language);
+    case Column::Change:
+        return Locales::Field_Change(language);
+    case Column::OldValue:
+        return Locales::Field_Old_value(language);
     }
     return QString();
 }
@@ -63,7 +75,8 @@ QStringList columnNames(const std::vector<Column>& columns, const QString& langu
 
 bool holdsText(Column column)
 {
-    return column == Column::Name || column == Column::Kind || column == Column::Version || column == Column::Path;
+    return column == Column::Name || column == Column::Kind || column == Column::Version || column == Column::Path
+        || column == Column::Change || column == Column::OldValue;
 }
 
 const char* declaredType(Column column)
@@ -81,6 +94,8 @@ const char* declaredType(Column column)
     case Column::Kind:
     case Column::Version:
     case Column::Path:
+    case Column::Change:
+    case Column::OldValue:
         return "TEXT";
     }
     return "TEXT";
@@ -143,6 +158,10 @@ int cellOf(const Catalog& catalog, Column column)
         return Main::Report::LocalPath;
     case Column::Items:
         return catalog.cellOf(Catalog::ExtraColumn::Items);
+    case Column::Change:
+        return catalog.cellOf(Catalog::ExtraColumn::Change);
+    case Column::OldValue:
+        return catalog.cellOf(Catalog::ExtraColumn::OldValue);
     case Column::ID:
     case Column::Level:
     case Column::Name:

@@ -25,10 +25,13 @@ enum class Column {
     DateModified,
     Path, // the display path of the folder that holds it
     Items,
+    Change,   // a change report's: before every other column
+    OldValue, // a change report's: after every other column
 };
 
 // The columns of `catalog`'s files: the nine every catalog has, then the
-// optional ones it holds.
+// optional ones it holds; a change report's Change comes first and its
+// OldValue last, whatever their order in the catalog.
 std::vector<Column> columnsOf(const Catalog& catalog);
 // The nine every catalog has.
 const std::vector<Column>& standardColumns();

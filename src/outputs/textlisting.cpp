@@ -14,15 +14,30 @@ namespace TextListing {
 namespace {
 
 // Columns as the printed report orders them; the size is right-aligned.
+// A change report's listing has its change in front of them.
 struct Column {
     int cell;
     bool alignRight;
+    QString (*heading)(const QString&);
 };
-const Column columns[] = {
-    {Main::Report::LocalName, false}, {Main::Report::Kind, false},         {Main::Report::SizeText, true},
-    {Main::Report::Version, false},   {Main::Report::DateModified, false}, {Main::Report::DateCreated, false},
+const Column standardColumns[] = {
+    {Main::Report::LocalName, false, Locales::PopupMenu1_Name},
+    {Main::Report::Kind, false, Locales::PopupMenu1_Kind},
+    {Main::Report::SizeText, true, Locales::PopupMenu1_Size},
+    {Main::Report::Version, false, Locales::Report1_Version},
+    {Main::Report::DateModified, false, Locales::PopupMenu1_Date_Modified},
+    {Main::Report::DateCreated, false, Locales::PopupMenu1_Date_Created},
 };
-constexpr int ColumnCount = 6;
+
+std::vector<Column> columnsOf(const Catalog& catalog)
+{
+    std::vector<Column> columns;
+    const int change = catalog.cellOf(Catalog::ExtraColumn::Change);
+    if (change >= 0)
+        columns.push_back({change, false, Locales::Field_Change});
+    columns.insert(columns.end(), std::begin(standardColumns), std::end(standardColumns));
+    return columns;
+}
 // A very long name would push every other column far right; past this
 // width (in terminal cells) a name is written whole and its line's columns
 // shift.
@@ -43,11 +58,12 @@ template <class Deliver>
 void produce(const Catalog& catalog, Texts texts, Deliver&& deliver)
 {
     const FileArray& rows = catalog.fileArray;
-    const QByteArray headings[ColumnCount] = {
-        Locales::PopupMenu1_Name().toUtf8(),          Locales::PopupMenu1_Kind().toUtf8(),
-        Locales::PopupMenu1_Size().toUtf8(),          Locales::Report1_Version().toUtf8(),
-        Locales::PopupMenu1_Date_Modified().toUtf8(), Locales::PopupMenu1_Date_Created().toUtf8(),
-    };
+    const std::vector<Column> columns = columnsOf(catalog);
+    const int ColumnCount = int(columns.size());
+    const int nameColumn = ColumnCount - int(std::size(standardColumns));
+    std::vector<QByteArray> headings;
+    for (const Column& column : columns)
+        headings.push_back(column.heading(QString()).toUtf8());
     const bool hasRows = catalog.hasListingRows();
     const bool escape = texts == Texts::Escaped;
     CellTextBuffer buffer;
@@ -61,14 +77,14 @@ void produce(const Catalog& catalog, Texts texts, Deliver&& deliver)
         return escapedText;
     };
 
-    int widths[ColumnCount];
+    std::vector<int> widths(columns.size());
     for (int c = 0; c < ColumnCount; ++c)
         widths[c] = DisplayWidth::ofUtf8(headings[c]);
     for (int r = 1; hasRows && r < rows.rowCount(); ++r) {
         for (int c = 0; c < ColumnCount; ++c)
             widths[c] = qMax(widths[c], DisplayWidth::ofUtf8(cellText(r, c)));
     }
-    widths[0] = qMin(widths[0], MaxNameWidth);
+    widths[size_t(nameColumn)] = qMin(widths[size_t(nameColumn)], MaxNameWidth);
 
     QByteArray line;
     auto emitLine = [&](auto text) {

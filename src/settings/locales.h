@@ -130,7 +130,19 @@
     X(Tooltip_Exclude_patterns, "Shell patterns such as node_modules or *.tmp; letter case is ignored") \
     X(Text_Not_a_pattern, "Not a usable pattern:")                                          \
     X(Button_Close, "Close")                                                                \
-    X(Button_Download, "Download")
+    X(Button_Download, "Download")                                                          \
+    X(Field_Change, "Change")                                                               \
+    X(Field_Old_value, "Old value")                                                         \
+    X(Change_added, "added")                                                                \
+    X(Change_removed, "removed")                                                            \
+    X(Change_changed, "changed")                                                            \
+    X(Change_moved, "moved")                                                                \
+    X(Compare_summary, "%1 added, %2 removed, %3 changed, %4 moved")                        \
+    X(Compare_net_change, "Net change: %1 bytes")                                           \
+    X(Compare_error, "Compare error")                                                       \
+    X(Menu_Compare_With, "Compare With")                                                    \
+    X(Menu_Compare_Saved_Catalog, "Saved Catalog\u2026")                                    \
+    X(Menu_Compare_Folder, "Folder\u2026")
 
 // zendrik's own kind texts, for the packages that the mime database does
 // not describe; context "Kinds" of the same translations.

@@ -1299,3 +1299,147 @@ TEST_F(CommandLineTest, SavedCatalogsOpenAgain)
     EXPECT_EQ(zendrik({"--open", csv, "--find", ""}).status, 2);
 }
 
+// --compare: the change report of two catalogs, each a folder or a saved
+// catalog, and its exit status as diff gives it.
+class CompareCommandTest : public CommandLineTest {
+protected:
+    void SetUp() override
+    {
+        CommandLineTest::SetUp();
+        QDir(dir.path()).mkpath("copy/sub");
+        // The same items with the same dates, in another folder of another name.
+        for (const char* name : {"b.txt", "a.md", "sub/inner.c", ".hidden-file"}) {
+            ASSERT_TRUE(QFile::copy(dir.filePath(QString("tree/") + name), dir.filePath(QString("copy/") + name)));
+            QFile copied(dir.filePath(QString("copy/") + name));
+            ASSERT_TRUE(copied.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(copied.setFileTime(QFileInfo(dir.filePath(QString("tree/") + name)).lastModified(),
+                                           QFileDevice::FileModificationTime));
+        }
+    }
+    QString copy() const { return dir.filePath("copy"); }
+    // Names whose texts are not their bytes, at the top and one level down,
+    // in both trees: matched by their texts in a saved catalog and by the
+    // walk's own.
+    void addAwkwardNames()
+    {
+        for (const char* top : {"tree/", "copy/"}) {
+            for (const QByteArray name : {QByteArray("bad\xff" "name.txt"), QByteArray("sub/back\\x41slash"),
+                                          QByteArray("sub/\xc3\x9cn\xc3\xafc\xc3\xb6d\xc3\xa9, \"q\".txt")}) {
+                const QByteArray path = QFile::encodeName(dir.path()) + '/' + top + name;
+                const int fd = ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
+                ASSERT_GE(fd, 0) << path.constData();
+                ASSERT_EQ(::write(fd, "x", 1), 1);
+                const struct timespec times[2] = {{1700000000, 0}, {1700000000, 0}};
+                ASSERT_EQ(::futimens(fd, times), 0);
+                ::close(fd);
+            }
+        }
+    }
+    QByteArray read(const QString& name)
+    {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+};
+
+TEST_F(CompareCommandTest, ACatalogAgainstItselfOrItsFolderHasNoRowsAndExitsZero)
+{
+    addAwkwardNames();
+    ASSERT_EQ(zendrik({"--catalog", tree(), "--depth", "1", "--csv", dir.filePath("t.csv"), "--sqlite",
+                       dir.filePath("t.sqlite")})
+                  .status,
+              0);
+    const struct {
+        const char* what;
+        QStringList arguments;
+    } cases[] = {
+        {"CSV against itself", {dir.filePath("t.csv"), dir.filePath("t.csv")}},
+        {"SQLite against CSV", {dir.filePath("t.sqlite"), dir.filePath("t.csv")}},
+        {"CSV against its folder", {dir.filePath("t.csv"), tree(), "--depth", "1"}},
+        {"its folder against SQLite", {tree(), dir.filePath("t.sqlite"), "--depth", "1"}},
+        {"the folder against its copy", {tree(), copy(), "--depth", "1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result r = zendrik(QStringList{"--compare"} + c.arguments);
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_EQ(r.out, "Change  Name  Kind  Size  Version  Date Modified  Date Created\n");
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST_F(CompareCommandTest, ChangesGoToEveryOutputAndExitOne)
+{
+    write("copy/b.txt", "hello, world"); // grown
+    QFile::remove(dir.filePath("copy/sub/inner.c"));
+    write("copy/sub/new.txt", "new");
+    ASSERT_EQ(zendrik({"--catalog", tree(), "--depth", "1", "--csv", dir.filePath("t.csv")}).status, 0);
+
+    const QString csv = dir.filePath("d.csv"), db = dir.filePath("d.sqlite"), pdf = dir.filePath("d.pdf");
+    Result r = zendrik({"--compare", dir.filePath("t.csv"), copy(), "--depth", "1", "--csv", csv, "--sqlite", db,
+                        "--pdf", pdf, "--list"});
+    EXPECT_EQ(r.status, 1) << r.err.constData();
+    const QList<QByteArray> listing = r.out.split('\n');
+    ASSERT_GE(listing.size(), 4);
+    EXPECT_TRUE(listing[1].startsWith("changed  b.txt ")) << r.out.constData();
+    EXPECT_TRUE(listing[2].startsWith("removed      inner.c ")) << r.out.constData();
+    EXPECT_TRUE(listing[3].startsWith("added        new.txt ")) << r.out.constData();
+
+    const QList<QByteArray> lines = read("d.csv").split('\n');
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines[0], "Change,ID,Level,Name,Kind,Length,Version,Date Created,Date Modified,Path,Old value");
+    EXPECT_TRUE(lines[1].startsWith(",1,0,copy,Folder,")); // the catalogued folder, as the newer has it
+    EXPECT_TRUE(lines[2].startsWith("changed,2,0,b.txt,")) << lines[2].constData();
+    EXPECT_TRUE(lines[2].contains(",Length: 5")) << lines[2].constData();
+    EXPECT_TRUE(lines[3].startsWith("removed,3,1,inner.c,")) << lines[3].constData();
+    EXPECT_TRUE(lines[4].startsWith("added,4,1,new.txt,")) << lines[4].constData();
+
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(db).constData(), &handle, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(handle, "SELECT group_concat(Change || ' ' || Name, ', ') FROM Files WHERE ID > 1", -1, &q,
+                       nullptr);
+    ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)), "changed b.txt, removed inner.c, added new.txt");
+    sqlite3_finalize(q);
+    sqlite3_close(handle);
+    EXPECT_TRUE(read("d.pdf").startsWith("%PDF-"));
+}
+
+TEST_F(CompareCommandTest, TheChangeIsInTheInterfaceLanguageWhateverTheCatalogs)
+{
+    write("copy/added.txt", "x");
+    const Launch german{QString(), false, QString(), {"LANGUAGE=de"}};
+    ASSERT_EQ(zendrik({"--catalog", tree(), "--csv", dir.filePath("de.csv")}, german).status, 0);
+    const Result r = zendrik({"--compare", dir.filePath("de.csv"), copy(), "--csv", "-"});
+    EXPECT_EQ(r.status, 1) << r.err.constData();
+    EXPECT_TRUE(r.out.contains("\nadded,2,0,added.txt,")) << r.out.constData();
+    const Result de = zendrik({"--compare", tree(), copy(), "--csv", "-"}, german);
+    EXPECT_TRUE(de.out.startsWith("Änderung,")) << de.out.constData();
+    EXPECT_TRUE(de.out.contains("\nhinzugefügt,2,0,added.txt,")) << de.out.constData();
+}
+
+TEST_F(CompareCommandTest, TroubleIsTwo)
+{
+    write("notacatalog.txt", "just text\n");
+    const struct {
+        const char* what;
+        QStringList arguments;
+        const char* says;
+    } cases[] = {
+        {"one side only", {"--compare", tree()}, "--compare needs two catalogs"},
+        {"with --catalog", {"--compare", tree(), copy(), "--catalog", tree()}, "goes with neither"},
+        {"a side that is not there", {"--compare", dir.filePath("gone"), copy()}, "Catalog open error: "},
+        {"a file that is no catalog", {"--compare", dir.filePath("notacatalog.txt"), copy()}, "Not a catalog"},
+        {"an output that cannot be made",
+         {"--compare", tree(), copy(), "--csv", dir.filePath("nodir/x.csv")},
+         "CSV export error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result r = zendrik(c.arguments);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.err.contains(c.says)) << r.err.constData();
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+}

@@ -1035,3 +1035,65 @@ TEST_F(WindowPlace, AStoredPlaceIsAppliedOnlyWhereItsTitleBarCanBeGrabbed)
         window.close();
     }
 }
+
+// File > Compare With: the other side chosen in a dialog, the change report
+// printed once (the walked folder's own catalog never), then exported.
+TEST_F(WindowRun, CompareWithAFolderPrintsTheChangesOnceAndOffersThem)
+{
+    window.PopupMenu3->setCurrentIndex(1);
+    Main::state().choices.depth = 1; // whatever index the pop-up had
+    Main::announceExports(); // the window sets its items from the state it has now
+    EXPECT_FALSE(window.menuBar->menu("CompareWith")->isEnabled()); // no catalog yet
+    cancelPrintDialog();
+    window.runCatalog(QFile::encodeName(dir.path()));
+    EXPECT_TRUE(window.menuBar->menu("CompareWith")->isEnabled());
+
+    QTemporaryDir other;
+    QDir(other.path()).mkpath("sub");
+    for (const char* name : {"a.txt", "sub/c.txt", "sub/new.txt"}) {
+        QFile f(other.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(name == QByteArray("a.txt") ? "grown" : "x");
+    }
+    int prints = 0;
+    int fileDialogs = 0;
+    QTimer answers;
+    QObject::connect(&answers, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            EXPECT_EQ(files->fileMode(), QFileDialog::Directory);
+            // The dialog reads its folders as it goes: the choice is made
+            // once it shows the folder as chosen.
+            files->setDirectory(other.path());
+            files->selectFile(other.path());
+            if (QFileInfo(files->selectedFiles().value(0)) != QFileInfo(other.path()))
+                return;
+            ++fileDialogs;
+            static_cast<QDialog*>(files)->accept(); // QFileDialog keeps its own accept() protected
+        } else if (auto* print = qobject_cast<QPrintDialog*>(modal)) {
+            ++prints;
+            print->reject();
+        }
+    });
+    answers.start(10);
+    window.compareWith(WindowMain::CompareSide::Folder); // what the menu item is bound to
+    answers.stop();
+
+    EXPECT_EQ(fileDialogs, 1);
+    EXPECT_EQ(prints, 1);
+    const Catalog& report = Main::state().catalog;
+    ASSERT_TRUE(report.changeCounts);
+    EXPECT_EQ(report.changeCounts->added, 1);
+    EXPECT_EQ(report.changeCounts->removed, 1); // b.txt
+    QStringList changes;
+    for (int row = 1; row < report.fileArray.rowCount(); ++row)
+        changes << report.fileArray.string(row, report.cellOf(Catalog::ExtraColumn::Change)) + ' '
+                + report.fileArray.string(row, Main::Report::LocalName).trimmed();
+    EXPECT_TRUE(changes.contains("removed b.txt")) << changes.join(", ").toStdString();
+    EXPECT_TRUE(changes.contains("added new.txt")) << changes.join(", ").toStdString();
+    EXPECT_TRUE(window.exportButton("CSV")->isEnabled());
+    EXPECT_TRUE(window.exportButton("SQLite")->isEnabled());
+    // A change report is compared with nothing more.
+    EXPECT_FALSE(window.menuBar->menu("CompareWith")->isEnabled());
+    EXPECT_EQ(Main::state().run.phase, Main::RunPhase::Idle);
+}

@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -176,6 +177,63 @@ TEST_F(CatalogValue, AnOptionalColumnFollowsTheStandardOnesInBothFiles)
     write(&SqliteExport::write, catalog, path("items.sqlite"));
     EXPECT_EQ(tableRows(path("items.sqlite"), "SELECT Name, Items, typeof(Items) FROM Files ORDER BY ID"),
               QStringList({"Hand|2|integer", "notes.txt||text", "sub|1|integer", "deep.c||text"}));
+}
+
+// A change report: the sample with a change and an old value on each row.
+Catalog changeReport()
+{
+    const Catalog plain = handMade(sample);
+    Catalog report;
+    report.folderName = plain.folderName;
+    report.folderPath = plain.folderPath;
+    report.extraColumns = {Catalog::ExtraColumn::Change, Catalog::ExtraColumn::OldValue};
+    const char* changes[][2] = {{"", ""}, {"changed", "Length: 1200"}, {"added", ""}, {"moved", "/old, place"}};
+    for (int row = 0; row < plain.fileArray.rowCount(); ++row) {
+        report.fileArray.appendRow(Main::Report::Columns + 2);
+        for (int cell = 0; cell < Main::Report::Columns; ++cell)
+            report.fileArray.set(row, cell, plain.fileArray.at(row, cell));
+        report.fileArray.setText(row, report.cellOf(Catalog::ExtraColumn::Change), changes[row][0]);
+        report.fileArray.setText(row, report.cellOf(Catalog::ExtraColumn::OldValue), changes[row][1]);
+        report.folderRows.push_back(plain.isFolderRow(row));
+    }
+    report.listed = true;
+    report.changeCounts = Catalog::ChangeCounts{1, 0, 1, 1, 300};
+    return report;
+}
+
+TEST_F(CatalogValue, AChangeReportHasItsChangeFirstAndItsOldValueLast)
+{
+    const Catalog report = changeReport();
+    write(&CsvExport::write, report, path("changes.csv"));
+    const QList<QByteArray> lines = contentOf(path("changes.csv")).split('\n');
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines[0], "Change,ID,Level,Name,Kind,Length,Version,Date Created,Date Modified,Path,Old value");
+    EXPECT_EQ(lines[1], ",1,0,Hand,Folder,4096,,2024-03-05 14:07:09,2024-03-06 08:00:00,/srv/Hand,");
+    EXPECT_EQ(lines[2],
+              "changed,2,0,notes.txt,Plain Text,1500,,2024-03-05 14:07:09,2024-03-06 08:00:00,/srv/Hand,Length: 1200");
+    EXPECT_EQ(lines[4], "moved,4,1,deep.c,C source code,7,,2024-03-05 14:07:09,2024-03-06 08:00:00,/srv/Hand/sub,"
+                        "\"/old, place\"");
+
+    write(&SqliteExport::write, report, path("changes.sqlite"));
+    EXPECT_EQ(tableRows(path("changes.sqlite"), "SELECT Change, ID, Name, \"Old value\" FROM Files ORDER BY ID"),
+              QStringList({"|1|Hand|", "changed|2|notes.txt|Length: 1200", "added|3|sub|", "moved|4|deep.c|/old, place"}));
+
+    const QList<QByteArray> listed = TextListing::render(report).split('\n');
+    ASSERT_GE(listed.size(), 4);
+    EXPECT_TRUE(listed[0].startsWith("Change   Name ")) << listed[0].constData();
+    EXPECT_TRUE(listed[1].startsWith("changed  notes.txt ")) << listed[1].constData();
+    EXPECT_TRUE(listed[3].startsWith("moved        deep.c ")) << listed[3].constData();
+
+    // The report: the change before each name, the totals at the end.
+    ASSERT_TRUE(writeCatalogPdf(report, path("changes.pdf"), QString()));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {"-layout", QFile::decodeName(path("changes.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QRegularExpression("Change +Name"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QRegularExpression("changed +notes.txt"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("1 added, 0 removed, 1 changed, 1 moved")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Net change: +300 bytes")) << printed.toStdString();
 }
 
 TEST_F(CatalogValue, ItemRecordsAreNoListing)

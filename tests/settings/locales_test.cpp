@@ -139,6 +139,18 @@ const struct EnglishText {
     {"Text_Not_a_pattern", "Not a usable pattern:"},
     {"Button_Close", "Close"},
     {"Button_Download", "Download"},
+    {"Field_Change", "Change"},
+    {"Field_Old_value", "Old value"},
+    {"Change_added", "added"},
+    {"Change_removed", "removed"},
+    {"Change_changed", "changed"},
+    {"Change_moved", "moved"},
+    {"Compare_summary", "%1 added, %2 removed, %3 changed, %4 moved"},
+    {"Compare_net_change", "Net change: %1 bytes"},
+    {"Compare_error", "Compare error"},
+    {"Menu_Compare_With", "Compare With"},
+    {"Menu_Compare_Saved_Catalog", "Saved Catalog\u2026"},
+    {"Menu_Compare_Folder", "Folder\u2026"},
 };
 
 // Texts that a language writes as English does: the only keys whose
@@ -169,7 +181,7 @@ TEST(Locales, EnglishTextsAreExact)
     }
     // Every key, in table order, and no other.
     EXPECT_EQ(Locales::keys(), keys);
-    EXPECT_EQ(Locales::keys().size(), 121);
+    EXPECT_EQ(Locales::keys().size(), 133);
 
     // The accessors give the same texts.
     EXPECT_EQ(Locales::Text_Select("en"), QString::fromUtf8("Select\u2026"));

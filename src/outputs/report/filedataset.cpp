@@ -50,7 +50,10 @@ QVariant FileDataSet::Field(qint64)
 
 QVariant FileDataSet::Field(const QString& name)
 {
-    const int column = columnFor(name);
+    // A change report's change (catalog/catalogcompare.h).
+    const int column = name.compare(QLatin1String("Change"), Qt::CaseInsensitive) == 0
+        ? m_catalog.cellOf(Catalog::ExtraColumn::Change)
+        : columnFor(name);
     if (column < 0 || fileArrayIndex < 0 || fileArrayIndex >= m_catalog.fileArray.rowCount()
         || column >= m_catalog.fileArray.columnCount())
         return QString();

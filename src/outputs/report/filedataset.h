@@ -18,7 +18,8 @@ public:
     // Always no value: the report reads columns by name only.
     QVariant Field(qint64 index) override;
     // "Name", "Kind", "Size", "Version", "Date Modified", "Date Created"
-    // (any letter case) give the row's text; any other name an empty text.
+    // (any letter case) give the row's text, and so does "Change" in a
+    // change report; any other name an empty text.
     QVariant Field(const QString& name) override;
     // Always false.
     bool NextRecord() override;

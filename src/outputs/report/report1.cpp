@@ -132,6 +132,45 @@ Report1::Report1(const Catalog& catalog) : m_catalog(catalog)
     auto detailGroup = std::make_unique<ReportGroup>(QStringLiteral("detailGroup"));
     detailGroup->detail = Body.get();
     addGroup(std::move(detailGroup));
+    if (m_catalog.cellOf(Catalog::ExtraColumn::Change) >= 0)
+        addChanges();
+}
+
+void Report1::addChanges()
+{
+    using Qt::AlignLeft;
+    // The change takes the first 19 mm; the name starts after it, its
+    // heading and its field as much narrower.
+    constexpr double changeWidth = 19;
+    ChangeLabel = textControl<ReportLabel>("ChangeLabel", 0, 14.5, changeWidth - 1, 4.5, AlignLeft,
+                                           firstLine(Locales::Field_Change()));
+    ChangeLabel->italic = true;
+    ChangeField = field("ChangeField", 0, changeWidth - 1, AlignLeft, "Change");
+    for (ReportTextControl* name : {static_cast<ReportTextControl*>(Label1.get()),
+                                    static_cast<ReportTextControl*>(Field1.get())}) {
+        name->left += changeWidth;
+        name->width -= changeWidth;
+    }
+    PageHeader->add(ChangeLabel.get());
+    Body->add(ChangeField.get());
+
+    const Catalog::ChangeCounts counts = m_catalog.changeCounts.value_or(Catalog::ChangeCounts());
+    SummaryLine = line("SummaryLine", 0, 1, 195, 1);
+    SummaryLabel = textControl<ReportLabel>("SummaryLabel", 0, 3, 195, 4.5, AlignLeft,
+                                            Locales::Compare_summary()
+                                                .arg(counts.added)
+                                                .arg(counts.removed)
+                                                .arg(counts.changed)
+                                                .arg(counts.moved));
+    const QString net = (counts.netBytes > 0 ? QStringLiteral("+") : QString()) + QString::number(counts.netBytes);
+    NetChangeLabel = textControl<ReportLabel>("NetChangeLabel", 0, 8, 195, 4.5, AlignLeft,
+                                              Locales::Compare_net_change().arg(net));
+    ReportFooter = std::make_unique<ReportSection>(QStringLiteral("ReportFooter"), 14);
+    for (ReportControl* c : {static_cast<ReportControl*>(SummaryLine.get()),
+                             static_cast<ReportControl*>(SummaryLabel.get()),
+                             static_cast<ReportControl*>(NetChangeLabel.get())})
+        ReportFooter->add(c);
+    setReportFooter(ReportFooter.get());
 }
 
 void Report1::DateLabel1_BeforePrinting(ReportControl& control)

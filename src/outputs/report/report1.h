@@ -37,6 +37,16 @@ public:
     std::unique_ptr<ReportLabel> Label8;
     std::unique_ptr<ReportLineShape> LineShape2;
 
+    // A change report's (catalog/catalogcompare.h): its change column, and
+    // the closing band with the counts of each change and the net change
+    // in bytes. Null for any other catalog, whose report they leave as it is.
+    std::unique_ptr<ReportLabel> ChangeLabel;
+    std::unique_ptr<ReportField> ChangeField;
+    std::unique_ptr<ReportSection> ReportFooter;
+    std::unique_ptr<ReportLineShape> SummaryLine;
+    std::unique_ptr<ReportLabel> SummaryLabel;
+    std::unique_ptr<ReportLabel> NetChangeLabel;
+
     void DateLabel1_BeforePrinting(ReportControl& control);
     void Label7_BeforePrinting(ReportControl& control);
     void Label1_BeforePrinting(ReportControl& control);
@@ -52,5 +62,8 @@ public:
     void Label8_BeforePrinting(ReportControl& control);
 
 private:
+    // Room for the change column before the name, and the closing band.
+    void addChanges();
+
     const Catalog& m_catalog;
 };
