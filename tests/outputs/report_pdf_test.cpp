@@ -186,6 +186,7 @@ TEST_F(DirectPdf, SameTextAndPixelsAsQtsOwnEngine)
         PageDescription page;
         QString folderName;
         QString folderPath;
+        const char* language = "en";
     } cases[] = {
         {"scripts, marks, fallback fonts, cut names", mixed, paper(QPageSize::A4, QPageLayout::Portrait, 10), "Projects",
          "Data Disk/home/Projects"},
@@ -198,9 +199,16 @@ TEST_F(DirectPdf, SameTextAndPixelsAsQtsOwnEngine)
         // engine's alone.)
         {"A5 at 300 dpi, margins between dots", mixed, paper(QPageSize::A5, QPageLayout::Landscape, 10.1, 300), "A5",
          "Disk/A5"},
+        // The italic headings in Japanese and Chinese come from a CJK font
+        // that has no italic face: Qt slants its upright glyphs.
+        {"Japanese headings, slanted by Qt", many, paper(QPageSize::A4, QPageLayout::Portrait, 36),
+         QStringLiteral("写真"), QStringLiteral("Disk/写真"), "ja"},
+        {"Chinese headings, slanted by Qt, among every script", mixed, paper(QPageSize::A4, QPageLayout::Landscape, 20),
+         QStringLiteral("项目"), QStringLiteral("Disk/项目"), "zh_CN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        Locales::setInterfaceLanguage(c.language);
         fillRows(c.rows);
         Main::state().catalog.folderName = c.folderName;
         Main::state().catalog.folderPath = c.folderPath;
@@ -386,11 +394,12 @@ PageDescription smallPage()
 }
 
 // A document of `pages` pages, one text each in the given style.
-void addPages(ReportDocument& document, int pages, const ReportDocument::TextStyle& style)
+void addPages(ReportDocument& document, int pages, const ReportDocument::TextStyle& style,
+              const QString& text = QStringLiteral("Text"))
 {
     for (int p = 0; p < pages; ++p) {
         document.beginPage();
-        document.addText(QRectF(0, 0, 80, 5), style, QString("Text on page %1").arg(p + 1), false);
+        document.addText(QRectF(0, 0, 80, 5), style, QString("%1 on page %2").arg(text).arg(p + 1), false);
         document.addLine(QPointF(0, 6), QPointF(80, 6), 1);
     }
 }
@@ -401,15 +410,25 @@ TEST(ReportPdfWriter, GivesUpOnlyOnWhatQtsEngineMustWrite)
     const ReportDocument::TextStyle plain{"Helvetica", 12, false, false, false, Qt::AlignLeft};
     ReportDocument::TextStyle underlined = plain;
     underlined.underline = true;
+    ReportDocument::TextStyle italic = plain;
+    italic.italic = true;
+    ReportDocument::TextStyle bold = plain;
+    bold.bold = true;
+    // The CJK font has one upright face: Qt slants it for italic, which
+    // this writer repeats, and thickens it for bold, which it does not.
+    const QString cjk = QStringLiteral("名前");
     struct Case {
         const char* what;
         ReportDocument::TextStyle style;
         ReportPdfWriter::Status status;
         double layoutScale = 1;
+        QString text = QStringLiteral("Text");
     } cases[] = {
         {"plain text", plain, ReportPdfWriter::Status::Ok},
         {"an underline is drawn, not written as text", underlined, ReportPdfWriter::Status::Unsupported},
         {"a layout scaled down to a narrow page", plain, ReportPdfWriter::Status::Unsupported, 0.7},
+        {"a font slanted by Qt for italic", italic, ReportPdfWriter::Status::Ok, 1, cjk},
+        {"a font made bold by Qt", bold, ReportPdfWriter::Status::Unsupported, 1, cjk},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -417,7 +436,7 @@ TEST(ReportPdfWriter, GivesUpOnlyOnWhatQtsEngineMustWrite)
         buffer.open(QIODevice::WriteOnly);
         ReportDocument document(smallPage());
         document.setLayoutScale(c.layoutScale);
-        addPages(document, 2, c.style);
+        addPages(document, 2, c.style, c.text);
         ReportPdfWriter writer(buffer, smallPage(), 1200, "Title", "zendrik");
         bool taken = true;
         for (int p = 0; p < document.pageCount() && taken; ++p)
