@@ -72,6 +72,10 @@ void operator delete(void* p, std::size_t) noexcept
     std::free(p);
 }
 
+#define SKIP_WITHOUT_DIRECT_WRITER()                                                                                   \
+    if (!ReportPdfWriter::available())                                                                                 \
+    GTEST_SKIP() << "built without the report's own PDF writer"
+
 namespace {
 
 QByteArray run(const QString& program, const QStringList& arguments)
@@ -143,6 +147,8 @@ class DirectPdf : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        if (!ReportPdfWriter::available())
+            GTEST_SKIP() << "built without the report's own PDF writer";
         Main::resetState();
         Locales::setInterfaceLanguage("en");
         ASSERT_TRUE(dir.isValid());
@@ -249,6 +255,29 @@ TEST_F(DirectPdf, SameTextAndPixelsAsQtsOwnEngine)
             EXPECT_TRUE(pixels(direct, page) == expected);
         }
     }
+}
+
+// A build without the report's own writer (Qt not the version it was
+// written for) writes every report through Qt's engine, whole; a build with
+// it writes with it.
+TEST(CatalogPdf, IsWrittenWithOrWithoutTheReportsOwnWriter)
+{
+    Main::resetState();
+    Locales::setInterfaceLanguage("en");
+    std::vector<Row> rows;
+    for (int i = 0; i < 60; ++i)
+        rows.push_back({QString("Row %1").arg(i), "Document", ""});
+    fillRows(rows);
+    Main::state().catalog.folderName = "Built";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath("report.pdf");
+    ASSERT_TRUE(writeCatalogPdf(Main::state().catalog, QFile::encodeName(pdf), QString(), CatalogPdfPath::Direct));
+    EXPECT_GT(pageCount(pdf), 1);
+    EXPECT_EQ(run("pdfinfo", {pdf}).contains("Producer:        zendrik"), ReportPdfWriter::available());
+    EXPECT_TRUE(run("pdftotext", {pdf, "-"}).contains("Row 59"));
+    Locales::setInterfaceLanguage(QString());
+    Main::resetState();
 }
 
 namespace {
@@ -407,6 +436,7 @@ void addPages(ReportDocument& document, int pages, const ReportDocument::TextSty
 
 TEST(ReportPdfWriter, GivesUpOnlyOnWhatQtsEngineMustWrite)
 {
+    SKIP_WITHOUT_DIRECT_WRITER();
     const ReportDocument::TextStyle plain{"Helvetica", 12, false, false, false, Qt::AlignLeft};
     ReportDocument::TextStyle underlined = plain;
     underlined.underline = true;
@@ -456,6 +486,7 @@ TEST(ReportPdfWriter, GivesUpOnlyOnWhatQtsEngineMustWrite)
 
 TEST(ReportPdfWriter, AFailingDeviceIsAWriteError)
 {
+    SKIP_WITHOUT_DIRECT_WRITER();
     const ReportDocument::TextStyle plain{"Helvetica", 12, false, false, false, Qt::AlignLeft};
     // Fails in the header, in the pages, and in the fonts and tables at the end.
     for (const qint64 allowed : {qint64(0), qint64(2000), qint64(20000)}) {
@@ -475,6 +506,7 @@ TEST(ReportPdfWriter, AFailingDeviceIsAWriteError)
 
 TEST(ReportPdfWriter, AWriterThatCannotStartRefusesThePagesWithoutHanging)
 {
+    SKIP_WITHOUT_DIRECT_WRITER();
     const ReportDocument::TextStyle plain{"Helvetica", 12, false, false, false, Qt::AlignLeft};
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -515,6 +547,7 @@ TEST_F(DirectPdf, RunningOutOfMemoryWhileWritingIsReportedAsInTheLayout)
 
 TEST(ReportPdfWriter, WritesTheSameTextsOnceAndReusesThem)
 {
+    SKIP_WITHOUT_DIRECT_WRITER();
     const ReportDocument::TextStyle plain{"Helvetica", 12, false, false, false, Qt::AlignLeft};
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);

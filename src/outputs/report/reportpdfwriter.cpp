@@ -1414,6 +1414,11 @@ ReportPdfWriter::ReportPdfWriter(QIODevice& out, const PageDescription& page, in
     d->worker = std::thread([this] { d->run(); });
 }
 
+bool ReportPdfWriter::available()
+{
+    return true;
+}
+
 ReportPdfWriter::~ReportPdfWriter()
 {
     d->stop(true);

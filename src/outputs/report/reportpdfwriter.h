@@ -50,6 +50,11 @@ public:
     ReportPdfWriter(QIODevice& out, const PageDescription& page, int resolution, const QString& title,
                     const QString& creator);
     ~ReportPdfWriter() override;
+
+    // Whether this build has the writer; without it every report takes
+    // QPdfWriter.
+    static bool available();
+
     ReportPdfWriter(const ReportPdfWriter&) = delete;
     ReportPdfWriter& operator=(const ReportPdfWriter&) = delete;
 
