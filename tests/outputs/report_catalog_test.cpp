@@ -2,6 +2,7 @@
 #include "outputs/report/catalogpdf.h"
 #include "outputs/report/pagedescription.h"
 #include "outputs/report/reportdocument.h"
+#include "outputs/report/reportpdfwriter.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
 
@@ -512,6 +513,10 @@ TEST_F(CatalogReport, AStreamTakesTheReportAsItIsWritten)
 
 TEST_F(CatalogReport, AStreamWhoseSpoolCannotBeWrittenIsAnIOError)
 {
+    // Qt's engine writes a stream as it goes; only the report's own writer,
+    // which may give up half way, spools.
+    if (!ReportPdfWriter::available())
+        GTEST_SKIP() << "built without the report's own PDF writer";
     // The report goes to a stream by way of a spool file; here the spool
     // can take no byte at all (root ignores permissions, not this).
     std::vector<Item> items;

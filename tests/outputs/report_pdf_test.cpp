@@ -72,6 +72,10 @@ void operator delete(void* p, std::size_t) noexcept
     std::free(p);
 }
 
+#define SKIP_WITHOUT_DIRECT_WRITER()                                                                                   \
+    if (!ReportPdfWriter::available())                                                                                 \
+    GTEST_SKIP() << "built without the report's own PDF writer"
+
 namespace {
 
 QByteArray run(const QString& program, const QStringList& arguments)
@@ -143,6 +147,8 @@ class DirectPdf : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        if (!ReportPdfWriter::available())
+            GTEST_SKIP() << "built without the report's own PDF writer";
         Main::resetState();
         Locales::setInterfaceLanguage("en");
         ASSERT_TRUE(dir.isValid());
@@ -186,6 +192,7 @@ TEST_F(DirectPdf, SameTextAndPixelsAsQtsOwnEngine)
         PageDescription page;
         QString folderName;
         QString folderPath;
+        const char* language = "en";
     } cases[] = {
         {"scripts, marks, fallback fonts, cut names", mixed, paper(QPageSize::A4, QPageLayout::Portrait, 10), "Projects",
          "Data Disk/home/Projects"},
@@ -198,9 +205,16 @@ TEST_F(DirectPdf, SameTextAndPixelsAsQtsOwnEngine)
         // engine's alone.)
         {"A5 at 300 dpi, margins between dots", mixed, paper(QPageSize::A5, QPageLayout::Landscape, 10.1, 300), "A5",
          "Disk/A5"},
+        // The italic headings in Japanese and Chinese come from a CJK font
+        // that has no italic face: Qt slants its upright glyphs.
+        {"Japanese headings, slanted by Qt", many, paper(QPageSize::A4, QPageLayout::Portrait, 36),
+         QStringLiteral("写真"), QStringLiteral("Disk/写真"), "ja"},
+        {"Chinese headings, slanted by Qt, among every script", mixed, paper(QPageSize::A4, QPageLayout::Landscape, 20),
+         QStringLiteral("项目"), QStringLiteral("Disk/项目"), "zh_CN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        Locales::setInterfaceLanguage(c.language);
         fillRows(c.rows);
         Main::state().catalog.folderName = c.folderName;
         Main::state().catalog.folderPath = c.folderPath;
@@ -241,6 +255,29 @@ TEST_F(DirectPdf, SameTextAndPixelsAsQtsOwnEngine)
             EXPECT_TRUE(pixels(direct, page) == expected);
         }
     }
+}
+
+// A build without the report's own writer (Qt not the version it was
+// written for) writes every report through Qt's engine, whole; a build with
+// it writes with it.
+TEST(CatalogPdf, IsWrittenWithOrWithoutTheReportsOwnWriter)
+{
+    Main::resetState();
+    Locales::setInterfaceLanguage("en");
+    std::vector<Row> rows;
+    for (int i = 0; i < 60; ++i)
+        rows.push_back({QString("Row %1").arg(i), "Document", ""});
+    fillRows(rows);
+    Main::state().catalog.folderName = "Built";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath("report.pdf");
+    ASSERT_TRUE(writeCatalogPdf(Main::state().catalog, QFile::encodeName(pdf), QString(), CatalogPdfPath::Direct));
+    EXPECT_GT(pageCount(pdf), 1);
+    EXPECT_EQ(run("pdfinfo", {pdf}).contains("Producer:        zendrik"), ReportPdfWriter::available());
+    EXPECT_TRUE(run("pdftotext", {pdf, "-"}).contains("Row 59"));
+    Locales::setInterfaceLanguage(QString());
+    Main::resetState();
 }
 
 namespace {
@@ -386,11 +423,12 @@ PageDescription smallPage()
 }
 
 // A document of `pages` pages, one text each in the given style.
-void addPages(ReportDocument& document, int pages, const ReportDocument::TextStyle& style)
+void addPages(ReportDocument& document, int pages, const ReportDocument::TextStyle& style,
+              const QString& text = QStringLiteral("Text"))
 {
     for (int p = 0; p < pages; ++p) {
         document.beginPage();
-        document.addText(QRectF(0, 0, 80, 5), style, QString("Text on page %1").arg(p + 1), false);
+        document.addText(QRectF(0, 0, 80, 5), style, QString("%1 on page %2").arg(text).arg(p + 1), false);
         document.addLine(QPointF(0, 6), QPointF(80, 6), 1);
     }
 }
@@ -398,18 +436,29 @@ void addPages(ReportDocument& document, int pages, const ReportDocument::TextSty
 
 TEST(ReportPdfWriter, GivesUpOnlyOnWhatQtsEngineMustWrite)
 {
+    SKIP_WITHOUT_DIRECT_WRITER();
     const ReportDocument::TextStyle plain{"Helvetica", 12, false, false, false, Qt::AlignLeft};
     ReportDocument::TextStyle underlined = plain;
     underlined.underline = true;
+    ReportDocument::TextStyle italic = plain;
+    italic.italic = true;
+    ReportDocument::TextStyle bold = plain;
+    bold.bold = true;
+    // The CJK font has one upright face: Qt slants it for italic, which
+    // this writer repeats, and thickens it for bold, which it does not.
+    const QString cjk = QStringLiteral("名前");
     struct Case {
         const char* what;
         ReportDocument::TextStyle style;
         ReportPdfWriter::Status status;
         double layoutScale = 1;
+        QString text = QStringLiteral("Text");
     } cases[] = {
         {"plain text", plain, ReportPdfWriter::Status::Ok},
         {"an underline is drawn, not written as text", underlined, ReportPdfWriter::Status::Unsupported},
         {"a layout scaled down to a narrow page", plain, ReportPdfWriter::Status::Unsupported, 0.7},
+        {"a font slanted by Qt for italic", italic, ReportPdfWriter::Status::Ok, 1, cjk},
+        {"a font made bold by Qt", bold, ReportPdfWriter::Status::Unsupported, 1, cjk},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -417,7 +466,7 @@ TEST(ReportPdfWriter, GivesUpOnlyOnWhatQtsEngineMustWrite)
         buffer.open(QIODevice::WriteOnly);
         ReportDocument document(smallPage());
         document.setLayoutScale(c.layoutScale);
-        addPages(document, 2, c.style);
+        addPages(document, 2, c.style, c.text);
         ReportPdfWriter writer(buffer, smallPage(), 1200, "Title", "zendrik");
         bool taken = true;
         for (int p = 0; p < document.pageCount() && taken; ++p)
@@ -437,6 +486,7 @@ TEST(ReportPdfWriter, GivesUpOnlyOnWhatQtsEngineMustWrite)
 
 TEST(ReportPdfWriter, AFailingDeviceIsAWriteError)
 {
+    SKIP_WITHOUT_DIRECT_WRITER();
     const ReportDocument::TextStyle plain{"Helvetica", 12, false, false, false, Qt::AlignLeft};
     // Fails in the header, in the pages, and in the fonts and tables at the end.
     for (const qint64 allowed : {qint64(0), qint64(2000), qint64(20000)}) {
@@ -456,6 +506,7 @@ TEST(ReportPdfWriter, AFailingDeviceIsAWriteError)
 
 TEST(ReportPdfWriter, AWriterThatCannotStartRefusesThePagesWithoutHanging)
 {
+    SKIP_WITHOUT_DIRECT_WRITER();
     const ReportDocument::TextStyle plain{"Helvetica", 12, false, false, false, Qt::AlignLeft};
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -496,6 +547,7 @@ TEST_F(DirectPdf, RunningOutOfMemoryWhileWritingIsReportedAsInTheLayout)
 
 TEST(ReportPdfWriter, WritesTheSameTextsOnceAndReusesThem)
 {
+    SKIP_WITHOUT_DIRECT_WRITER();
     const ReportDocument::TextStyle plain{"Helvetica", 12, false, false, false, Qt::AlignLeft};
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);

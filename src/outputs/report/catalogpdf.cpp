@@ -122,8 +122,9 @@ bool writeCatalogPdf(const Catalog& catalog, const QByteArray& fileName, const Q
     job.title = catalog.folderName;
     job.creator = QStringLiteral("zendrik");
 
-    // The direct writer lays texts out at the report's own size only.
-    if (Report1(job.catalog).layoutScale(job.page) != 1)
+    // The direct writer lays texts out at the report's own size only, and
+    // a build may be without it.
+    if (!ReportPdfWriter::available() || Report1(job.catalog).layoutScale(job.page) != 1)
         path = CatalogPdfPath::QtEngine;
 
     std::optional<ReplacingFile> file;

@@ -289,8 +289,9 @@ ReportPrintOutcome printCatalogReportToFile(const Catalog& catalog, const QByteA
     // QPdfWriter's own default, which decides how the margins round.
     if (resolution <= 0)
         resolution = 1200;
-    // The direct writer lays texts out at the report's own size only.
-    if (Report1(catalog).layoutScale(page) == 1)
+    // The direct writer lays texts out at the report's own size only, and
+    // a build may be without it.
+    if (ReportPdfWriter::available() && Report1(catalog).layoutScale(page) == 1)
         if (const auto outcome = printDirect(catalog, fileName, page, resolution, request, progress))
             return *outcome;
     return printThroughQt(catalog, fileName, page, resolution, request, progress);

@@ -253,7 +253,8 @@ GlyphTexts glyphTextsOf(const QTextItemInt& ti, const std::function<bool(glyph_t
 // position once Qt has rounded it to its 1/64 grid.
 struct CapturedRun {
     QFontEngine* engine = nullptr;
-    QPointF position; // relative to the text box's corner, in text units
+    bool slanted = false; // an italic Qt synthesizes by slanting the upright glyphs
+    QPointF position;     // relative to the text box's corner, in text units
     std::vector<glyph_t> glyphs;
     std::vector<QFixedPoint> offsets;
     GlyphTexts texts; // what each glyph stands for, where known
@@ -267,6 +268,7 @@ struct CapturedRun {
     int slot = -1;
     qreal size = 0;
     std::vector<Segment> segments;
+    std::vector<quint16> cids; // a slanted run's glyphs, written glyph by glyph
 };
 
 struct CapturedText {
@@ -320,7 +322,12 @@ public:
             target->unsupported = QStringLiteral("a font Qt does not embed");
             return;
         }
-        if (fe->synthesized()) {
+        // A font without an italic face (the CJK fonts behind the italic
+        // headings in Japanese and Chinese) is slanted by Qt's engine with
+        // its text matrix, which this writer does too; a synthesized bold
+        // or stretch it draws another way.
+        const int synthesized = fe->synthesized();
+        if (synthesized & ~QFontEngine::SynthesizedItalic) {
             target->unsupported = QStringLiteral("a synthesized font style");
             return;
         }
@@ -331,6 +338,7 @@ public:
             return;
         CapturedRun run;
         run.engine = fe;
+        run.slanted = synthesized & QFontEngine::SynthesizedItalic;
         run.position = p;
         run.glyphs.assign(glyphs.begin(), glyphs.end());
         run.offsets.assign(positions.begin(), positions.end());
@@ -1008,8 +1016,13 @@ struct ReportPdfWriter::Private {
         run.slot = slotFor(run.engine);
         run.size = run.engine->fontDef.pixelSize;
         FontSlot& slot = fontSlots[size_t(run.slot)];
+        if (run.slanted) {
+            run.cids.reserve(run.glyphs.size());
+            for (const glyph_t glyph : run.glyphs)
+                run.cids.push_back(cidFor(slot, glyph));
+        }
         quint16 previousCid = 0;
-        for (size_t i = 0; i < run.glyphs.size(); ++i) {
+        for (size_t i = 0; i < run.glyphs.size() && !run.slanted; ++i) {
             const QFixedPoint at = run.offsets[i];
             const quint16 cid = cidFor(slot, run.glyphs[i]);
             if (i == 0 || at.y != run.offsets[i - 1].y) {
@@ -1043,6 +1056,31 @@ struct ReportPdfWriter::Private {
         run.texts = GlyphTexts();
     }
 
+    // A synthesized italic as Qt's engine writes it: a text matrix slanted
+    // by 0.3, and each glyph reached from the one before by a Td through
+    // the slant, in the same arithmetic. A slanted glyph placed through a
+    // TJ array lands a hair away from Qt's, enough for a renderer to shade
+    // it differently; there are only a few such texts on a page (the
+    // headings, in languages whose font has no italic face).
+    void writeSlanted(const CapturedRun& run, QFixed originX, QFixed originY)
+    {
+        content.append("1 0 .3 -1 0 0 Tm\n");
+        double lastX = 0;
+        double lastY = 0;
+        for (size_t i = 0; i < run.cids.size(); ++i) {
+            const double y = (originY + run.offsets[i].y).toReal();
+            const double x = (originX + run.offsets[i].x).toReal() + .3 * y;
+            appendReal(content, x - lastX);
+            content.push_back(' ');
+            appendReal(content, lastY - y);
+            content.append(" Td <");
+            appendHex4(content, run.cids[i]);
+            content.append("> Tj\n");
+            lastX = x;
+            lastY = y;
+        }
+    }
+
     void writeText(const CapturedText& text, const QRectF& box)
     {
         if (text.runs.empty())
@@ -1073,6 +1111,11 @@ struct ReportPdfWriter::Private {
             // each glyph's offset, all in text units.
             const QFixed originX = QFixed::fromReal(box.x() + run.position.x());
             const QFixed originY = QFixed::fromReal(box.y() + run.position.y());
+            if (run.slanted) {
+                writeSlanted(run, originX, originY);
+                content.append("ET\n");
+                continue;
+            }
             for (const CapturedRun::Segment& segment : run.segments) {
                 content.append("1 0 0 -1 ");
                 appendReal(content, (originX + segment.offset.x).toReal());
@@ -1369,6 +1412,11 @@ ReportPdfWriter::ReportPdfWriter(QIODevice& out, const PageDescription& page, in
     : d(std::make_unique<Private>(out, page, resolution, title, creator))
 {
     d->worker = std::thread([this] { d->run(); });
+}
+
+bool ReportPdfWriter::available()
+{
+    return true;
 }
 
 ReportPdfWriter::~ReportPdfWriter()

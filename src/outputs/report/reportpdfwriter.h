@@ -25,10 +25,15 @@ class QIODevice;
 //   drawn through a QPdfWriter in the order this writer numbered them, and
 //   its font objects (subset font program, widths, ToUnicode map) are copied
 //   over unchanged.
-// Anything this writer cannot reproduce exactly (a font Qt would not embed
-// or synthesizes, decorations, widths that differ from Qt's) makes it give
-// up with Status::Unsupported; the caller then writes the file through
-// QPdfWriter instead.
+// Anything this writer cannot reproduce exactly (a font Qt would not embed,
+// or makes bold or wider itself, decorations, widths that differ from Qt's)
+// makes it give up with Status::Unsupported; the caller then writes the file
+// through QPdfWriter instead. An italic Qt makes by slanting an upright face
+// (CJK fonts have none) it writes as Qt does.
+//
+// The writer needs Qt's private text classes of the Qt version it was made
+// for; a build without them has a writer that is never available() and
+// gives up at once, and the report always takes QPdfWriter.
 //
 // Pages are written on a thread of the writer's own while the caller lays
 // out the next ones; every Qt object the writing uses lives on that thread.
@@ -45,6 +50,11 @@ public:
     ReportPdfWriter(QIODevice& out, const PageDescription& page, int resolution, const QString& title,
                     const QString& creator);
     ~ReportPdfWriter() override;
+
+    // Whether this build has the writer; without it every report takes
+    // QPdfWriter.
+    static bool available();
+
     ReportPdfWriter(const ReportPdfWriter&) = delete;
     ReportPdfWriter& operator=(const ReportPdfWriter&) = delete;
 
