@@ -54,18 +54,10 @@ QByteArray savedCatalog(const QByteArray& zendrik, const QByteArray& tree, const
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QByteArray zendrik =
-        QFileInfo(QCoreApplication::applicationDirPath() + "/../zendrik").absoluteFilePath().toLocal8Bit();
-    QByteArray root = "/tmp/zendrik-bench";
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i) {
-        bool ok = false;
-        const int n = QByteArray(argv[i]).toInt(&ok);
-        if (ok)
-            sizes.push_back(n);
-        else
-            root = argv[i];
-    }
+    const QByteArray zendrik = BenchTree::program();
+    const BenchTree::Arguments arguments = BenchTree::arguments(argc, argv);
+    const QByteArray root = arguments.root;
+    std::vector<int> sizes = arguments.numbers;
     if (sizes.empty())
         sizes = {110000};
     QDir().mkpath(QString::fromLocal8Bit(root + "/out"));

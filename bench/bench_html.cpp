@@ -134,8 +134,7 @@ double browserSeconds(const QString& chromium, const QByteArray& page, const QBy
 // Whole runs over a real tree, alternating, medians of three.
 void runTree(const QByteArray& folder)
 {
-    const QByteArray zendrik =
-        QFileInfo(QCoreApplication::applicationDirPath() + "/../zendrik").absoluteFilePath().toLocal8Bit();
+    const QByteArray zendrik = BenchTree::program();
     const int files = 100000, items = files + files / 10;
     const QByteArray root = BenchTree::ensure("/tmp/zendrik-bench", files);
     std::printf("\nwhole runs over %s (%d items), --depth 8:\n%8s %9s %11s\n", root.constData(), items, "output",

@@ -67,18 +67,10 @@ double walkSeconds(const QByteArray& tree, bool withExclusions, std::vector<QByt
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QByteArray zendrik =
-        QFileInfo(QCoreApplication::applicationDirPath() + "/../zendrik").absoluteFilePath().toLocal8Bit();
-    QByteArray root = "/tmp/zendrik-bench";
-    std::vector<int> numbers;
-    for (int i = 1; i < argc; ++i) {
-        bool ok = false;
-        const int n = QByteArray(argv[i]).toInt(&ok);
-        if (ok)
-            numbers.push_back(n);
-        else
-            root = argv[i];
-    }
+    const QByteArray zendrik = BenchTree::program();
+    const BenchTree::Arguments arguments = BenchTree::arguments(argc, argv);
+    const QByteArray root = arguments.root;
+    std::vector<int> numbers = arguments.numbers;
     const int files = numbers.size() > 0 ? numbers[0] : 100000;
     const int rounds = numbers.size() > 1 ? numbers[1] : 7;
     const QByteArray tree = BenchTree::ensure(root, files);

@@ -5,6 +5,8 @@
 // extensions and sizes. A tree made before is reused.
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -19,6 +21,32 @@
 #include <vector>
 
 namespace BenchTree {
+
+// The zendrik program, beside the benchmarks' folder in the build.
+inline QByteArray program()
+{
+    return QFileInfo(QCoreApplication::applicationDirPath() + "/../zendrik").absoluteFilePath().toLocal8Bit();
+}
+
+// A benchmark's arguments: numbers (tree sizes), and any other argument
+// names the folder for its trees.
+struct Arguments {
+    QByteArray root = "/tmp/zendrik-bench";
+    std::vector<int> numbers;
+};
+inline Arguments arguments(int argc, char** argv)
+{
+    Arguments parsed;
+    for (int i = 1; i < argc; ++i) {
+        bool ok = false;
+        const int n = QByteArray(argv[i]).toInt(&ok);
+        if (ok)
+            parsed.numbers.push_back(n);
+        else
+            parsed.root = argv[i];
+    }
+    return parsed;
+}
 
 inline QByteArray ensure(const QByteArray& root, int files)
 {
