@@ -82,8 +82,22 @@ protected:
         poll->start(10);
     }
 
+    // Cancels every print dialog as it comes up, counting them in `prints`.
+    void rejectEveryPrintDialog()
+    {
+        QObject::connect(&printPoll, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                ++prints;
+                dialog->reject();
+            }
+        });
+        printPoll.start(1);
+    }
+
     QTemporaryDir dir;
     WindowMain window;
+    int prints = 0;
+    QTimer printPoll;
     QString titleDuringPrint = "unset";
     bool stopEnabledDuringPrint = true;
 };
@@ -522,15 +536,7 @@ TEST_F(WindowRun, DropsStartARunOnAnOrdinaryFolderOnly)
         window.Event_DropObject(urls);
         QApplication::processEvents(); // the run starts once the drag is over
     };
-    int prints = 0;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-            ++prints;
-            dialog->reject();
-        }
-    });
-    poll.start(1);
+    rejectEveryPrintDialog();
     window.show();
 
     const struct {
@@ -576,15 +582,7 @@ TEST_F(WindowRun, ASavedCatalogOpensAndSortsAnew)
     const int rows = Main::state().catalog.fileArray.rowCount();
 
     Main::resetState();
-    int prints = 0;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-            ++prints;
-            dialog->reject();
-        }
-    });
-    poll.start(1);
+    rejectEveryPrintDialog();
     window.show();
     window.Event_DropObject({QUrl::fromLocalFile(QFile::decodeName(saved))});
     QApplication::processEvents(); // it opens once the drag is over
