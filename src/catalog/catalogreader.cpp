@@ -8,6 +8,7 @@
 #include "settings/reporting.h"
 
 #include <QFile>
+#include <QHash>
 #include <atomic>
 #include <memory>
 #include <system_error>
@@ -96,16 +97,16 @@ public:
     {
         namespace Record = Main::Record;
         bool ok = false;
-        const qint64 id = QByteArray(f.id.data(), f.id.size()).toLongLong(&ok);
-        const qint64 level = ok ? QByteArray(f.level.data(), f.level.size()).toLongLong(&ok) : -1;
+        const qint64 id = f.id.toLongLong(&ok);
+        const qint64 level = ok ? f.level.toLongLong(&ok) : -1;
         FileArray& records = m_catalog.fileArray;
         const int row = records.rowCount();
         // The rows of a listing: numbered from 1, the catalogued folder
         // first, and each row one level below a folder above it at most.
         if (!ok || id != row + 1 || level < 0 || (row == 0 && level != 0) || qsizetype(level) > m_open.size())
             damaged();
-        const QString kindText = QString::fromUtf8(f.kind.data(), f.kind.size());
-        const bool folder = row == 0 || kindText.compare(m_folderText, Qt::CaseInsensitive) == 0;
+        const KindOfRow& kind = kindOf(f.kind);
+        const bool folder = row == 0 || kind.folder;
         if (row == 0 && !folder)
             damaged();
 
@@ -120,7 +121,7 @@ public:
         records.appendRow(Record::Columns);
         records.setTextLikeRow(row, Record::Path, holder, row - 1);
         records.setText(row, Record::Name, f.name);
-        records.setSharedText(row, Record::Kind, m_kinds.translate(kindText).toUtf8());
+        records.setSharedText(row, Record::Kind, kind.translated);
         records.setText(row, Record::Length, f.length);
         records.setSharedText(row, Record::Version, f.version);
         records.setText(row, Record::DateCreated, f.created);
@@ -140,9 +141,30 @@ public:
     }
 
 private:
+    // A kind text of the file: whether it is the "Folder" text, and its
+    // text in the interface language. Few kinds make many rows: each is
+    // worked out once.
+    struct KindOfRow {
+        bool folder;
+        QByteArray translated;
+    };
+    const KindOfRow& kindOf(QByteArrayView saved)
+    {
+        const QByteArray key = QByteArray::fromRawData(saved.data(), saved.size());
+        auto found = m_kindsSeen.constFind(key);
+        if (found == m_kindsSeen.constEnd()) {
+            const QString text = QString::fromUtf8(saved.data(), saved.size());
+            found = m_kindsSeen.insert(saved.toByteArray(),
+                                       {text.compare(m_folderText, Qt::CaseInsensitive) == 0,
+                                        m_kinds.translate(text).toUtf8()});
+        }
+        return *found;
+    }
+
     Catalog& m_catalog;
     QString m_folderText;
     Kinds::KindTranslation m_kinds;
+    QHash<QByteArray, KindOfRow> m_kindsSeen;
     // The folders open at each level: the path of the last folder row seen
     // at level l, while rows below it may follow.
     std::vector<QByteArray> m_open;
