@@ -558,7 +558,13 @@ void WindowMain::compareWith(CompareSide side)
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const QByteArray other = QFile::encodeName(dialog.selectedFiles().first());
+    compareWithOther(QFile::encodeName(dialog.selectedFiles().first()));
+}
+
+void WindowMain::compareWithOther(const QByteArray& other)
+{
+    if (running() || !Main::state().catalog.listed || Main::state().catalog.changeCounts)
+        return;
     setStatus(QString());
     guarded([&other] { Main::CompareWith(other); });
     updateActions();

@@ -80,6 +80,8 @@ public:
     // then prints and exports as a catalog does (Main::CompareWith).
     enum class CompareSide { SavedCatalog, Folder };
     void compareWith(CompareSide side);
+    // The same with the other side given: a saved catalog or a folder.
+    void compareWithOther(const QByteArray& other);
     // Runs a command of the core: a quit request unwinds silently, any
     // other escaped error goes to the last-resort reporter.
     void guarded(const std::function<void()>& body);
