@@ -3,6 +3,7 @@
 #include "outputs/report/ellipsischeck.h"
 #include "outputs/report/pagedescription.h"
 #include "outputs/report/reportdocument.h"
+#include "outputs/report/report1.h"
 #include "outputs/report/reportpdfwriter.h"
 #include "settings/locales.h"
 
@@ -221,17 +222,15 @@ TEST_F(DirectPdf, SameTextAndPixelsAsQtsOwnEngine)
         const QString direct = dir.filePath("direct.pdf");
         const QString qt = dir.filePath("qt.pdf");
         const QString settings = pageDescriptionToText(c.page);
-        // Each page shows the time it was laid out: write both again should
-        // the clock have ticked between or during them.
-        QByteArray directText, qtText;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            ASSERT_TRUE(writeCatalogPdf(Main::state().catalog, QFile::encodeName(direct), settings, CatalogPdfPath::Direct));
-            ASSERT_TRUE(writeCatalogPdf(Main::state().catalog, QFile::encodeName(qt), settings, CatalogPdfPath::QtEngine));
-            directText = run("pdftotext", {"-layout", direct, "-"});
-            qtText = run("pdftotext", {"-layout", qt, "-"});
-            if (directText == qtText)
-                break;
-        }
+        // Each page shows the time it was laid out: both show the same.
+        Report1::setClock([] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); });
+        struct RestoreClock {
+            ~RestoreClock() { Report1::setClock({}); }
+        } restoreClock;
+        ASSERT_TRUE(writeCatalogPdf(Main::state().catalog, QFile::encodeName(direct), settings, CatalogPdfPath::Direct));
+        ASSERT_TRUE(writeCatalogPdf(Main::state().catalog, QFile::encodeName(qt), settings, CatalogPdfPath::QtEngine));
+        const QByteArray directText = run("pdftotext", {"-layout", direct, "-"});
+        const QByteArray qtText = run("pdftotext", {"-layout", qt, "-"});
         // The direct writer wrote it: it gave up on nothing here.
         EXPECT_TRUE(run("pdfinfo", {direct}).contains("Producer:        zendrik"));
         // Qt's text map gives a glyph composed of several characters the

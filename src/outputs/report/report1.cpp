@@ -173,9 +173,19 @@ void Report1::addChanges()
     setReportFooter(ReportFooter.get());
 }
 
+namespace {
+std::function<QDateTime()> g_clock;
+} // namespace
+
+void Report1::setClock(std::function<QDateTime()> clock)
+{
+    g_clock = std::move(clock);
+}
+
 void Report1::DateLabel1_BeforePrinting(ReportControl& control)
 {
-    textOf(control) = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char(' ');
+    const QDateTime now = g_clock ? g_clock() : QDateTime::currentDateTime();
+    textOf(control) = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char(' ');
 }
 
 void Report1::Label7_BeforePrinting(ReportControl& control)

@@ -2,6 +2,8 @@
 
 #include "outputs/report/reportengine.h"
 
+#include <QDateTime>
+#include <functional>
 #include <memory>
 
 class Catalog;
@@ -13,6 +15,11 @@ class Report1 : public Report {
 public:
     // The heading and the footer name `catalog`'s folder.
     explicit Report1(const Catalog& catalog);
+
+    // Test seam: the time the pages show, in place of the current time (an
+    // empty function restores it), so that two reports laid out a second
+    // apart can be held against each other.
+    static void setClock(std::function<QDateTime()> clock);
 
     std::unique_ptr<ReportSection> PageHeader;
     std::unique_ptr<ReportSection> Body;
