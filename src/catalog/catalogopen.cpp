@@ -19,8 +19,6 @@ Catalog inTurn(std::vector<Catalog>& catalogs)
     Catalog all;
     all.origin = Catalog::Origin::File;
     all.language = catalogs.front().language;
-    // The first one's table stands for the tables they were listed from.
-    all.fileDatabase = std::move(catalogs.front().fileDatabase);
     QStringList names, paths;
     for (Catalog& catalog : catalogs) {
         names << catalog.folderName;

@@ -141,7 +141,9 @@ qint64 ExportSQLite(const std::optional<QByteArray>& target)
         QStringLiteral("Main.ExportSQLite"),
         [&] {
             State& s = state();
-            if (!s.catalog.fileDatabase)
+            // Offered once the table is loaded, and once per run: a second
+            // export after a saved one finds the table closed.
+            if (!s.exports.table || s.exports.saved.contains(QStringLiteral("SQLite")))
                 throw RuntimeError(0, QStringLiteral("The catalog table of the last run is closed."));
             // A database error outside the fill is not expected and goes to
             // the error reporter.
