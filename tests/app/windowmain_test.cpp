@@ -899,7 +899,11 @@ void answerSaveDialog(QWidget& owner, const QString& file, QString* proposed)
             dialog->reject();
             return;
         }
+        // The dialog's list fills on a thread of its own and may select
+        // its proposal after selectFile(): the typed name is what counts.
         dialog->selectFile(file);
+        if (auto* typed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            typed->setText(file);
         QMetaObject::invokeMethod(dialog, "accept");
     });
     poll->start(5);
