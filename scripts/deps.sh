@@ -9,7 +9,7 @@ packages=(
   qt6-qpa-plugins libgl-dev libqt6svg6
   libsqlite3-dev sqlite3 libgtest-dev
   shared-mime-info fonts-urw-base35 fonts-dejavu-core fonts-wqy-microhei poppler-utils chromium
-  xvfb xauth xdotool
+  xvfb xauth xdotool desktop-file-utils
 )
 
 missing=()

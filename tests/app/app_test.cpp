@@ -272,7 +272,8 @@ TEST_F(Lifecycle, TheMenuCommandsAreBoundByName)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         QString shown;
-        QTimer::singleShot(0, [&] {
+        QObject timers; // goes before the locals its timers hold
+        QTimer::singleShot(0, &timers, [&] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 shown = QString::fromLatin1(modal->metaObject()->className());
                 qobject_cast<QDialog*>(modal)->reject();
@@ -318,7 +319,8 @@ TEST_F(Lifecycle, CtrlQDuringAWalkStopsItQuitsAndWritesTheSettings)
     FaultInjection faults;
     faults.holdAt(gate, FileSystem::Operation::ReadFolder);
     bool quitWasAvailable = false;
-    QTimer::singleShot(0, [&] {
+    QObject timers; // goes before the locals its timers hold
+    QTimer::singleShot(0, &timers, [&] {
         ASSERT_TRUE(gate.waitUntilHeld(5000));
         quitWasAvailable = window->menuBar->item("Quit")->isEnabled() && window->FileMenu->isEnabled();
         QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);

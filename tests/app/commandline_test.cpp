@@ -1,4 +1,5 @@
 
+#include "support/skippedcases.h"
 #include "support/temptree.h"
 #include "support/tmpfsmount.h"
 
@@ -514,6 +515,7 @@ TEST_F(CommandLineTest, ArgumentMistakesAreUsageErrorsThatWriteNothing)
 
 TEST_F(CommandLineTest, StreamsTakeWhatCanBeStreamedAndStayWhatTheyAre)
 {
+    SkippedCases skipped;
     const QString fifo = dir.filePath("pipe");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString null = device(dir.path(), "null", 3);
@@ -550,7 +552,7 @@ TEST_F(CommandLineTest, StreamsTakeWhatCanBeStreamedAndStayWhatTheyAre)
     }
     // A character device.
     if (null.isEmpty()) {
-        std::printf("[ skipped  ] character device: no null device node can be made here\n");
+        skipped.add("character device: no null device node can be made here");
     } else {
         const Result r = zendrik({"--catalog", tree(), "--csv", null, "--pdf", dir.filePath("x.pdf")});
         EXPECT_EQ(r.status, 0) << r.err.constData();
@@ -729,6 +731,7 @@ private:
 
 TEST_F(CommandLineTest, AnOutputThatCannotBeCreatedIsRefusedBeforeTheWalk)
 {
+    SkippedCases skipped;
     write("plain", "x");
     QDir(dir.path()).mkpath("immutable");
     QDir(dir.path()).mkpath("append-only");
@@ -755,11 +758,11 @@ TEST_F(CommandLineTest, AnOutputThatCannotBeCreatedIsRefusedBeforeTheWalk)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.outputs.join(' ').toStdString());
         if (c.error == EROFS && !roMounted) {
-            std::printf("[ skipped  ] read-only mount: %s\n", qPrintable(readOnly.failure()));
+            skipped.add("read-only mount: " + readOnly.failure().toStdString());
             continue;
         }
         if (c.error == EPERM && !(immutable.set() && appendOnly.set())) {
-            std::printf("[ skipped  ] file attributes cannot be set here\n");
+            skipped.add("file attributes cannot be set here");
             continue;
         }
         // The folder to catalog is not there either: refused before the

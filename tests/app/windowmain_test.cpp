@@ -49,9 +49,10 @@
 namespace {
 class WindowRun : public ::testing::Test {
 protected:
+    // The test program resets the state before the fixture and its window
+    // are built, so the window shows the choices a program starts with.
     void SetUp() override
     {
-        Main::resetState();
         ASSERT_TRUE(dir.isValid());
         QDir(dir.path()).mkpath("sub");
         for (const char* name : {"a.txt", "b.txt", "sub/c.txt"}) {
@@ -179,7 +180,6 @@ TEST_F(WindowRun, StopAnswersWithinATenthOfASecondWhileTheWalkIsStuckInARead)
     // after a while all the same, so that a window that does not answer
     // fails the test instead of hanging it.)
     Gate gate;
-    QTimer::singleShot(3000, [&] { gate.open(); });
     FaultInjection faults;
     faults.holdAt(gate, FileSystem::Operation::ReadFolder);
     // The window keeps handling events while the walk is stuck.
@@ -189,9 +189,11 @@ TEST_F(WindowRun, StopAnswersWithinATenthOfASecondWhileTheWalkIsStuckInARead)
     ticker.start(5);
     QElapsedTimer sinceStop;
     int ticksBeforeStop = -1;
-    QTimer::singleShot(0, [&] {
+    QObject timers; // goes before the locals its timers hold
+    QTimer::singleShot(3000, &timers, [&] { gate.open(); });
+    QTimer::singleShot(0, &timers, [&] {
         ASSERT_TRUE(gate.waitUntilHeld(5000));
-        QTimer::singleShot(100, [&] {
+        QTimer::singleShot(100, &timers, [&] {
             ticksBeforeStop = ticks;
             sinceStop.start();
             window.Button1->click();
@@ -274,7 +276,8 @@ TEST(WindowMessage, OneCloseButtonInTheInterfaceLanguage)
         QStringList buttons;
         QString text, informative;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QTimer::singleShot(0, [&] {
+        QObject timers; // goes before the locals its timers hold
+        QTimer::singleShot(0, &timers, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             for (QAbstractButton* b : box->buttons())
@@ -512,7 +515,8 @@ TEST(WindowToolbar, ItsItemsAndADispatchByName)
     QAction other(QStringLiteral("x"));
     other.setObjectName("fOLDER");
     QString shown;
-    QTimer::singleShot(0, [&] {
+    QObject timers; // goes before the locals its timers hold
+    QTimer::singleShot(0, &timers, [&] {
         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
             shown = dialog->labelText(QFileDialog::Accept);
             dialog->reject();
@@ -607,7 +611,8 @@ TEST_F(WindowRun, ASavedCatalogOpensAndSortsAnew)
         f.write("just,some,text\n");
     }
     QString said;
-    QTimer::singleShot(0, [&] {
+    QObject timers; // goes before the locals its timers hold
+    QTimer::singleShot(0, &timers, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             said = box->text();
             box->buttons().first()->click();
@@ -715,7 +720,8 @@ TEST_F(WindowPlace, ClosingDuringARunStopsItFirst)
     App::setFrontend(&window);
     window.show();
     bool closedEarly = true;
-    QTimer::singleShot(0, [&] {
+    QObject timers; // goes before the locals its timers hold
+    QTimer::singleShot(0, &timers, [&] {
         ASSERT_TRUE(gate.waitUntilHeld(5000));
         window.close();
         closedEarly = !window.isVisible(); // not while the run unwinds

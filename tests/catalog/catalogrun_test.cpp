@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <memory>
 
 #include <algorithm>
 #include <cerrno>
@@ -86,18 +87,21 @@ protected:
         EXPECT_FALSE(frontend.sqliteOffered);
     }
     // Asks the run to stop, as the Stop button does, once the walk waits at
-    // the gate; then lets the walk go on.
-    void stopWhenHeld(Gate& gate)
+    // the gate; then lets the walk go on. The test holds the watch after
+    // its gate, so that the watch goes first.
+    [[nodiscard]] std::unique_ptr<QTimer> stopWhenHeld(Gate& gate)
     {
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [poll, &gate] {
+        auto poll = std::make_unique<QTimer>();
+        QTimer* watch = poll.get();
+        QObject::connect(watch, &QTimer::timeout, [watch, &gate] {
             if (!gate.waitUntilHeld(0))
                 return;
             Main::requestStop();
             gate.open();
-            poll->deleteLater();
+            watch->stop();
         });
         poll->start(1);
+        return poll;
     }
 
     TempTree tree;
@@ -322,7 +326,7 @@ TEST_F(CatalogRun, StopEndsTheRunQuietlyWithTheRecordsSoFar)
     Gate gate;
     FaultInjection faults;
     faults.holdAt(gate, FileSystem::Operation::StatItem, 3, tree.root());
-    stopWhenHeld(gate);
+    const auto stopping = stopWhenHeld(gate);
     EXPECT_EQ(Main::Main(tree.root()), Main::RunEnd::Stopped);
     EXPECT_EQ(Main::state().run.stop, 1);
     EXPECT_EQ(frontend.walkEnds, std::vector<Frontend::WalkEnd>{Frontend::WalkEnd::Stopped});
@@ -344,7 +348,7 @@ TEST_F(CatalogRun, AStopTheWalkHearsOnlyAfterItsLastItemStillEndsTheRun)
     Gate gate;
     FaultInjection faults;
     faults.holdAt(gate, FileSystem::Operation::StatItem, 3, tree.root());
-    stopWhenHeld(gate);
+    const auto stopping = stopWhenHeld(gate);
     Main::Main(tree.root());
     EXPECT_EQ(faults.holdAtMet, 3);
     EXPECT_EQ(frontend.walkEnds, std::vector<Frontend::WalkEnd>{Frontend::WalkEnd::Stopped});

@@ -670,6 +670,8 @@ TEST_F(Walker, APseudoFileSystemMountedBelowTheChosenFolderIsNeverRead)
     tree.file("Sub/notes", "%PDF-1.4\n");
     tree.file("Sub/Docs/empty");
     const QByteArray point = tree.path("Sub/proc");
+    if (!privateMountFailure().isEmpty())
+        GTEST_SKIP() << "no proc file system is mounted: " << privateMountFailure().toStdString();
     if (::mount("zendrik-test", point.constData(), "proc", 0, nullptr) != 0)
         GTEST_SKIP() << "cannot mount a proc file system here: " << std::strerror(errno);
     const struct Unmount {

@@ -43,7 +43,7 @@ protected:
     // Runs `action` on the interface thread once the walk waits at the gate.
     void whenHeld(std::function<void()> action)
     {
-        auto* poll = new QTimer;
+        auto* poll = new QTimer(&timers);
         QObject::connect(poll, &QTimer::timeout, [this, poll, action] {
             if (!gate.waitUntilHeld(0))
                 return;
@@ -53,7 +53,7 @@ protected:
         });
         poll->start(1);
         // Let go after a while all the same: a test that fails must not hang.
-        QTimer::singleShot(5000, [this] { gate.open(); });
+        QTimer::singleShot(5000, &timers, [this] { gate.open(); });
     }
     static void waitForWalkThreads()
     {
@@ -67,6 +67,9 @@ protected:
     RecordingFrontend frontend;
     FaultInjection faults;
     Gate gate;
+    // Owns every timer of the test, declared last so that it goes first:
+    // no timer outlives the test whose gate and locals it holds.
+    QObject timers;
 };
 
 } // namespace
@@ -84,7 +87,7 @@ TEST_F(WalkThread, StopGivesUpOnAWalkStuckInARead)
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start(2);
     whenHeld([&] {
-        QTimer::singleShot(50, [&] {
+        QTimer::singleShot(50, &timers, [&] {
             sinceStop.start();
             Main::requestStop();
         });
@@ -180,7 +183,7 @@ TEST_F(WalkThread, ProgressReachesTheFaceWhileTheWalkRuns)
     // Wait at the third item, two being recorded.
     faults.holdAt(gate, FileSystem::Operation::StatItem, 3, tree.root());
     whenHeld([&] {
-        QTimer::singleShot(3 * WalkInProgress::ProgressIntervalMs, [&] { gate.open(); });
+        QTimer::singleShot(3 * WalkInProgress::ProgressIntervalMs, &timers, [&] { gate.open(); });
     });
     Main::Main(tree.root());
     // While held, the face heard of the two recorded items; a slow machine

@@ -12,7 +12,9 @@
 namespace {
 QString resourcesFolder()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../resources"));
+    // From the build, not from __FILE__, which is relative to the folder the
+    // compiler ran in and so wrong from any other.
+    return QStringLiteral(ZENDRIK_SOURCE_DIR "/resources");
 }
 
 QString readText(const QString& path)

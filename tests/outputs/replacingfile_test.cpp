@@ -1,6 +1,7 @@
 #include "outputs/replacingfile.h"
 
 #include "exportfixture.h"
+#include "support/skippedcases.h"
 #include "support/temptree.h"
 
 #include <cerrno>
@@ -188,6 +189,7 @@ int makeSocket(const QByteArray& path)
 
 TEST_F(ReplacingFileTest, StreamsAreWrittenThroughAndStayWhatTheyAre)
 {
+    SkippedCases skipped;
     const QByteArray text = "line one\nline two\n";
     enum class Kind { Fifo, Terminal, Null, StandardOutput };
     for (const Kind kind : {Kind::Fifo, Kind::Terminal, Kind::Null, Kind::StandardOutput}) {
@@ -213,7 +215,7 @@ TEST_F(ReplacingFileTest, StreamsAreWrittenThroughAndStayWhatTheyAre)
         case Kind::Null:
             target = nullDevice(QFile::encodeName(dir.path()));
             if (target.isEmpty()) {
-                std::printf("[ skipped  ] character device: no null device node can be made here\n");
+                skipped.add("character device: no null device node can be made here");
                 continue;
             }
             break;
@@ -290,6 +292,7 @@ TEST_F(ReplacingFileTest, AFormatThatCannotStreamIsRefusedAStream)
 
 TEST_F(ReplacingFileTest, WhatIsNeitherAFileNorAStreamIsLeftAlone)
 {
+    SkippedCases skipped;
     const QByteArray socketPath = in("socket");
     const int socketFd = makeSocket(socketPath);
     ASSERT_GE(socketFd, 0);
@@ -300,7 +303,7 @@ TEST_F(ReplacingFileTest, WhatIsNeitherAFileNorAStreamIsLeftAlone)
     if (::mknod(device.constData(), S_IFBLK | 0600, makedev(7, 0)) == 0)
         targets.push_back(device);
     else
-        std::printf("[ skipped  ] block device node: mknod needs root (%s)\n", std::strerror(errno));
+        skipped.add(std::string("block device node: mknod needs root (") + std::strerror(errno) + ")");
     for (const QByteArray& target : targets) {
         SCOPED_TRACE(target.constData());
         const mode_t before = typeOf(target);
