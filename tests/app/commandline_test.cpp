@@ -1115,6 +1115,7 @@ QByteArray ownMessages(const QByteArray& err)
 // run that gets going must meet the fault and say so.
 TEST_F(CommandLineTest, EnvironmentFaultsEndTheRunWithOneMessage)
 {
+    SkippedCases skipped;
     // Enough items that the catalog needs some tens of megabytes.
     QDir(dir.path()).mkpath("big");
     for (int folder = 0; folder < 20; ++folder) {
@@ -1168,7 +1169,7 @@ TEST_F(CommandLineTest, EnvironmentFaultsEndTheRunWithOneMessage)
             break;
         }
         if (r.status == 0) {
-            std::printf("[  SKIPPED ] %s: the run fit within the limits tried\n", c.name);
+            skipped.add(std::string(c.name) + ": the run fit within the limits tried");
             continue;
         }
         EXPECT_EQ(r.status, 1);
@@ -1199,7 +1200,7 @@ TEST_F(CommandLineTest, EnvironmentFaultsEndTheRunWithOneMessage)
     ASSERT_TRUE(QDir().mkpath(kept));
     write("kept/out.csv", "old");
     if (!setAppendOnly(QFile::encodeName(kept), true)) {
-        std::printf("[  SKIPPED ] no append-only folders here (chattr +a needs root and ext4)\n");
+        skipped.add("no append-only folders here (chattr +a needs root and ext4)");
         return;
     }
     const Result r = zendrik({"--catalog", tree(), "--csv", kept + "/out.csv"}, dir.path());

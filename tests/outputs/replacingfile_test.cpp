@@ -396,6 +396,7 @@ namespace {
 // as before.
 TEST_F(ReplacingFileTest, ATemporaryFileThatCannotBeRemovedIsNamed)
 {
+    SkippedCases skipped;
     const struct {
         const char* name;
         bool appendOnly; // a real append-only folder, else the seam
@@ -408,7 +409,7 @@ TEST_F(ReplacingFileTest, ATemporaryFileThatCannotBeRemovedIsNamed)
         const QByteArray target = folder + "/keep.csv";
         writeBytes(target, "old");
         if (c.appendOnly && !setAppendOnly(folder, true)) {
-            std::printf("[  SKIPPED ] %s: no append-only folders here (chattr +a needs root and ext4)\n", c.name);
+            skipped.add(std::string(c.name) + ": no append-only folders here (chattr +a needs root and ext4)");
             continue;
         }
         if (!c.appendOnly) {
