@@ -13,10 +13,6 @@
 namespace Probes {
 namespace {
 
-// Enough of a file for the mime database's content rules: the furthest
-// rule that Qt can apply to its own 16 KiB sample (text/x-qml) ends before
-// byte 3012. Reading less keeps files without a telling name cheap.
-constexpr qint64 HeadBytes = 4096;
 // One byte beyond what Plist accepts: a longer Info.plist then reaches the
 // parser oversized and is refused whole, rather than cut to a prefix that
 // might still parse.

@@ -100,6 +100,11 @@ struct ContentSize {
 constexpr int MaxOpenFolders = 16;
 ContentSize contentSize(const FileItem& folder);
 
+// Enough of a file for the mime database's content rules: the furthest
+// rule that Qt can apply to its own 16 KiB sample (text/x-qml) ends before
+// byte 3012. Reading less keeps files without a telling name cheap.
+constexpr qint64 HeadBytes = 4096;
+
 // Whether a name ends in ".app", in any case: the folders whose version
 // is sought.
 bool isApplicationName(QByteArrayView name);

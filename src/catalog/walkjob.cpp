@@ -3,6 +3,7 @@
 #include "catalog/filesystem.h"
 #include "catalog/mainstate.h"
 #include "catalog/nametext.h"
+#include "catalog/readahead.h"
 #include "settings/errors.h"
 #include "settings/frontend.h"
 
@@ -73,6 +74,11 @@ void WalkJob::run()
             }
             if (recorded) {
                 walking = folder;
+                // While the walk reads the tree, reads of what comes next
+                // are already under way; ended with the walk.
+                const ReadAhead readAhead({folder, m_request.choices.depth, m_request.choices.hidden,
+                                           m_request.choices.totals},
+                                          m_walk.itemsRecorded);
                 result = m_walk.GetFiles(folder);
                 // A system without the folder has nothing to add.
                 const QByteArray& system = m_request.systemFolder;

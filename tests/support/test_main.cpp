@@ -6,6 +6,7 @@
 #include "catalog/catalogtable.h"
 #include "catalog/filesystem.h"
 #include "catalog/mainstate.h"
+#include "catalog/readahead.h"
 #include "settings/frontend.h"
 #include "settings/locales.h"
 #include "settings/reporting.h"
@@ -39,6 +40,7 @@ void resetGlobalSeams()
     FileSystem::setLabelDirectory({});
     CatalogTable::setTableCreatedHook({});
     CatalogTable::setPreloadStartHook({});
+    ReadAhead::setFolderHook({});
 #ifdef TEST_RESETS_OUTPUTS
     ReplacingFile::setFailureHook({});
     SqliteExport::setTableCreatedHook({});
