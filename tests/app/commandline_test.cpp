@@ -295,6 +295,25 @@ TEST_F(CommandLineTest, WritesTheRequestedFilesAndNoListingUnlessAsked)
     EXPECT_TRUE(r.out.startsWith("Name"));
 }
 
+namespace {
+// A PDF's page size in points and its number of pages, as pdfinfo reads
+// them: "595x842, 2 pages".
+QString pdfPages(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    p.waitForFinished(30000);
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const auto size = QRegularExpression("Page size:\\s+(\\d+) x (\\d+) pts").match(text);
+    const auto pages = QRegularExpression("Pages:\\s+(\\d+)").match(text);
+    return QString("%1x%2, %3 pages").arg(size.captured(1), size.captured(2), pages.captured(1));
+}
+
+// The variables that choose the language and the paper, all unset (an
+// empty value counts as none), so that a case sets only its own.
+const QStringList noLocale = {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LC_PAPER=", "LANG="};
+} // namespace
+
 // The paper and its orientation, as Page Setup would store them: the page
 // size of the PDF, and the rows that go on a page.
 TEST_F(CommandLineTest, PaperAndLandscapeChooseThePdfsPage)
@@ -302,15 +321,7 @@ TEST_F(CommandLineTest, PaperAndLandscapeChooseThePdfsPage)
     for (int i = 0; i < 70; ++i)
         write(QString("tree/item%1.txt").arg(i, 2, 10, QLatin1Char('0')), "x");
     const QString pdf = dir.filePath("out.pdf");
-    auto info = [&] {
-        QProcess p;
-        p.start("pdfinfo", {pdf});
-        p.waitForFinished(30000);
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
-        const auto size = QRegularExpression("Page size:\\s+(\\d+) x (\\d+) pts").match(text);
-        const auto pages = QRegularExpression("Pages:\\s+(\\d+)").match(text);
-        return QString("%1x%2, %3 pages").arg(size.captured(1), size.captured(2), pages.captured(1));
-    };
+    auto info = [&] { return pdfPages(pdf); };
     struct Case {
         QStringList options;
         QString page;
@@ -330,6 +341,84 @@ TEST_F(CommandLineTest, PaperAndLandscapeChooseThePdfsPage)
         const Result r = zendrik(QStringList{"--catalog", tree(), "--pdf", pdf} + c.options);
         EXPECT_EQ(r.status, 0) << r.err.constData();
         EXPECT_EQ(info(), c.page);
+    }
+}
+
+// Without --paper, the paper of the locale for paper: LC_ALL when set,
+// else LC_PAPER, else LANG, its territory read from its name (none of
+// these locales is installed here), whatever the interface language.
+TEST_F(CommandLineTest, WithoutAPaperThePdfTakesTheLocalesPaper)
+{
+    const QString pdf = dir.filePath("out.pdf");
+    const QString a4 = "595x842, 1 pages", letter = "612x792, 1 pages";
+    const struct {
+        QStringList environment;
+        QStringList options;
+        QString page;
+    } cases[] = {
+        {{}, {}, a4},
+        {{"LANG=C.UTF-8"}, {}, a4},
+        {{"LANG=en_US.UTF-8"}, {}, letter},
+        {{"LANG=de_DE.UTF-8"}, {}, a4},
+        {{"LANG=es_MX"}, {}, letter},
+        {{"LANG=en_GB.UTF-8"}, {}, a4},
+        {{"LC_PAPER=en_US.UTF-8", "LANG=de_DE.UTF-8"}, {}, letter},
+        {{"LC_PAPER=de_DE.UTF-8", "LANG=en_US.UTF-8"}, {}, a4},
+        {{"LC_ALL=fr_CA.UTF-8", "LC_PAPER=de_DE.UTF-8", "LANG=de_DE.UTF-8"}, {}, letter},
+        {{"LC_ALL=de_DE.UTF-8", "LC_PAPER=en_US.UTF-8", "LANG=en_US.UTF-8"}, {}, a4},
+        // The interface's language is not the paper's.
+        {{"LANGUAGE=en_US", "LANG=de_DE.UTF-8"}, {}, a4},
+        {{"LANGUAGE=de", "LC_MESSAGES=de_DE.UTF-8", "LANG=en_US.UTF-8"}, {}, letter},
+        // Across the same paper; a paper given wins.
+        {{"LC_PAPER=en_US.UTF-8", "LANG=de_DE.UTF-8"}, {"--landscape"}, "792x612, 1 pages"},
+        {{"LANG=de_DE.UTF-8"}, {"--landscape"}, "842x595, 1 pages"},
+        {{"LANG=en_US.UTF-8"}, {"--paper", "A4"}, a4},
+        {{"LANG=de_DE.UTF-8"}, {"--paper", "letter"}, letter},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.environment + c.options).join(' ').toStdString());
+        QFile::remove(pdf);
+        Launch run{dir.path()};
+        run.environment = noLocale + c.environment;
+        const Result r = zendrik(QStringList{"--catalog", tree(), "--pdf", pdf} + c.options, run);
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_EQ(pdfPages(pdf).toStdString(), c.page.toStdString());
+    }
+}
+
+// The language of every text: the first that zendrik speaks of LANGUAGE's
+// list, LC_ALL, LC_MESSAGES and LANG, in that order; else English.
+TEST_F(CommandLineTest, TheLanguageComesFromTheFirstVariableThatNamesOneItSpeaks)
+{
+    const struct {
+        QStringList environment;
+        const char* notFound; // "Folder not found" in the language chosen
+    } cases[] = {
+        {{}, "Folder not found"},
+        {{"LANG=C.UTF-8"}, "Folder not found"},
+        {{"LANG=de_DE.UTF-8"}, "Ordner nicht gefunden"},
+        {{"LANG=ru_RU.KOI8-R"}, "Папка не найдена"},
+        {{"LANG=it_IT@euro"}, "Cartella non trovata"},
+        {{"LANG=ja_JP.UTF-8"}, "フォルダが見つかりません"},
+        {{"LANG=zh_CN.UTF-8"}, "找不到文件夹"},
+        {{"LC_MESSAGES=es_ES.UTF-8", "LANG=it_IT.UTF-8"}, "No se ha encontrado la carpeta"},
+        {{"LC_ALL=fr_FR.UTF-8", "LC_MESSAGES=es_ES.UTF-8", "LANG=it_IT.UTF-8"}, "Dossier introuvable"},
+        {{"LANGUAGE=nl", "LC_ALL=fr_FR.UTF-8", "LANG=it_IT.UTF-8"}, "Map niet gevonden"},
+        {{"LANGUAGE=xx:pt_BR:de", "LANG=it_IT.UTF-8"}, "Pasta não encontrada"},
+        // A variable naming no language that zendrik speaks gives way.
+        {{"LANGUAGE=xx", "LANG=sv_SE.UTF-8"}, "Mappen hittades inte"},
+        {{"LANGUAGE=xx:yy", "LC_ALL=xx_YY.UTF-8", "LANG=da_DK.UTF-8"}, "Mappen blev ikke fundet"},
+        // The C locale asks for English.
+        {{"LC_ALL=C", "LANG=de_DE.UTF-8"}, "Folder not found"},
+        {{"LC_MESSAGES=POSIX", "LANG=de_DE.UTF-8"}, "Folder not found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment.join(' ').toStdString());
+        Launch run{dir.path()};
+        run.environment = noLocale + c.environment;
+        const Result r = zendrik({"--catalog", "missing"}, run);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err.toStdString(), QByteArray(c.notFound).toStdString() + ": " + dir.filePath("missing").toStdString() + "\n");
     }
 }
 
