@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -22,11 +23,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
 #include <optional>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sched.h>
 #include <spawn.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -1652,6 +1655,138 @@ TEST_F(CommandLineTest, TotalsExclusionsAndHiddenItemsReachEveryOutput)
     EXPECT_EQ(sqlite3_column_int64(q, 1), 4);
     sqlite3_finalize(q);
     sqlite3_close(handle);
+}
+
+// A folder that cannot be read is said with the system's reason on a line
+// of its own, and the run ends with exit status 1; below the catalogued
+// folder the walk goes on without it. Root reads any folder whatever its
+// mode: as root the program runs as nobody.
+TEST_F(CommandLineTest, AFolderThatCannotBeReadIsSaidWithItsCause)
+{
+    QDir(dir.path()).mkpath("tree/locked/inside");
+    write("tree/locked/secret.txt", "x");
+    const QByteArray locked = QFile::encodeName(dir.filePath("tree/locked"));
+    ASSERT_EQ(::chmod(locked.constData(), 0), 0);
+    // The way down to the tree, for nobody.
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    Launch run{dir.path()};
+    if (::geteuid() == 0) {
+        run.inChild = [] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(125);
+        };
+    }
+    const struct {
+        QStringList arguments;
+        QStringList listed; // the listing, as far as it goes
+    } cases[] = {
+        {{"--catalog", tree(), "--depth", "1", "--list"}, {"a.md", "b.txt", "locked", "sub", "inner.c"}},
+        {{"--catalog", dir.filePath("tree/locked"), "--list"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Result r = zendrik(c.arguments, run);
+        if (r.status == 125)
+            GTEST_SKIP() << "cannot run as nobody here";
+        EXPECT_EQ(r.status, 1);
+        // The cause may name the item that failed after the reason.
+        const QList<QByteArray> said = r.err.split('\n');
+        ASSERT_EQ(said.size(), 3) << r.err.constData();
+        EXPECT_EQ(said[0].toStdString(), "Folder read error: " + locked.toStdString());
+        EXPECT_TRUE(said[1].startsWith(QByteArray("zendrik: ") + ::strerror(EACCES))) << said[1].constData();
+        EXPECT_EQ(said[2], "");
+        EXPECT_EQ(listedNames(r.out).join(' ').toStdString(), c.listed.join(' ').toStdString()) << r.out.constData();
+    }
+    ::chmod(locked.constData(), 0700); // for the removal of the tree by a user who is not root
+}
+
+namespace {
+// A root of a test's own for the program to run in: the machine's program
+// folders (/usr and the links into it, /etc, /dev, /proc, /tmp and the
+// program's own folder) bound into a folder that the test fills besides.
+// The binding happens in the child alone, in a mount namespace of its own
+// that ends with it: nothing is left mounted, whatever happens to the test.
+class OwnRoot {
+public:
+    explicit OwnRoot(const QString& root) : m_root(QFile::encodeName(root))
+    {
+        QDir().mkpath(root);
+        const QFileInfo binary(QStringLiteral(ZENDRIK_BINARY));
+        QStringList bound = {"/usr", "/etc", "/dev", "/proc", "/tmp", binary.absolutePath()};
+        for (const char* const name : {"/bin", "/sbin", "/lib", "/lib32", "/lib64"}) {
+            const QString link = QString::fromLatin1(name);
+            const QFileInfo info(link);
+            if (info.isSymLink())
+                m_ready = QFile::link(info.symLinkTarget().mid(1), root + link) && m_ready; // relative, as on /
+            else if (info.isDir())
+                bound << link;
+        }
+        for (const QString& folder : bound) {
+            m_ready = QDir().mkpath(root + folder) && m_ready;
+            m_binds.push_back({QFile::encodeName(folder), QFile::encodeName(root + folder)});
+        }
+    }
+    bool ready() const { return m_ready; }
+    // For Launch::inChild: enters the root, or ends the child with 125.
+    std::function<void()> enter() const
+    {
+        return [root = m_root, binds = m_binds] {
+            bool entered = ::unshare(CLONE_NEWNS) == 0
+                && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+            for (const auto& bind : binds)
+                entered = entered
+                    && ::mount(bind.first.constData(), bind.second.constData(), nullptr, MS_BIND | MS_REC, nullptr) == 0;
+            if (!entered || ::chroot(root.constData()) != 0 || ::chdir("/") != 0)
+                ::_exit(125);
+        };
+    }
+
+private:
+    QByteArray m_root;
+    std::vector<std::pair<QByteArray, QByteArray>> m_binds;
+    bool m_ready = true;
+};
+} // namespace
+
+// /Applications and /Applications/Utilities are listed with the system's
+// own applications beside theirs (/System/Applications...), unless
+// --no-system-apps says not to. Neither folder is found on this system:
+// the program runs in a root of the test's own that has both.
+TEST_F(CommandLineTest, NoSystemAppsLeavesTheSystemsApplicationsOut)
+{
+    if (QFileInfo::exists("/Applications") || QFileInfo::exists("/System"))
+        GTEST_SKIP() << "this system has an /Applications or /System folder of its own";
+    const QString root = dir.filePath("root");
+    const OwnRoot own(root);
+    ASSERT_TRUE(own.ready());
+    for (const char* file : {"Applications/Editor.txt", "Applications/Utilities/Term.txt",
+                             "System/Applications/Mail.txt", "System/Applications/Utilities/Disk.txt",
+                             "Other/Applications/Notes.txt"}) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(root + '/' + file).path()));
+        write(QString("root/") + file, "x");
+    }
+    Launch inRoot;
+    inRoot.inChild = own.enter();
+    const struct {
+        QStringList arguments;
+        QStringList listed;
+    } cases[] = {
+        {{"--catalog", "/Applications"}, {"Editor.txt", "Mail.txt", "Utilities", "Utilities"}},
+        {{"--catalog", "/Applications", "--no-system-apps"}, {"Editor.txt", "Utilities"}},
+        {{"--catalog", "/Applications/Utilities"}, {"Disk.txt", "Term.txt"}},
+        {{"--no-system-apps", "--catalog", "/Applications/Utilities"}, {"Term.txt"}},
+        {{"--catalog", "/System/Applications"}, {"Mail.txt", "Utilities"}},
+        {{"--catalog", "/System/Applications", "--no-system-apps"}, {"Mail.txt", "Utilities"}},
+        {{"--catalog", "/Other/Applications"}, {"Notes.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Result r = zendrik(c.arguments, inRoot);
+        if (r.status == 125)
+            GTEST_SKIP() << "no mount namespace of its own can be made here (needs root)";
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_EQ(listedNames(r.out).join(' ').toStdString(), c.listed.join(' ').toStdString()) << r.out.constData();
+    }
 }
 
 // A catalog saved before comes back on the command line: the same file
