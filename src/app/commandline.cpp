@@ -14,6 +14,7 @@
 #include "outputs/replacingfile.h"
 #include "outputs/report/catalogpdf.h"
 #include "outputs/report/pagedescription.h"
+#include "outputs/report/paperlocale.h"
 #include "outputs/savedlocation.h"
 #include "outputs/terminaltext.h"
 #include "outputs/textlisting.h"
@@ -290,11 +291,14 @@ private:
 // The report as a PDF file, as the print step would print it. false after
 // a failure, which it has reported.
 // --paper and --landscape stand for a page setup made in the window.
+// --landscape alone keeps the paper of the locale for paper (LC_ALL, else
+// LC_PAPER, else LANG), as the report without either option has it; Qt's
+// system locale would go by another variable.
 QString pdfPageSetup(const Options& options)
 {
     if (!options.paper && !options.landscape)
         return Main::state().printerSettings;
-    return pageSetupFor(options.paper.value_or(defaultPaperFor(QLocale::system())),
+    return pageSetupFor(options.paper.value_or(PaperLocale::paperFromEnvironment()),
                         options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 

@@ -165,19 +165,55 @@ QString supportedCodeFor(const QString& uiLanguage)
     return QString();
 }
 
-QString interfaceLanguage()
+namespace {
+// The supported code for a locale's name ("de_DE.UTF-8", "sv_SE@euro", "C"),
+// or empty. The C and POSIX locales ask for the program's own language.
+QString supportedCodeForLocale(const QString& locale)
 {
-    if (g_interfaceLanguage.isEmpty()) {
-        g_interfaceLanguage = QStringLiteral("en");
-        const QStringList preferred = QLocale::system().uiLanguages();
-        for (const QString& ui : preferred) {
+    const QString name = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    if (name == QLatin1String("C") || name == QLatin1String("POSIX"))
+        return QStringLiteral("en");
+    return supportedCodeFor(name);
+}
+
+// The first language asked for that zendrik speaks: each of LANGUAGE's list,
+// then LC_ALL's, LC_MESSAGES's and LANG's locale, so that a variable naming
+// none that zendrik speaks gives way to the next (Qt's own list stops at
+// LANGUAGE when that is set). Where none of them is set (other systems keep
+// the choice elsewhere), the platform's list.
+QString languageAsked()
+{
+    bool anySet = false;
+    for (const QString& language : qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        anySet = true;
+        const QString code = supportedCodeForLocale(language);
+        if (!code.isEmpty())
+            return code;
+    }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString locale = qEnvironmentVariable(variable);
+        if (locale.isEmpty())
+            continue;
+        anySet = true;
+        const QString code = supportedCodeForLocale(locale);
+        if (!code.isEmpty())
+            return code;
+    }
+    if (!anySet) {
+        for (const QString& ui : QLocale::system().uiLanguages()) {
             const QString code = supportedCodeFor(ui);
-            if (!code.isEmpty()) {
-                g_interfaceLanguage = code;
-                break;
-            }
+            if (!code.isEmpty())
+                return code;
         }
     }
+    return QStringLiteral("en");
+}
+} // namespace
+
+QString interfaceLanguage()
+{
+    if (g_interfaceLanguage.isEmpty())
+        g_interfaceLanguage = languageAsked();
     return g_interfaceLanguage;
 }
 

@@ -180,8 +180,9 @@ QStringList kindKeys();
 QString kindText(const QString& key, const QString& languageCode = QString());
 bool hasKindTranslation(const QString& key, const QString& languageCode);
 
-// The language the interface speaks: the first of the user's preferred
-// UI languages that zendrik provides, else English. Fixed at first use.
+// The language the interface speaks: the first that zendrik provides of
+// those LANGUAGE lists, then LC_ALL's, LC_MESSAGES's and LANG's, else
+// English. Fixed at first use.
 QString interfaceLanguage();
 // For tests and for the start-up's choice; empty restores the platform's.
 void setInterfaceLanguage(const QString& languageCode);

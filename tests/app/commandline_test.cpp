@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <sqlite3.h>
@@ -19,20 +21,27 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
+#include <optional>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sched.h>
 #include <spawn.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -129,14 +138,132 @@ TEST_F(CommandLineTest, ListsTheCatalogInReportOrder)
     EXPECT_TRUE(r.err.isEmpty()) << r.err.constData();
 }
 
+namespace {
+// The names of a listing's rows, heading left out, in their order.
+QStringList listedNames(const QByteArray& listing)
+{
+    QStringList names;
+    const QList<QByteArray> lines = listing.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (!lines[i].isEmpty())
+            names << QString::fromUtf8(lines[i].trimmed().split(' ').first());
+    }
+    return names;
+}
+
+// The seconds of a file's birth time, or nothing where the file system
+// keeps none.
+std::optional<qint64> birthSeconds(const QString& path)
+{
+    struct statx x {};
+    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), 0, STATX_BTIME, &x) != 0
+        || !(x.stx_mask & STATX_BTIME) || x.stx_btime.tv_sec == 0)
+        return std::nullopt;
+    return x.stx_btime.tv_sec;
+}
+
+// Sleeps until the wall clock has just begun a new second.
+void waitForNextSecond()
+{
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    QThread::usleep(quint64((1000000000L - now.tv_nsec) / 1000) + 20000);
+}
+} // namespace
+
 TEST_F(CommandLineTest, SortOptionsReachTheListing)
 {
-    const Result r = zendrik({"--catalog", tree(), "--sort", "size", "--order", "desc"});
+    Result r = zendrik({"--catalog", tree(), "--sort", "size", "--order", "desc"});
     ASSERT_EQ(r.status, 0);
     const QList<QByteArray> lines = r.out.split('\n');
     EXPECT_TRUE(lines[1].startsWith("sub ")) << lines[1].constData(); // 4096-byte folder first
     EXPECT_TRUE(lines[2].startsWith("a.md "));
     EXPECT_TRUE(lines[3].startsWith("b.txt "));
+
+    // Four files whose names, kinds, sizes, modification and creation times
+    // each give another order, none the reverse of another: a field or an
+    // order mistaken for another lists them differently. Creation times
+    // cannot be set, only made: apple and date are born in one second,
+    // banana and cherry in the next; equal times go by name, ascending
+    // either way.
+    const QString sorted = dir.filePath("sorted");
+    ASSERT_TRUE(QDir().mkpath(sorted));
+    const struct {
+        const char* name; // its kind: C source, HTML, plain text, PDF
+        int size;
+        qint64 modified;
+        bool bornLater;
+    } files[] = {
+        {"apple.c", 10, 978307200, false},      // 2001-01-01
+        {"date.pdf", 4000, 1041379200, false},  // 2003-01-01
+        {"banana.html", 300, 1072915200, true}, // 2004-01-01
+        {"cherry.txt", 20, 1009843200, true},   // 2002-01-01
+    };
+    std::optional<qint64> born[2];
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        born[0] = born[1] = std::nullopt;
+        bool inPlan = true;
+        waitForNextSecond();
+        for (const auto& file : files) {
+            if (file.bornLater && !born[1])
+                waitForNextSecond();
+            const QString path = sorted + '/' + file.name;
+            QFile::remove(path);
+            write(path.mid(dir.path().size() + 1), QByteArray(file.size, 'x'));
+            const struct timespec times[2] = {{file.modified, 0}, {file.modified, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+            const std::optional<qint64> birth = birthSeconds(path);
+            std::optional<qint64>& group = born[file.bornLater];
+            if (!group)
+                group = birth;
+            inPlan = inPlan && birth && birth == group;
+        }
+        if (inPlan && born[0] && born[1] && *born[0] < *born[1])
+            break;
+        if (!born[0] || !born[1])
+            break; // no birth times: nothing to retry for
+    }
+    const bool birthTimes = born[0] && born[1] && *born[0] < *born[1];
+
+    // Every field that --help names, each way round.
+    const QByteArray help = zendrik({"--help"}).out;
+    const QRegularExpressionMatch fieldsHelp =
+        QRegularExpression("--sort FIELD +([a-z, ]+) or ([a-z]+) \\(default name\\)").match(QString::fromUtf8(help));
+    ASSERT_TRUE(fieldsHelp.hasMatch()) << help.constData();
+    const QStringList helpFields = fieldsHelp.captured(1).split(", ") << fieldsHelp.captured(2);
+
+    const struct {
+        QStringList options;
+        QStringList order;
+    } cases[] = {
+        {{}, {"apple.c", "banana.html", "cherry.txt", "date.pdf"}},
+        {{"--sort", "name", "--order", "asc"}, {"apple.c", "banana.html", "cherry.txt", "date.pdf"}},
+        {{"--sort", "name", "--order", "desc"}, {"date.pdf", "cherry.txt", "banana.html", "apple.c"}},
+        {{"--order", "desc"}, {"date.pdf", "cherry.txt", "banana.html", "apple.c"}},
+        {{"--sort", "kind", "--order", "asc"}, {"apple.c", "banana.html", "date.pdf", "cherry.txt"}},
+        {{"--sort", "kind", "--order", "desc"}, {"cherry.txt", "date.pdf", "banana.html", "apple.c"}},
+        {{"--sort", "size"}, {"apple.c", "cherry.txt", "banana.html", "date.pdf"}},
+        {{"--sort", "size", "--order", "desc"}, {"date.pdf", "banana.html", "cherry.txt", "apple.c"}},
+        {{"--sort", "modified", "--order", "asc"}, {"apple.c", "cherry.txt", "date.pdf", "banana.html"}},
+        {{"--sort", "modified", "--order", "desc"}, {"banana.html", "date.pdf", "cherry.txt", "apple.c"}},
+        {{"--sort", "created", "--order", "asc"}, {"apple.c", "date.pdf", "banana.html", "cherry.txt"}},
+        {{"--sort", "created", "--order", "desc"}, {"banana.html", "cherry.txt", "apple.c", "date.pdf"}},
+    };
+    QSet<QString> tried;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const qsizetype sort = c.options.indexOf("--sort");
+        if (sort >= 0)
+            tried.insert(c.options[sort + 1]);
+        if (c.options.contains("created") && !birthTimes)
+            continue;
+        r = zendrik(QStringList{"--catalog", sorted} + c.options);
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_EQ(listedNames(r.out).join(' ').toStdString(), c.order.join(' ').toStdString()) << r.out.constData();
+    }
+    EXPECT_EQ(tried, QSet<QString>(helpFields.begin(), helpFields.end()));
+    if (!birthTimes)
+        GTEST_SKIP() << "created: the file system here keeps no birth times (or the clock would not keep still)";
 }
 
 TEST_F(CommandLineTest, WritesTheRequestedFilesAndNoListingUnlessAsked)
@@ -172,6 +299,25 @@ TEST_F(CommandLineTest, WritesTheRequestedFilesAndNoListingUnlessAsked)
     EXPECT_TRUE(r.out.startsWith("Name"));
 }
 
+namespace {
+// A PDF's page size in points and its number of pages, as pdfinfo reads
+// them: "595x842, 2 pages".
+QString pdfPages(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    p.waitForFinished(30000);
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const auto size = QRegularExpression("Page size:\\s+(\\d+) x (\\d+) pts").match(text);
+    const auto pages = QRegularExpression("Pages:\\s+(\\d+)").match(text);
+    return QString("%1x%2, %3 pages").arg(size.captured(1), size.captured(2), pages.captured(1));
+}
+
+// The variables that choose the language and the paper, all unset (an
+// empty value counts as none), so that a case sets only its own.
+const QStringList noLocale = {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LC_PAPER=", "LANG="};
+} // namespace
+
 // The paper and its orientation, as Page Setup would store them: the page
 // size of the PDF, and the rows that go on a page.
 TEST_F(CommandLineTest, PaperAndLandscapeChooseThePdfsPage)
@@ -179,15 +325,7 @@ TEST_F(CommandLineTest, PaperAndLandscapeChooseThePdfsPage)
     for (int i = 0; i < 70; ++i)
         write(QString("tree/item%1.txt").arg(i, 2, 10, QLatin1Char('0')), "x");
     const QString pdf = dir.filePath("out.pdf");
-    auto info = [&] {
-        QProcess p;
-        p.start("pdfinfo", {pdf});
-        p.waitForFinished(30000);
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
-        const auto size = QRegularExpression("Page size:\\s+(\\d+) x (\\d+) pts").match(text);
-        const auto pages = QRegularExpression("Pages:\\s+(\\d+)").match(text);
-        return QString("%1x%2, %3 pages").arg(size.captured(1), size.captured(2), pages.captured(1));
-    };
+    auto info = [&] { return pdfPages(pdf); };
     struct Case {
         QStringList options;
         QString page;
@@ -207,6 +345,84 @@ TEST_F(CommandLineTest, PaperAndLandscapeChooseThePdfsPage)
         const Result r = zendrik(QStringList{"--catalog", tree(), "--pdf", pdf} + c.options);
         EXPECT_EQ(r.status, 0) << r.err.constData();
         EXPECT_EQ(info(), c.page);
+    }
+}
+
+// Without --paper, the paper of the locale for paper: LC_ALL when set,
+// else LC_PAPER, else LANG, its territory read from its name (none of
+// these locales is installed here), whatever the interface language.
+TEST_F(CommandLineTest, WithoutAPaperThePdfTakesTheLocalesPaper)
+{
+    const QString pdf = dir.filePath("out.pdf");
+    const QString a4 = "595x842, 1 pages", letter = "612x792, 1 pages";
+    const struct {
+        QStringList environment;
+        QStringList options;
+        QString page;
+    } cases[] = {
+        {{}, {}, a4},
+        {{"LANG=C.UTF-8"}, {}, a4},
+        {{"LANG=en_US.UTF-8"}, {}, letter},
+        {{"LANG=de_DE.UTF-8"}, {}, a4},
+        {{"LANG=es_MX"}, {}, letter},
+        {{"LANG=en_GB.UTF-8"}, {}, a4},
+        {{"LC_PAPER=en_US.UTF-8", "LANG=de_DE.UTF-8"}, {}, letter},
+        {{"LC_PAPER=de_DE.UTF-8", "LANG=en_US.UTF-8"}, {}, a4},
+        {{"LC_ALL=fr_CA.UTF-8", "LC_PAPER=de_DE.UTF-8", "LANG=de_DE.UTF-8"}, {}, letter},
+        {{"LC_ALL=de_DE.UTF-8", "LC_PAPER=en_US.UTF-8", "LANG=en_US.UTF-8"}, {}, a4},
+        // The interface's language is not the paper's.
+        {{"LANGUAGE=en_US", "LANG=de_DE.UTF-8"}, {}, a4},
+        {{"LANGUAGE=de", "LC_MESSAGES=de_DE.UTF-8", "LANG=en_US.UTF-8"}, {}, letter},
+        // Across the same paper; a paper given wins.
+        {{"LC_PAPER=en_US.UTF-8", "LANG=de_DE.UTF-8"}, {"--landscape"}, "792x612, 1 pages"},
+        {{"LANG=de_DE.UTF-8"}, {"--landscape"}, "842x595, 1 pages"},
+        {{"LANG=en_US.UTF-8"}, {"--paper", "A4"}, a4},
+        {{"LANG=de_DE.UTF-8"}, {"--paper", "letter"}, letter},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.environment + c.options).join(' ').toStdString());
+        QFile::remove(pdf);
+        Launch run{dir.path()};
+        run.environment = noLocale + c.environment;
+        const Result r = zendrik(QStringList{"--catalog", tree(), "--pdf", pdf} + c.options, run);
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_EQ(pdfPages(pdf).toStdString(), c.page.toStdString());
+    }
+}
+
+// The language of every text: the first that zendrik speaks of LANGUAGE's
+// list, LC_ALL, LC_MESSAGES and LANG, in that order; else English.
+TEST_F(CommandLineTest, TheLanguageComesFromTheFirstVariableThatNamesOneItSpeaks)
+{
+    const struct {
+        QStringList environment;
+        const char* notFound; // "Folder not found" in the language chosen
+    } cases[] = {
+        {{}, "Folder not found"},
+        {{"LANG=C.UTF-8"}, "Folder not found"},
+        {{"LANG=de_DE.UTF-8"}, "Ordner nicht gefunden"},
+        {{"LANG=ru_RU.KOI8-R"}, "Папка не найдена"},
+        {{"LANG=it_IT@euro"}, "Cartella non trovata"},
+        {{"LANG=ja_JP.UTF-8"}, "フォルダが見つかりません"},
+        {{"LANG=zh_CN.UTF-8"}, "找不到文件夹"},
+        {{"LC_MESSAGES=es_ES.UTF-8", "LANG=it_IT.UTF-8"}, "No se ha encontrado la carpeta"},
+        {{"LC_ALL=fr_FR.UTF-8", "LC_MESSAGES=es_ES.UTF-8", "LANG=it_IT.UTF-8"}, "Dossier introuvable"},
+        {{"LANGUAGE=nl", "LC_ALL=fr_FR.UTF-8", "LANG=it_IT.UTF-8"}, "Map niet gevonden"},
+        {{"LANGUAGE=xx:pt_BR:de", "LANG=it_IT.UTF-8"}, "Pasta não encontrada"},
+        // A variable naming no language that zendrik speaks gives way.
+        {{"LANGUAGE=xx", "LANG=sv_SE.UTF-8"}, "Mappen hittades inte"},
+        {{"LANGUAGE=xx:yy", "LC_ALL=xx_YY.UTF-8", "LANG=da_DK.UTF-8"}, "Mappen blev ikke fundet"},
+        // The C locale asks for English.
+        {{"LC_ALL=C", "LANG=de_DE.UTF-8"}, "Folder not found"},
+        {{"LC_MESSAGES=POSIX", "LANG=de_DE.UTF-8"}, "Folder not found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment.join(' ').toStdString());
+        Launch run{dir.path()};
+        run.environment = noLocale + c.environment;
+        const Result r = zendrik({"--catalog", "missing"}, run);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err.toStdString(), QByteArray(c.notFound).toStdString() + ": " + dir.filePath("missing").toStdString() + "\n");
     }
 }
 
@@ -702,6 +918,22 @@ TEST_F(CommandLineTest, OutputsThatMeetThroughLinksCollideWhetherOrNotTheFileIsT
 }
 
 namespace {
+// A UNIX socket's file at `path`, left behind when its socket is closed.
+bool makeSocketFile(const QString& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
+}
+
 // A folder given a file attribute (chattr +i, +a) for the life of the
 // object; attributes stop even root. set() is false where the file system
 // keeps none or we may not set them.
@@ -742,11 +974,29 @@ TEST_F(CommandLineTest, AnOutputThatCannotBeCreatedIsRefusedBeforeTheWalk)
     const bool roMounted = readOnly.mounted()
         && ::mount(nullptr, QFile::encodeName(dir.filePath("ro")).constData(), nullptr,
                    MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    // What no output can be written to, whatever its folder allows: a
+    // folder (or a link to one), a socket, a block device.
+    QDir(dir.path()).mkpath("folder");
+    ASSERT_EQ(::symlink("folder", QFile::encodeName(dir.filePath("to-folder")).constData()), 0);
+    ASSERT_TRUE(makeSocketFile(dir.filePath("socket")));
+    const bool block = ::mknod(QFile::encodeName(dir.filePath("block")).constData(), S_IFBLK | 0600, makedev(7, 0)) == 0;
+    const char* const unwritable = "Not a regular file, a FIFO or a character device";
     struct Case {
         QStringList outputs;
         QByteArray message;
         int error;
+        const char* cause = nullptr; // the system's words, where not those of `error`
     } cases[] = {
+        {{"--csv", "folder"}, "CSV export error: folder", EISDIR},
+        {{"--sqlite", "folder"}, "Database export error: folder", EISDIR},
+        {{"--pdf", "folder"}, "Print error: folder", EISDIR},
+        {{"--html", "folder"}, "HTML export error: folder", EISDIR},
+        {{"--csv", "ok.csv", "--pdf", "to-folder"}, "Print error: to-folder", EISDIR},
+        {{"--csv", "socket"}, "CSV export error: socket", 0, unwritable},
+        {{"--sqlite", "socket"}, "Database export error: socket", 0, unwritable},
+        {{"--pdf", "socket"}, "Print error: socket", 0, unwritable},
+        {{"--html", "socket"}, "HTML export error: socket", 0, unwritable},
+        {{"--html", "block"}, "HTML export error: block", 0, unwritable},
         {{"--csv", "nodir/x.csv"}, "CSV export error: nodir/x.csv", ENOENT},
         {{"--pdf", "plain/x.pdf"}, "Print error: plain/x.pdf", ENOTDIR},
         {{"--csv", "ok.csv", "--sqlite", "ro/x.sqlite"}, "Database export error: ro/x.sqlite", EROFS},
@@ -767,11 +1017,21 @@ TEST_F(CommandLineTest, AnOutputThatCannotBeCreatedIsRefusedBeforeTheWalk)
         }
         // The folder to catalog is not there either: refused before the
         // walk, the run never gets to say so.
+        if (c.outputs.contains("block") && !block) {
+            std::printf("[ skipped  ] block device: mknod needs root\n");
+            continue;
+        }
         const Result r = zendrik(QStringList{"--catalog", "missing"} + c.outputs, dir.path());
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, c.message + "\nzendrik: " + ::strerror(c.error) + "\n");
-        EXPECT_EQ(entries(dir.path()), QStringList({"append-only", "immutable", "plain", "ro", "tree"}));
+        EXPECT_EQ(r.err.toStdString(), (c.message + "\nzendrik: " + (c.cause ? c.cause : ::strerror(c.error)) + "\n").toStdString());
+        QStringList expected = {"append-only", "folder", "immutable", "plain", "ro", "socket", "to-folder", "tree"};
+        if (block)
+            expected.insert(1, "block");
+        EXPECT_EQ(entries(dir.path()), expected);
         EXPECT_EQ(entries(dir.filePath("append-only")), QStringList());
+        EXPECT_EQ(entries(dir.filePath("folder")), QStringList());
+        EXPECT_EQ(typeOf(dir.filePath("socket")), mode_t(S_IFSOCK));
+        EXPECT_EQ(typeOf(dir.filePath("to-folder")), mode_t(S_IFLNK));
     }
 }
 
@@ -974,6 +1234,148 @@ bool waitsFor(pid_t pid, const QByteArray& what)
     return true;
 }
 } // namespace
+
+namespace {
+// zendrik with its standard error on a pipe that is full before it starts
+// and that nobody reads: its first message waits there, and so does the
+// program, until it is ended.
+class WithErrorHeld {
+public:
+    WithErrorHeld(const QStringList& arguments, const QString& home)
+    {
+        int pipe[2];
+        if (::pipe2(pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        m_reader = pipe[0];
+        const char block[4096] = {};
+        while (::write(pipe[1], block, sizeof block) > 0) {
+        }
+        while (::write(pipe[1], block, 1) > 0) {
+        }
+        ::fcntl(pipe[1], F_SETFL, ::fcntl(pipe[1], F_GETFL) & ~O_NONBLOCK);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, null, STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, pipe[1], STDERR_FILENO);
+        std::vector<QByteArray> argv = {ZENDRIK_BINARY};
+        for (const QString& a : arguments)
+            argv.push_back(QFile::encodeName(a));
+        std::vector<char*> argp;
+        for (QByteArray& a : argv)
+            argp.push_back(a.data());
+        argp.push_back(nullptr);
+        std::vector<QByteArray> env = {"LANG=C.UTF-8", "HOME=" + QFile::encodeName(home)};
+        std::vector<char*> envp;
+        for (QByteArray& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGINT);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        if (posix_spawn(&m_pid, ZENDRIK_BINARY, &actions, &attributes, argp.data(), envp.data()) != 0)
+            m_pid = -1;
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pipe[1]);
+        ::close(null);
+    }
+    ~WithErrorHeld()
+    {
+        if (m_pid > 0 && !m_ended) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        if (m_reader >= 0)
+            ::close(m_reader);
+    }
+    bool started() const { return m_pid > 0; }
+    pid_t pid() const { return m_pid; }
+    // Waits up to `timeoutMs` for the end: the signal that ended the
+    // process, 0 when it exited, -1 when it still runs.
+    int endsWithin(int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        int status = 0;
+        while (::waitpid(m_pid, &status, WNOHANG) == 0) {
+            if (clock.elapsed() > timeoutMs)
+                return -1;
+            QThread::msleep(5);
+        }
+        m_ended = true;
+        return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_reader = -1;
+    bool m_ended = false;
+};
+
+// Whether `pid` has a descriptor open on `folder` or on something in it.
+bool readsIn(pid_t pid, const QString& folder)
+{
+    const QByteArray fds = "/proc/" + QByteArray::number(pid) + "/fd";
+    const QByteArray inside = QFile::encodeName(folder);
+    DIR* listing = ::opendir(fds.constData());
+    if (!listing)
+        return false;
+    bool found = false;
+    while (const struct dirent* entry = ::readdir(listing)) {
+        char target[4096];
+        const ssize_t size = ::readlink((fds + '/' + entry->d_name).constData(), target, sizeof target);
+        const QByteArray path(target, size > 0 ? size : 0);
+        if (path == inside || path.startsWith(inside + '/'))
+            found = true;
+    }
+    ::closedir(listing);
+    return found;
+}
+} // namespace
+
+// The first Ctrl-C ends the run, which takes its time to say so (here: for
+// ever, standard error being full); a second one ends the process there and
+// then, by the signal.
+TEST_F(CommandLineTest, ASecondCtrlCEndsTheProcessAtOnce)
+{
+    manyFiles(dir.filePath("big"), 30000);
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString big = dir.filePath("big");
+    struct Case {
+        const char* when;
+        QStringList arguments;
+        std::function<bool(pid_t)> held; // when to press Ctrl-C the first time
+    } cases[] = {
+        {"while a FIFO waits for its reader", {"--catalog", tree(), "--csv", fifo},
+         [](pid_t pid) { return waitChannel(pid).contains("wait_for_partner"); }},
+        {"during the walk", {"--catalog", big, "--pdf", dir.filePath("c.pdf"), "--csv", dir.filePath("c.csv")},
+         [&](pid_t pid) { return readsIn(pid, big); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        WithErrorHeld run(c.arguments, dir.path());
+        ASSERT_TRUE(run.started());
+        QElapsedTimer clock;
+        clock.start();
+        bool held = false;
+        while (!(held = c.held(run.pid())) && clock.elapsed() < 30000)
+            QThread::usleep(500);
+        ASSERT_TRUE(held);
+        ::kill(run.pid(), SIGINT);
+        // Caught: the run ends and says so, and its message waits.
+        EXPECT_TRUE(waitsFor(run.pid(), "pipe_write"));
+        EXPECT_EQ(run.endsWithin(0), -1);
+        ::kill(run.pid(), SIGINT);
+        EXPECT_EQ(run.endsWithin(5000), SIGINT);
+        EXPECT_EQ(entries(dir.path()), QStringList({"big", "pipe", "tree"}));
+    }
+}
 
 TEST_F(CommandLineTest, TermAndHangUpEndTheRunLikeCtrlCAndThenEndTheProgram)
 {
@@ -1257,6 +1659,138 @@ TEST_F(CommandLineTest, TotalsExclusionsAndHiddenItemsReachEveryOutput)
     EXPECT_EQ(sqlite3_column_int64(q, 1), 4);
     sqlite3_finalize(q);
     sqlite3_close(handle);
+}
+
+// A folder that cannot be read is said with the system's reason on a line
+// of its own, and the run ends with exit status 1; below the catalogued
+// folder the walk goes on without it. Root reads any folder whatever its
+// mode: as root the program runs as nobody.
+TEST_F(CommandLineTest, AFolderThatCannotBeReadIsSaidWithItsCause)
+{
+    QDir(dir.path()).mkpath("tree/locked/inside");
+    write("tree/locked/secret.txt", "x");
+    const QByteArray locked = QFile::encodeName(dir.filePath("tree/locked"));
+    ASSERT_EQ(::chmod(locked.constData(), 0), 0);
+    // The way down to the tree, for nobody.
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    Launch run{dir.path()};
+    if (::geteuid() == 0) {
+        run.inChild = [] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(125);
+        };
+    }
+    const struct {
+        QStringList arguments;
+        QStringList listed; // the listing, as far as it goes
+    } cases[] = {
+        {{"--catalog", tree(), "--depth", "1", "--list"}, {"a.md", "b.txt", "locked", "sub", "inner.c"}},
+        {{"--catalog", dir.filePath("tree/locked"), "--list"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Result r = zendrik(c.arguments, run);
+        if (r.status == 125)
+            GTEST_SKIP() << "cannot run as nobody here";
+        EXPECT_EQ(r.status, 1);
+        // The cause may name the item that failed after the reason.
+        const QList<QByteArray> said = r.err.split('\n');
+        ASSERT_EQ(said.size(), 3) << r.err.constData();
+        EXPECT_EQ(said[0].toStdString(), "Folder read error: " + locked.toStdString());
+        EXPECT_TRUE(said[1].startsWith(QByteArray("zendrik: ") + ::strerror(EACCES))) << said[1].constData();
+        EXPECT_EQ(said[2], "");
+        EXPECT_EQ(listedNames(r.out).join(' ').toStdString(), c.listed.join(' ').toStdString()) << r.out.constData();
+    }
+    ::chmod(locked.constData(), 0700); // for the removal of the tree by a user who is not root
+}
+
+namespace {
+// A root of a test's own for the program to run in: the machine's program
+// folders (/usr and the links into it, /etc, /dev, /proc, /tmp and the
+// program's own folder) bound into a folder that the test fills besides.
+// The binding happens in the child alone, in a mount namespace of its own
+// that ends with it: nothing is left mounted, whatever happens to the test.
+class OwnRoot {
+public:
+    explicit OwnRoot(const QString& root) : m_root(QFile::encodeName(root))
+    {
+        QDir().mkpath(root);
+        const QFileInfo binary(QStringLiteral(ZENDRIK_BINARY));
+        QStringList bound = {"/usr", "/etc", "/dev", "/proc", "/tmp", binary.absolutePath()};
+        for (const char* const name : {"/bin", "/sbin", "/lib", "/lib32", "/lib64"}) {
+            const QString link = QString::fromLatin1(name);
+            const QFileInfo info(link);
+            if (info.isSymLink())
+                m_ready = QFile::link(info.symLinkTarget().mid(1), root + link) && m_ready; // relative, as on /
+            else if (info.isDir())
+                bound << link;
+        }
+        for (const QString& folder : bound) {
+            m_ready = QDir().mkpath(root + folder) && m_ready;
+            m_binds.push_back({QFile::encodeName(folder), QFile::encodeName(root + folder)});
+        }
+    }
+    bool ready() const { return m_ready; }
+    // For Launch::inChild: enters the root, or ends the child with 125.
+    std::function<void()> enter() const
+    {
+        return [root = m_root, binds = m_binds] {
+            bool entered = ::unshare(CLONE_NEWNS) == 0
+                && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+            for (const auto& bind : binds)
+                entered = entered
+                    && ::mount(bind.first.constData(), bind.second.constData(), nullptr, MS_BIND | MS_REC, nullptr) == 0;
+            if (!entered || ::chroot(root.constData()) != 0 || ::chdir("/") != 0)
+                ::_exit(125);
+        };
+    }
+
+private:
+    QByteArray m_root;
+    std::vector<std::pair<QByteArray, QByteArray>> m_binds;
+    bool m_ready = true;
+};
+} // namespace
+
+// /Applications and /Applications/Utilities are listed with the system's
+// own applications beside theirs (/System/Applications...), unless
+// --no-system-apps says not to. Neither folder is found on this system:
+// the program runs in a root of the test's own that has both.
+TEST_F(CommandLineTest, NoSystemAppsLeavesTheSystemsApplicationsOut)
+{
+    if (QFileInfo::exists("/Applications") || QFileInfo::exists("/System"))
+        GTEST_SKIP() << "this system has an /Applications or /System folder of its own";
+    const QString root = dir.filePath("root");
+    const OwnRoot own(root);
+    ASSERT_TRUE(own.ready());
+    for (const char* file : {"Applications/Editor.txt", "Applications/Utilities/Term.txt",
+                             "System/Applications/Mail.txt", "System/Applications/Utilities/Disk.txt",
+                             "Other/Applications/Notes.txt"}) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(root + '/' + file).path()));
+        write(QString("root/") + file, "x");
+    }
+    Launch inRoot;
+    inRoot.inChild = own.enter();
+    const struct {
+        QStringList arguments;
+        QStringList listed;
+    } cases[] = {
+        {{"--catalog", "/Applications"}, {"Editor.txt", "Mail.txt", "Utilities", "Utilities"}},
+        {{"--catalog", "/Applications", "--no-system-apps"}, {"Editor.txt", "Utilities"}},
+        {{"--catalog", "/Applications/Utilities"}, {"Disk.txt", "Term.txt"}},
+        {{"--no-system-apps", "--catalog", "/Applications/Utilities"}, {"Term.txt"}},
+        {{"--catalog", "/System/Applications"}, {"Mail.txt", "Utilities"}},
+        {{"--catalog", "/System/Applications", "--no-system-apps"}, {"Mail.txt", "Utilities"}},
+        {{"--catalog", "/Other/Applications"}, {"Notes.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Result r = zendrik(c.arguments, inRoot);
+        if (r.status == 125)
+            GTEST_SKIP() << "no mount namespace of its own can be made here (needs root)";
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_EQ(listedNames(r.out).join(' ').toStdString(), c.listed.join(' ').toStdString()) << r.out.constData();
+    }
 }
 
 // A catalog saved before comes back on the command line: the same file
