@@ -1015,12 +1015,12 @@ TEST_F(CommandLineTest, AnOutputThatCannotBeCreatedIsRefusedBeforeTheWalk)
             skipped.add("file attributes cannot be set here");
             continue;
         }
-        // The folder to catalog is not there either: refused before the
-        // walk, the run never gets to say so.
         if (c.outputs.contains("block") && !block) {
-            std::printf("[ skipped  ] block device: mknod needs root\n");
+            skipped.add("block device: mknod needs root");
             continue;
         }
+        // The folder to catalog is not there either: refused before the
+        // walk, the run never gets to say so.
         const Result r = zendrik(QStringList{"--catalog", "missing"} + c.outputs, dir.path());
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err.toStdString(), (c.message + "\nzendrik: " + (c.cause ? c.cause : ::strerror(c.error)) + "\n").toStdString());
