@@ -2,6 +2,7 @@
 
 #include "catalog/filesystem.h"
 #include "catalog/kinds.h"
+#include "catalog/namepatterns.h"
 #include "catalog/probes.h"
 
 #include <condition_variable>
@@ -44,7 +45,8 @@ struct ReadAhead::Shared {
     void run();
     // Lists one folder and looks at its items: the subfolders to read next
     // in `found`; the number of items looked at.
-    qint64 read(const Pending& folder, Kinds::KindTexts& kinds, std::vector<Pending>& found);
+    qint64 read(const Pending& folder, Kinds::KindTexts& kinds, const NamePatterns& excluded,
+                std::vector<Pending>& found);
     bool stopped() const { return stopping.load(std::memory_order_relaxed); }
 };
 
@@ -79,7 +81,8 @@ void askForHead(int folderFd, const char* name)
 
 } // namespace
 
-qint64 ReadAhead::Shared::read(const Pending& folder, Kinds::KindTexts& kinds, std::vector<Pending>& found)
+qint64 ReadAhead::Shared::read(const Pending& folder, Kinds::KindTexts& kinds, const NamePatterns& excluded,
+                               std::vector<Pending>& found)
 {
     if (const auto hook = folderHook())
         hook(folder.path);
@@ -102,6 +105,9 @@ qint64 ReadAhead::Shared::read(const Pending& folder, Kinds::KindTexts& kinds, s
         const char* name = entry->d_name;
         if (name[0] == '.' && (!choices.hidden || name[1] == 0 || (name[1] == '.' && name[2] == 0)))
             continue;
+        const QByteArrayView nameView(name, qsizetype(std::strlen(name)));
+        if (!excluded.isEmpty() && excluded.matches(nameView))
+            continue;
         struct statx x;
         if (::statx(fd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | AT_STATX_SYNC_AS_STAT, LookMask, &x) != 0)
             continue;
@@ -115,7 +121,7 @@ qint64 ReadAhead::Shared::read(const Pending& folder, Kinds::KindTexts& kinds, s
             if (descend && !otherMount)
                 found.push_back({folder.path + '/' + name, folder.level + 1});
         } else if (S_ISREG(x.stx_mode) && x.stx_size > 0
-                   && kinds.forName(QByteArrayView(name, qsizetype(std::strlen(name)))).isEmpty()) {
+                   && kinds.forName(nameView).isEmpty()) {
             askForHead(fd, name);
         }
     }
@@ -127,6 +133,9 @@ void ReadAhead::Shared::run()
 {
     // Only whether a name tells a kind is asked, which needs no language.
     Kinds::KindTexts kinds{Kinds::Language()};
+    // Each thread matches with patterns of its own: the expressions are
+    // not to be shared between threads.
+    const NamePatterns excluded(choices.exclusions);
     std::vector<Pending> found;
     for (;;) {
         Pending next;
@@ -149,7 +158,7 @@ void ReadAhead::Shared::run()
         }
         const qint64 blocksBefore = blocksReadByThisThread();
         found.clear();
-        const qint64 items = read(next, kinds, found);
+        const qint64 items = read(next, kinds, excluded, found);
         const qint64 blocks = blocksReadByThisThread() - blocksBefore;
         {
             const std::lock_guard<std::mutex> lock(mutex);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <atomic>
@@ -19,7 +20,7 @@
 // system calls of its own, not the file-system layer (whose fault hook
 // tests count). It stays on the chosen folder's file system (never a
 // pseudo one, never another mount), within the walk's depth, and passes
-// over hidden items unless they are walked. On a tree that is already in
+// over hidden items unless they are walked, and excluded ones. On a tree that is already in
 // memory it finds so within its first few thousand items and ends: there
 // it would only take a core from the walk and the table.
 //
@@ -33,6 +34,7 @@ public:
         qint64 depth = 0;   // the walk's depth; below it nothing is read
         bool hidden = false; // hidden items are walked
         bool belowDepth = false; // the walk sums folders below its depth too
+        QStringList exclusions;  // names the walk leaves out, as patterns
     };
     // `walked`: the walk's count of items recorded, which this keeps a
     // bounded distance ahead of.

@@ -69,11 +69,13 @@ TEST(ReadAhead, ReadsWhatTheWalkWillReadAndNothingElse)
         bool hidden;
         bool belowDepth;
         std::set<QByteArray> read;
+        QStringList exclusions = {};
     } cases[] = {
         {"depth 0: the chosen folder alone", 0, false, false, {""}},
         {"depth 2", 2, false, false, {"", "/A", "/A/B", "/E", "/mounted"}},
         {"hidden items walked", 1, true, false, {"", "/A", "/E", "/.hidden-folder", "/mounted"}},
         {"totals sum below the depth", 0, false, true, {"", "/A", "/A/B", "/A/B/C", "/A/B/C/D", "/E", "/mounted"}},
+        {"excluded folders", 2, false, false, {"", "/A", "/mounted"}, {"b", "[e]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,7 +90,7 @@ TEST(ReadAhead, ReadsWhatTheWalkWillReadAndNothingElse)
         ReadAheadWatch watch(tree);
         const std::atomic<qint64> walked{0};
         {
-            const ReadAhead ahead({tree.root(), c.depth, c.hidden, c.belowDepth}, walked);
+            const ReadAhead ahead({tree.root(), c.depth, c.hidden, c.belowDepth, c.exclusions}, walked);
             // The link is never followed, and nothing is read twice.
             EXPECT_EQ(watch.readOnce(expected.size()), expected);
         }
