@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QScreen>
+#include <memory>
 
 namespace {
 
@@ -47,6 +48,23 @@ protected:
         while (!condition() && clock.elapsed() < milliseconds)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         return condition();
+    }
+    // Notes the loads of the Help window's page. What it notes in lives as
+    // long as the window's callback, which may outlive the test: a page
+    // that finishes loading after the test has ended (a window closes
+    // later than it is told to) must not write into the test's locals.
+    struct Loads {
+        int finished = 0;
+        bool lastOk = false;
+    };
+    static std::shared_ptr<const Loads> watchLoads(WindowHelp& help)
+    {
+        auto loads = std::make_shared<Loads>();
+        help.HTMLViewer1->onLoadFinished = [loads](bool ok) {
+            ++loads->finished;
+            loads->lastOk = ok;
+        };
+        return loads;
     }
 
     TempHome home;
@@ -275,7 +293,6 @@ TEST_F(AuxiliaryWindows, HelpShowsTheBuiltInPageOfTheLanguageAndKeepsItsPlace)
         SCOPED_TRACE(c.code);
         Main::state().languageCode = c.code;
         Main::state().app.windowHelpXY = "150, 60";
-        bool loaded = false;
         App::_HelpzendrikHelp_Action();
         WindowHelp* help = WindowHelp::whenOpen();
         ASSERT_NE(help, nullptr);
@@ -283,8 +300,8 @@ TEST_F(AuxiliaryWindows, HelpShowsTheBuiltInPageOfTheLanguageAndKeepsItsPlace)
             WindowHelp* window;
             ~CloseAtTheEnd() { window->close(); }
         } closeAtTheEnd{help};
-        help->HTMLViewer1->onLoadFinished = [&](bool ok) { loaded = ok; };
-        ASSERT_TRUE(waitFor([&] { return loaded; })) << "the page did not load";
+        const auto loads = watchLoads(*help);
+        ASSERT_TRUE(waitFor([&] { return loads->lastOk; })) << "the page did not load";
         EXPECT_EQ(help->HTMLViewer1->url().toString(),
                   QStringLiteral("qrc:/help/zendrik/%1_zendrikHelp.html").arg(c.code));
         EXPECT_FALSE(help->HTMLViewer1->title().isEmpty());
@@ -315,11 +332,10 @@ TEST_F(AuxiliaryWindows, HelpGoesBackAndForward)
     App::_HelpzendrikHelp_Action();
     WindowHelp* help = WindowHelp::whenOpen();
     ASSERT_NE(help, nullptr);
-    int loads = 0;
-    help->HTMLViewer1->onLoadFinished = [&](bool) { ++loads; };
-    ASSERT_TRUE(waitFor([&] { return loads >= 1; }));
+    const auto loads = watchLoads(*help);
+    ASSERT_TRUE(waitFor([&] { return loads->finished >= 1; }));
     help->HTMLViewer1->load(QUrl("qrc:/help/zendrik/de_zendrikHelp.html"));
-    ASSERT_TRUE(waitFor([&] { return loads >= 2; }));
+    ASSERT_TRUE(waitFor([&] { return loads->finished >= 2; }));
     EXPECT_TRUE(help->Button1->isEnabled());
     help->Button1->click();
     ASSERT_TRUE(waitFor([&] { return help->HTMLViewer1->url().toString().contains("en_zendrikHelp"); }));
@@ -367,9 +383,8 @@ TEST_F(AuxiliaryWindows, HelpGoesForwardWithinItsPage)
     App::_HelpzendrikHelp_Action();
     WindowHelp* help = WindowHelp::whenOpen();
     ASSERT_NE(help, nullptr);
-    int loads = 0;
-    help->HTMLViewer1->onLoadFinished = [&](bool) { ++loads; };
-    ASSERT_TRUE(waitFor([&] { return loads >= 1; }));
+    const auto loads = watchLoads(*help);
+    ASSERT_TRUE(waitFor([&] { return loads->finished >= 1; }));
     // The page's own contents: a link to a section of the same page.
     const QUrl top = help->HTMLViewer1->url();
     QUrl section = top;
