@@ -67,8 +67,8 @@ void addSortFixture(const QByteArray& folder)
 
 TEST_F(ListingTest, QueryReturnsTheRowsOfItsPathsInOrder)
 {
-    // The folder's own row (ID 1) has the folder as its Path too; rows of
-    // other folders sit between the listed ones.
+    // The folder's own row (ID 1) has the folder as its Path too, and the
+    // table also holds a subfolder's row and another folder's rows.
     startRecords("/d");
     addSortFixture("/d");
     addRecord({"/d/inner", "a0", "Plain Text", "1", "", 0, 0, 1});
