@@ -40,6 +40,10 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QDateTime>
+#include <QStandardPaths>
+
+#include <optional>
 
 #include "settings/locales.h"
 #include "support/exportoffers.h"
@@ -512,6 +516,15 @@ TEST(WindowToolbar, ItsItemsAndADispatchByName)
     EXPECT_FALSE(window.folderAction->icon().isNull());
 
     // A name in any case dispatches alike: a folder dialog for "folder".
+    // The dialog keeps its own settings as it closes: in the test's home,
+    // never in the real one.
+    const QString realSettings =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/QtProject.conf";
+    const QFileInfo realBefore(realSettings);
+    const bool realExisted = realBefore.exists();
+    const QDateTime realModified = realBefore.lastModified();
+    std::optional<TempHome> home(std::in_place);
+    const QString ownSettings = home->path() + "/.qttest/config/QtProject.conf";
     QAction other(QStringLiteral("x"));
     other.setObjectName("fOLDER");
     QString shown;
@@ -526,6 +539,13 @@ TEST(WindowToolbar, ItsItemsAndADispatchByName)
     window.ToolbarWindowMain_Pressed(&other);
     App::setFrontend(nullptr);
     EXPECT_EQ(shown, "Select");
+    EXPECT_TRUE(QFileInfo::exists(ownSettings));
+    home.reset();
+    const QFileInfo realAfter(realSettings);
+    EXPECT_EQ(realAfter.exists(), realExisted) << realSettings.toStdString();
+    if (realExisted) {
+        EXPECT_EQ(realAfter.lastModified(), realModified) << realSettings.toStdString();
+    }
     other.setObjectName("Untitled");
     window.ToolbarWindowMain_Pressed(&other); // nothing at all
 }

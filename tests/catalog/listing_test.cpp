@@ -48,55 +48,97 @@ TEST(FormatSize, Boundaries)
     }
 }
 
-TEST(ListingQuery, ShapeFollowsSortFieldAndDirection)
+namespace {
+// Five items whose every sort field has a tie (decided by the name) and
+// gives an order of its own: sizes whose text order is not their numeric
+// one, kinds and names that differ in letter case only where the order
+// must not care, a creation date before 1970, and creation and
+// modification dates that sort the items differently.
+void addSortFixture(const QByteArray& folder)
 {
+    //           name   kind          size    created      modified
+    addRecord({folder, "b10", "Plain Text", "10", "", 1600000000, 1500000000});
+    addRecord({folder, "a2", "Plain Text", "2", "", 1700000000, 1700000000});
+    addRecord({folder, "C2", "image", "2", "", 1600000000, 1000000000});
+    addRecord({folder, "c1", "Image", "1000", "", -100000000, 1700000000});
+    addRecord({folder, "e5", "Archive", "5", "", 1650000000, 1200000000});
+}
+} // namespace
+
+TEST_F(ListingTest, QueryReturnsTheRowsOfItsPathsInOrder)
+{
+    // The folder's own row (ID 1) has the folder as its Path too, and the
+    // table also holds a subfolder's row and another folder's rows.
+    startRecords("/d");
+    addSortFixture("/d");
+    addRecord({"/d/inner", "a0", "Plain Text", "1", "", 0, 0, 1});
+    addRecord({"/other", "B3", "Image", "3", "", 1550000000, 1100000000});
+    addRecord({"/other", "aa", "Plain Text", "7", "", 1800000000, 1800000000});
+    ASSERT_EQ(Main::LoadDatabase(Main::state().catalog), 0);
+    Database& db = *Main::state().catalog.fileDatabase;
+
     using Main::SortField;
     using Main::SortSequence;
     struct Case {
         SortField field;
         SortSequence sequence;
-        const char* tail;
+        const char* alsoPath; // null: one path
+        QStringList names;
     } cases[] = {
-        {SortField::Kind, SortSequence::Descending, " ORDER BY Kind COLLATE NOCASE DESC, LocalName COLLATE NOCASE ASC;"},
-        {SortField::DateModified, SortSequence::Descending,
-         " ORDER BY \"Date Modified\" COLLATE NOCASE DESC, LocalName COLLATE NOCASE ASC;"},
-        {SortField::DateCreated, SortSequence::Ascending,
-         " ORDER BY \"Date Created\" COLLATE NOCASE ASC, LocalName COLLATE NOCASE ASC;"},
-        {SortField::Length, SortSequence::Ascending, " ORDER BY Length COLLATE NOCASE ASC, LocalName COLLATE NOCASE ASC;"},
-        {SortField::LocalName, SortSequence::Descending, " ORDER BY LocalName COLLATE NOCASE DESC;"},
+        {SortField::LocalName, SortSequence::Ascending, nullptr, {"a2", "b10", "c1", "C2", "e5"}},
+        {SortField::LocalName, SortSequence::Descending, nullptr, {"e5", "C2", "c1", "b10", "a2"}},
+        {SortField::Kind, SortSequence::Descending, nullptr, {"a2", "b10", "c1", "C2", "e5"}},
+        {SortField::Length, SortSequence::Ascending, nullptr, {"a2", "C2", "e5", "b10", "c1"}},
+        {SortField::DateModified, SortSequence::Ascending, nullptr, {"C2", "e5", "b10", "a2", "c1"}},
+        {SortField::DateCreated, SortSequence::Descending, nullptr, {"a2", "e5", "b10", "C2", "c1"}},
+        {SortField::LocalName, SortSequence::Ascending, "/other", {"a2", "aa", "b10", "B3", "c1", "C2", "e5"}},
+        {SortField::Length, SortSequence::Descending, "/other", {"c1", "b10", "aa", "e5", "B3", "a2", "C2"}},
+        {SortField::DateCreated, SortSequence::Ascending, "/other", {"c1", "B3", "b10", "C2", "e5", "a2", "aa"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(Listing::sortColumn(c.field));
-        EXPECT_EQ(Listing::queryText(c.field, c.sequence, false),
-                  QByteArray("SELECT * FROM Files WHERE ID > 1 AND Path = ?1") + c.tail);
+        SCOPED_TRACE(std::string(Listing::sortColumn(c.field)) + (c.sequence == SortSequence::Ascending ? " ASC" : " DESC")
+                     + (c.alsoPath ? " with a second path" : ""));
+        Statement query(db, Listing::queryText(c.field, c.sequence, c.alsoPath != nullptr));
+        query.bindText(1, "/d");
+        if (c.alsoPath)
+            query.bindText(2, c.alsoPath);
+        QStringList names;
+        while (query.step()) {
+            EXPECT_GT(query.columnInt64(CatalogTable::Files::ID), 1);
+            names << QString::fromUtf8(query.columnText(CatalogTable::Files::LocalName).toByteArray());
+        }
+        EXPECT_EQ(names, c.names);
     }
-    EXPECT_EQ(Listing::queryText(SortField::LocalName, SortSequence::Ascending, true),
-              "SELECT * FROM Files WHERE ID > 1 AND Path = ?1 OR Path = ?2 ORDER BY LocalName COLLATE NOCASE ASC;");
 }
 
 TEST_F(ListingTest, SortOrders)
 {
+    // Pop-up rows: field 0 name, 1 kind, 2 size, 3 date modified, 4 date
+    // created; direction 0 ascending, 1 descending. Ties are listed by
+    // name, ascending in either direction.
     struct Case {
-        int field;    // pop-up row
-        int sequence; // pop-up row
+        const char* what;
+        int field;
+        int sequence;
         QStringList names;
     } cases[] = {
-        {0, 0, {"a2", "b10", "c1", "C2"}},
-        {0, 1, {"C2", "c1", "b10", "a2"}},
-        {2, 0, {"a2", "C2", "b10", "c1"}}, // size: numeric, ties by name
-        {2, 1, {"c1", "b10", "a2", "C2"}}, // ties by name, always ascending
-        {3, 1, {"b10", "C2", "a2", "c1"}}, // date modified
-        {1, 0, {"c1", "C2", "a2", "b10"}}, // kind
+        {"name ascending, letter case aside", 0, 0, {"a2", "b10", "c1", "C2", "e5"}},
+        {"name descending", 0, 1, {"e5", "C2", "c1", "b10", "a2"}},
+        {"kind ascending, letter case aside", 1, 0, {"e5", "c1", "C2", "a2", "b10"}},
+        {"kind descending", 1, 1, {"a2", "b10", "c1", "C2", "e5"}},
+        {"size ascending, by number", 2, 0, {"a2", "C2", "e5", "b10", "c1"}},
+        {"size descending", 2, 1, {"c1", "b10", "e5", "a2", "C2"}},
+        {"date modified ascending", 3, 0, {"C2", "e5", "b10", "a2", "c1"}},
+        {"date modified descending", 3, 1, {"a2", "c1", "b10", "e5", "C2"}},
+        {"date created ascending, 1966 first", 4, 0, {"c1", "b10", "C2", "e5", "a2"}},
+        {"date created descending", 4, 1, {"a2", "e5", "b10", "C2", "c1"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.field) + " " + std::to_string(c.sequence));
+        SCOPED_TRACE(c.what);
         Main::state().choices.setSortFieldIndex(c.field);
         Main::state().choices.setSortSequenceIndex(c.sequence);
         startRecords("/d");
-        addRecord({"/d", "b10", "Plain Text", "10", "", 0, 300});
-        addRecord({"/d", "a2", "Plain Text", "2", "", 0, 100});
-        addRecord({"/d", "C2", "Image", "2", "", 0, 200});
-        addRecord({"/d", "c1", "Image", "1000", "", 0, 50});
+        addSortFixture("/d");
         EXPECT_EQ(list("/d"), c.names);
     }
 }

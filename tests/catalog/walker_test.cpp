@@ -55,9 +55,27 @@ protected:
     }
     void TearDown() override
     {
+        FileSystem::setLabelDirectory(QByteArray());
         Locales::setInterfaceLanguage(QString());
         Main::resetState();
     }
+
+    // Makes the folder `name` of the tree a volume of its own (a small
+    // tmpfs) whose display name is `name` on every machine, labels being
+    // looked up in an empty folder: display paths start at a volume, so
+    // below this one they are the same wherever the temporary folder lies.
+    // Empty once mounted, else why it is not.
+    QString ownVolume(const QByteArray& name)
+    {
+        tree.folder(name);
+        tree.folder("no-labels");
+        FileSystem::setLabelDirectory(tree.path("no-labels"));
+        volume = std::make_unique<TmpfsMount>(tree.path(name), "size=4m");
+        return volume->mounted() ? QString() : volume->failure();
+    }
+    // The tree's own folder name, with which the display path of the tree
+    // ends wherever its volume starts.
+    QByteArray treeName() const { return tree.root().mid(tree.root().lastIndexOf('/') + 1); }
 
     // Walks on the test's own thread, then does what the run does with the
     // walk: takes its records and shows its reports.
@@ -119,6 +137,7 @@ protected:
     CollectedReports reports;
     std::atomic<bool> stop{false};
     std::unique_ptr<FolderWalk> lastWalk;
+    std::unique_ptr<TmpfsMount> volume; // unmounted before the tree goes
 };
 
 qint64 statSize(const QByteArray& path)
@@ -205,7 +224,6 @@ TEST_F(Walker, RecordsEveryVisibleItemInListingOrder)
     for (size_t row = 0; row < expected.size(); ++row)
         EXPECT_EQ(lastWalk->folderRecords[row], expected[row] == "Sub") << expected[row].constData();
 
-    const QByteArray localPath = '/' + Main::LocalizePath(tree.root(), false).toUtf8();
     const int a = rowOf("a.txt");
     const int sub = rowOf("Sub");
     ASSERT_GE(a, 0);
@@ -223,7 +241,11 @@ TEST_F(Walker, RecordsEveryVisibleItemInListingOrder)
     EXPECT_GT(fileArray.at(a, Record::DateCreated).seconds(), 0);
     EXPECT_EQ(fileArray.at(a, Record::Level).kind(), Cell::Kind::Int64);
     EXPECT_EQ(fileArray.at(a, Record::Level).toInt64(), 0);
-    EXPECT_EQ(fileArray.text(a, Record::LocalPath), localPath);
+    // The display path of the tree, wherever its volume starts (the whole
+    // path: DisplayPathsStartBelowTheVolume).
+    EXPECT_TRUE(fileArray.text(a, Record::LocalPath).startsWith('/'));
+    EXPECT_TRUE(fileArray.text(a, Record::LocalPath).endsWith('/' + treeName()));
+    EXPECT_EQ(fileArray.text(sub, Record::LocalPath), fileArray.text(a, Record::LocalPath));
     EXPECT_EQ(fileArray.text(a, Record::LocalName), "a.txt");
 
     EXPECT_EQ(fileArray.text(sub, Record::Kind), "Folder");
@@ -415,7 +437,10 @@ TEST_F(Walker, OddNamesAreRecordedByteForByte)
     tree.file("odd \xe9 folder/\\x41 sub/deeper.txt", "x");
 
     EXPECT_EQ(walk({}, 2), 0);
-    const QByteArray localRoot = '/' + Main::LocalizePath(tree.root(), false).toUtf8();
+    // The display path of the tree's own items, wherever its volume starts.
+    ASSERT_GE(rowOf("with blank.txt"), 0);
+    const QByteArray localRoot = fileArray.text(rowOf("with blank.txt"), Record::LocalPath);
+    EXPECT_TRUE(localRoot.endsWith('/' + treeName())) << localRoot.constData();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.toHex().constData());
         const int row = rowOf(c.name);
@@ -461,7 +486,17 @@ TEST_F(Walker, PathsLongerThanTheSystemLimit)
     EXPECT_EQ(fileArray.rowCount(), 3);
     for (int row = 0; row < fileArray.rowCount(); ++row)
         EXPECT_TRUE(fileArray.text(row, Record::Path).startsWith(deep));
-    EXPECT_EQ(Main::LocalizePath(deep, false), Main::LocalizePath(tree.root(), false) + QString::fromUtf8(deep.mid(tree.root().size())));
+    // Display paths: the tree's, then the 24 folders' names (and "sub").
+    QByteArray inside = treeName();
+    for (int i = 0; i < 24; ++i)
+        inside += '/' + part;
+    EXPECT_TRUE(Main::LocalizePath(deep, false).endsWith(QString::fromUtf8('/' + inside)));
+    for (int row = 0; row < fileArray.rowCount(); ++row) {
+        const QByteArray name = fileArray.text(row, Record::Name);
+        SCOPED_TRACE(name.constData());
+        const QByteArray expected = '/' + inside + (name == "inner.txt" ? "/sub" : "");
+        EXPECT_TRUE(fileArray.text(row, Record::LocalPath).endsWith(expected));
+    }
     EXPECT_TRUE(frontend.messages.empty()) << frontend.messageTexts().join('\n').toStdString();
 }
 
@@ -763,26 +798,57 @@ TEST_F(Walker, ARecordLostOnItsWayToTheTableLeavesTheWalksTableUnused)
 
 TEST_F(Walker, DisplayPathsStartBelowTheVolume)
 {
-    const QString root = Main::LocalizePath("/", false);
-    EXPECT_EQ(root, Main::LocalizePath("/", true));
-    EXPECT_FALSE(root.isEmpty());
-    const QString host = QSysInfo::machineHostName();
-    EXPECT_TRUE(root == (host.isEmpty() ? QString("Root") : host) || QFileInfo::exists("/dev/disk/by-label"));
+    const QString unmounted = ownVolume("Volume");
+    if (!unmounted.isEmpty())
+        GTEST_SKIP() << unmounted.toStdString();
+    tree.file("Volume/top.txt");
+    tree.file("Volume/Top/t.txt");
+    tree.file("Volume/Top/Sub/Deeper/x.txt");
 
-    tree.folder("Sub/Deeper");
-    const QString without = Main::LocalizePath(tree.path("Sub/Deeper"), false);
-    const QString with = Main::LocalizePath(tree.path("Sub/Deeper"), true);
-    EXPECT_TRUE(without.endsWith("/Sub/Deeper"));
-    EXPECT_FALSE(without.startsWith('/'));
-    EXPECT_TRUE(with.endsWith('/' + without));
-    EXPECT_EQ(Main::LocalizePath(tree.path("Sub/Deeper/"), false), without);
+    const struct {
+        const char* folder;
+        const char* without; // the volume
+        const char* with;
+    } folders[] = {
+        {"Volume", "Volume", "Volume"}, // a volume root is its name, with the volume or not
+        {"Volume/Top", "Top", "Volume/Top"},
+        {"Volume/Top/Sub/Deeper", "Top/Sub/Deeper", "Volume/Top/Sub/Deeper"},
+        {"Volume/Top/Sub/Deeper/", "Top/Sub/Deeper", "Volume/Top/Sub/Deeper"},
+        {"Volume/Top/./Sub/../Sub//Deeper", "Top/Sub/Deeper", "Volume/Top/Sub/Deeper"},
+    };
+    for (const auto& f : folders) {
+        SCOPED_TRACE(f.folder);
+        EXPECT_EQ(Main::LocalizePath(tree.path(f.folder), false), f.without);
+        EXPECT_EQ(Main::LocalizePath(tree.path(f.folder), true), f.with);
+    }
 
-    // Items get "/" followed by the display path of their folder.
-    tree.file("Sub/Deeper/x.txt");
-    EXPECT_EQ(walk({}, 8), 0);
-    for (int row = 0; row < fileArray.rowCount(); ++row) {
-        EXPECT_EQ(fileArray.string(row, Record::LocalPath),
-                  '/' + Main::LocalizePath(fileArray.text(row, Record::Path), false));
+    // Items get "/" followed by the display path of their folder, at every
+    // level of the walk, whether it starts at the volume or below it.
+    const struct {
+        const char* walked;
+        const char* item;
+        const char* localPath;
+    } items[] = {
+        {"Volume", "Volume/top.txt", "/Volume"},
+        {"Volume", "Volume/Top", "/Volume"},
+        {"Volume", "Volume/Top/t.txt", "/Top"},
+        {"Volume", "Volume/Top/Sub/Deeper", "/Top/Sub"},
+        {"Volume", "Volume/Top/Sub/Deeper/x.txt", "/Top/Sub/Deeper"},
+        {"Volume/Top", "Volume/Top/t.txt", "/Top"},
+        {"Volume/Top", "Volume/Top/Sub", "/Top"},
+        {"Volume/Top", "Volume/Top/Sub/Deeper/x.txt", "/Top/Sub/Deeper"},
+        {"Volume/Top/Sub", "Volume/Top/Sub/Deeper", "/Top/Sub"},
+    };
+    QByteArray walked;
+    for (const auto& i : items) {
+        SCOPED_TRACE((QByteArray(i.walked) + ": " + i.item).constData());
+        if (walked != i.walked) {
+            walked = i.walked;
+            ASSERT_EQ(walk(walked, 8), 0);
+        }
+        const int row = rowOf(i.item);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(fileArray.text(row, Record::LocalPath), i.localPath);
     }
 }
 
@@ -875,4 +941,62 @@ TEST_F(Walker, AVolumeIsShownByItsLabel)
     const QString without = Main::LocalizePath(tree.root(), false);
     FileSystem::setLabelDirectory(QByteArray());
     EXPECT_EQ(with, "My Disk/" + without);
+}
+
+TEST_F(Walker, AVolumeNameIsTheLabelOfItsDeviceElseItsFolderOrTheHost)
+{
+    // Label links as udev makes them, to device nodes of made-up numbers
+    // that all lie on the temporary folder's volume: a label belongs to the
+    // device its node stands for, never to the volume the node lies on,
+    // and only a block device has one.
+    struct stat st;
+    ASSERT_EQ(::stat(tree.root().constData(), &st), 0);
+    const dev_t stick = makedev(259, 77), card = makedev(179, 33), terminal = makedev(4, 70), hidden = makedev(8, 99);
+    const struct {
+        const char* node;
+        mode_t type;
+        dev_t device;
+        const char* label;
+    } nodes[] = {
+        {"stick", S_IFBLK, stick, "My\\x20Stick"},
+        {"card", S_IFBLK, card, "CARD"},
+        {"terminal", S_IFCHR, terminal, "Terminal"},
+        {"hidden", S_IFBLK, hidden, ".Hidden"},
+    };
+    tree.folder("nodes");
+    tree.folder("labels");
+    tree.folder("no-labels");
+    for (const auto& n : nodes) {
+        const QByteArray node = tree.path(QByteArray("nodes/") + n.node);
+        if (::mknod(node.constData(), n.type | 0600, n.device) != 0)
+            GTEST_SKIP() << "cannot make device nodes here: " << std::strerror(errno);
+        tree.symlink(QByteArray("labels/") + n.label, node);
+    }
+    tree.symlink("labels/Dangling", tree.path("nodes/none"));
+
+    const QString hostName = QSysInfo::machineHostName();
+    const QString host = hostName.isEmpty() ? QStringLiteral("Root") : hostName;
+    const struct {
+        const char* what;
+        const char* labels; // folder of the tree; null: one that does not exist
+        const char* root;
+        dev_t device;
+        QString name;
+    } cases[] = {
+        {"a label, its blank unescaped", "labels", "/media/x", stick, "My Stick"},
+        {"another label", "labels", "/media/x", card, "CARD"},
+        {"a label before the host name", "labels", "/", card, "CARD"},
+        {"a character device has none", "labels", "/media/tty", terminal, "tty"},
+        {"a hidden entry is none", "labels", "/media/h", hidden, "h"},
+        {"the nodes' own volume has none", "labels", "/media/own", st.st_dev, "own"},
+        {"the root without a label", "labels", "/", st.st_dev, host},
+        {"no labels: the mount point's name", "no-labels", "/mnt/Caf\xc3\xa9 Disk", stick, "Caf\xc3\xa9 Disk"},
+        {"no labels: the host", "no-labels", "/", stick, host},
+        {"no label folder at all", nullptr, "/", stick, host},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FileSystem::setLabelDirectory(c.labels ? tree.path(c.labels) : tree.path("missing"));
+        EXPECT_EQ(FileSystem::volumeName(c.root, quint64(c.device)), c.name);
+    }
 }

@@ -378,10 +378,21 @@ TEST_F(CatalogReport, PaperWithoutAStoredSetupFollowsThePaperLocale)
         {nullptr, nullptr, nullptr, "en", "595 x 842 pts (A4)"},
     };
     const char* const names[] = {"LC_ALL", "LC_PAPER", "LANG"};
-    std::optional<QByteArray> saved[3];
+    // The machine's own locale and the interface language come back however
+    // the test ends, a failed assertion included.
+    struct Restore {
+        const char* const* names;
+        std::optional<QByteArray> saved[3];
+        ~Restore()
+        {
+            for (int i = 0; i < 3; ++i)
+                saved[i] ? qputenv(names[i], *saved[i]) : qunsetenv(names[i]);
+            Locales::setInterfaceLanguage(QStringLiteral("en"));
+        }
+    } restore{names, {}};
     for (int i = 0; i < 3; ++i)
         if (qEnvironmentVariableIsSet(names[i]))
-            saved[i] = qgetenv(names[i]);
+            restore.saved[i] = qgetenv(names[i]);
     for (const Case& c : cases) {
         SCOPED_TRACE((QByteArray(c.lcAll ? c.lcAll : "-") + " " + (c.lcPaper ? c.lcPaper : "-") + " "
                       + (c.lang ? c.lang : "-")).toStdString());
@@ -395,9 +406,6 @@ TEST_F(CatalogReport, PaperWithoutAStoredSetupFollowsThePaperLocale)
                                                      + QRegularExpression::escape(c.pageSize))))
             << info.toStdString();
     }
-    for (int i = 0; i < 3; ++i)
-        saved[i] ? qputenv(names[i], *saved[i]) : qunsetenv(names[i]);
-    Locales::setInterfaceLanguage(QStringLiteral("en"));
 }
 
 TEST_F(CatalogReport, PaperTooNarrowForTheColumnsGetsTheLayoutScaledToItsWidth)

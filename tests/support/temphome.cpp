@@ -4,20 +4,35 @@
 #include "settings/nsuserdefaults.h"
 
 #include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <cstring>
 #include <sqlite3.h>
 
-TempHome::TempHome() : m_oldHome(qgetenv("HOME"))
+namespace {
+// Where QSettings keeps user settings by name, as it first works it out:
+// the config home, which follows HOME.
+void pointUserSettingsAt(const QString& folder)
+{
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, folder);
+}
+} // namespace
+
+TempHome::TempHome()
+    : m_oldHome(qgetenv("HOME")), m_oldConfig(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
 {
     qputenv("HOME", QFile::encodeName(m_dir.path()));
     NSUserDefaults::Close();
+    pointUserSettingsAt(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 TempHome::~TempHome()
 {
     NSUserDefaults::Close();
     qputenv("HOME", m_oldHome);
+    pointUserSettingsAt(m_oldConfig);
 }
 
 namespace {

@@ -7,8 +7,9 @@ class Database;
 
 // A home folder of the test's own for as long as it lives: the settings
 // store, the data and config homes and the Documents folder all lie in it,
-// and the store opens its file there afresh. The real home comes back
-// afterwards.
+// and the store opens its file there afresh; so do the settings Qt keeps
+// of its own (the file dialogs'), whose folder Qt looks up only once per
+// process. The real home comes back afterwards.
 class TempHome {
 public:
     TempHome();
@@ -21,6 +22,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QByteArray m_oldHome;
+    QString m_oldConfig; // the user's settings folder under the real home
 };
 
 // Makes every query of the database that sorts fail as it runs (the
