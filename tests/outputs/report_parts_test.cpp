@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPicture>
+
 namespace {
 const QString ellipsis = QStringLiteral("\u2026");
 
@@ -107,6 +111,43 @@ TEST(EllipsisCheck, NeverSplitsWhatTheReaderSeesAsOneCharacter)
         EXPECT_GT(kept.size(), 0);
         EXPECT_EQ(kept.size() % c.unit.size(), 0) << kept.size();
         EXPECT_TRUE(text.startsWith(kept));
+    }
+}
+
+// A listing's names are mostly distinct: after a few thousand of them the
+// check stops shaping a plain text whose width it can bound from above
+// and that bound fits. The answers must stay those of measuring: right
+// at the edge of every text below, with kerned pairs, ligatures, wide
+// letters and blanks, what fits is passed and what does not is cut.
+TEST(EllipsisCheck, AfterManyNamesAPlainTextIsStillPassedOnlyWhenItFits)
+{
+    for (int i = 0; i < 2500; ++i)
+        Main::EllipsisCheck("Helvetica", 12, 500, QStringLiteral("warm-up name %1.txt").arg(i));
+
+    QPicture picture;
+    picture.setBoundingRect(QRect(0, 0, 1, 1));
+    QPainter painter(&picture);
+    painter.setFont(reportFont("Helvetica", 12));
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    QString everyCharacter;
+    for (ushort c = 0x20; c <= 0x7e; ++c)
+        everyCharacter += QChar(c);
+    const QString texts[] = {
+        "AVATAR WAVY Type To. Vo Yo LT-Yo", "office ffi ffl fi fl", "WWWWWWWWWWWWWWWWWWWWWWWWW", "i.l.i.l.",
+        "  leading and trailing blanks  ", everyCharacter, everyCharacter.repeated(3), "file12345.txt",
+        QString::fromUtf8("café naïve"), QString::fromUtf8("日本語.txt"),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const double width = metrics.horizontalAdvance(text);
+        for (double limit = width - 3; limit <= width + 40; limit += 0.05) {
+            const double widthMm = limit / ReportUnits::textUnitsPerMillimetre;
+            const QString result = Main::EllipsisCheck("Helvetica", 12, widthMm, text);
+            if (width <= limit)
+                ASSERT_EQ(result, text) << "limit " << limit << ", measured " << width;
+            else
+                ASSERT_NE(result, text) << "limit " << limit << ", measured " << width;
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPicture>
 #include <QTextBoundaryFinder>
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,6 +29,60 @@ struct FontMeasure {
     double ellipsisWidth = 0;
 };
 
+// What a text of printable ASCII characters measures at most, worked out
+// without shaping it. Shaping a text is most of what measuring it costs,
+// and a listing's names are mostly distinct and mostly fit their box: for
+// those, a bound that fits says as much as the measurement would. A text
+// that might not fit, and every other text, is measured as before, so the
+// answers stay those of the measurement.
+//
+// The bound: each character's own advance as the engine shapes it alone,
+// plus, for each neighbouring pair, the most that any pair of these
+// characters was found to add when shaped together (kerning may widen a
+// pair), plus the widest character twice over, for what longer runs
+// might do that pairs do not show (a ligature wider than its letters).
+class PlainTextBound {
+public:
+    static constexpr int First = 0x20;
+    static constexpr int Last = 0x7e;
+
+    explicit PlainTextBound(const QFontMetricsF& metrics)
+    {
+        for (int c = First; c <= Last; ++c) {
+            m_advance[size_t(c - First)] = metrics.horizontalAdvance(QString(QChar(c)));
+            m_widest = std::max(m_widest, m_advance[size_t(c - First)]);
+        }
+        QString pair(2, QChar());
+        for (int a = First; a <= Last; ++a) {
+            pair[0] = QChar(a);
+            for (int b = First; b <= Last; ++b) {
+                pair[1] = QChar(b);
+                const double excess =
+                    metrics.horizontalAdvance(pair) - m_advance[size_t(a - First)] - m_advance[size_t(b - First)];
+                m_pairExcess = std::max(m_pairExcess, excess);
+            }
+        }
+    }
+
+    // The bound, or nothing for a text with any other character.
+    std::optional<double> of(const QString& text) const
+    {
+        double sum = 0;
+        for (const QChar c : text) {
+            const ushort u = c.unicode();
+            if (u < First || u > Last)
+                return std::nullopt;
+            sum += m_advance[size_t(u - First)];
+        }
+        return sum + double(std::max<qsizetype>(text.size() - 1, 0)) * m_pairExcess + 2 * m_widest;
+    }
+
+private:
+    std::array<double, Last - First + 1> m_advance{};
+    double m_widest = 0;
+    double m_pairExcess = 0;
+};
+
 // The report asks for one or two fonts for every row of a listing, and most
 // of its cells repeat (kinds, versions): building the font and its metrics
 // per call and measuring the same text again cost more than the rest of the
@@ -43,7 +99,12 @@ struct EllipsisCache {
     struct Font {
         FontMeasure measure;
         QHash<Key, QString> results;
+        // Made once this font has measured enough distinct texts to pay
+        // for its nine thousand pairs: a small report never makes it.
+        std::optional<PlainTextBound> bound;
+        int measured = 0;
     };
+    static constexpr int measuredBeforeBound = 2000;
     std::vector<std::unique_ptr<Font>> fonts;
     static constexpr qsizetype maxResults = 4096;
 };
@@ -71,12 +132,16 @@ EllipsisCache::Font& fontFor(EllipsisCache& cache, const QString& fontName, qint
     return *cache.fonts.back();
 }
 
-QString fit(const FontMeasure& font, double widthMm, const QString& text)
+QString fit(const FontMeasure& font, const std::optional<PlainTextBound>& bound, double widthMm, const QString& text)
 {
     const QFontMetricsF& metrics = *font.metrics;
     const double e = font.ellipsisWidth;
-    const double w = metrics.horizontalAdvance(text);
     const double limit = ReportUnits::textUnitsPerMillimetre * widthMm;
+    if (bound) {
+        if (const std::optional<double> most = bound->of(text); most && *most <= limit)
+            return text;
+    }
+    const double w = metrics.horizontalAdvance(text);
     if (w <= limit)
         return text;
 
@@ -102,7 +167,9 @@ QString EllipsisCheck(const QString& fontName, qint64 fontSize, double widthMm, 
     const EllipsisCache::Key key{widthMm, text};
     if (const auto found = font.results.constFind(key); found != font.results.cend())
         return *found;
-    QString result = fit(font.measure, widthMm, text);
+    if (!font.bound && ++font.measured > EllipsisCache::measuredBeforeBound)
+        font.bound.emplace(*font.measure.metrics);
+    QString result = fit(font.measure, font.bound, widthMm, text);
     if (font.results.size() >= EllipsisCache::maxResults)
         font.results.clear();
     font.results.insert(key, result);
