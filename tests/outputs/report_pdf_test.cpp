@@ -239,9 +239,18 @@ TEST_F(DirectPdf, SameTextAndPixelsAsQtsOwnEngine)
         // the same text in Unicode's terms, compared as such.
         // pdftotext -layout pads by characters, so such a line's blanks
         // differ in number too; the pixels below hold the places.
+        // Where a fallback font draws them, Qt's map also names an Arabic
+        // letter shaped to its positional form by that form (U+FEE3 for
+        // U+0645), which NFKC takes back to the letter, and a character
+        // beyond the BMP (an emoji) by nothing: those are left out on both
+        // sides. Which fonts fall back depends on the machine's fonts.
         const auto normalized = [](const QByteArray& text) {
             static const QRegularExpression blanks(QStringLiteral(" +"));
-            return QString::fromUtf8(text).normalized(QString::NormalizationForm_C).replace(blanks, QStringLiteral(" ")).toStdString();
+            QString plain;
+            for (const char32_t c : QString::fromUtf8(text).toUcs4())
+                if (c <= 0xFFFF)
+                    plain += QChar(char16_t(c));
+            return plain.normalized(QString::NormalizationForm_KC).replace(blanks, QStringLiteral(" ")).toStdString();
         };
         EXPECT_EQ(normalized(directText), normalized(qtText));
         const int pages = pageCount(qt);
@@ -354,9 +363,10 @@ TEST_F(DirectPdf, TheTextLayerGivesEveryNameBack)
         "a\xcc\x88\xcc\xa3 o\xcc\x88 marks drawn apart.txt", // a glyph for a + U+0308, one for U+0323
     };
     std::vector<Row> rows;
-    // First, a q with a mark its font lacks: the mark is drawn as nothing
-    // (the font's .notdef glyph) and reads as nothing, and the q's own
-    // glyph, used here first, stands for q alone wherever it comes.
+    // First, a q with a mark its font lacks: the mark is drawn by a fallback
+    // font, or as nothing (the font's .notdef glyph) where there is none,
+    // and the q's own glyph, used here first, stands for q alone wherever
+    // it comes.
     rows.push_back({QString::fromUtf8("q\xcc\x88 then a plain q.txt"), "Document", ""});
     for (const char* name : names)
         rows.push_back({QString::fromUtf8(name), "Document", ""});
@@ -378,7 +388,10 @@ TEST_F(DirectPdf, TheTextLayerGivesEveryNameBack)
         SCOPED_TRACE(name);
         EXPECT_TRUE(lines.contains(QString::fromUtf8(name).normalized(QString::NormalizationForm_C))) << text.constData();
     }
-    EXPECT_TRUE(lines.contains("q then a plain q.txt")) << text.constData();
+    // Where no font on the machine has the mark, it reads as nothing; where
+    // a fallback font draws it, as itself. Either way the plain q reads q.
+    EXPECT_TRUE(lines.contains("q then a plain q.txt") || lines.contains(QString::fromUtf8("q\xcc\x88 then a plain q.txt")))
+        << text.constData();
     EXPECT_TRUE(run("pdfinfo", {pdf}).contains("Title:           Dokumente \xed\x95\x9c"));
 
     // pdftotext takes a tab for a blank; other readers keep what the map
