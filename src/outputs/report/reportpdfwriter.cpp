@@ -25,9 +25,11 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -692,8 +694,32 @@ struct ReportPdfWriter::Private {
 
     // The page being written.
     std::string content;
-    std::string compressed;
     std::vector<int> pageFonts; // slot indexes
+
+    // Compressing a page's content is a fifth of the writing: it is done on
+    // a thread of its own while the next pages are laid out. The page's
+    // object numbers are taken when its content is done, and its objects
+    // written in page order once compressed, as they were when the
+    // compression ran here: the file is the same byte for byte.
+    struct PendingPage {
+        std::string content;
+        std::string compressed;
+        uLongf length = 0;
+        bool compressedOk = false;
+        bool outOfMemory = false;
+        bool done = false; // under compressMutex
+        int contentsObject = 0;
+        int pageObject = 0;
+        std::vector<int> fonts;
+    };
+    std::thread compressor; // none where no thread could be had: compressed here
+    std::mutex compressMutex;
+    std::condition_variable compressWork;
+    std::condition_variable compressDone;
+    std::deque<std::shared_ptr<PendingPage>> toCompress;  // the compressing thread's
+    std::deque<std::shared_ptr<PendingPage>> pendingPages; // in page order, not yet written
+    bool compressorStops = false;
+    static constexpr size_t maxPendingPages = 4; // keeps memory flat
     int currentSlot = -1;
     qreal currentSize = -1;
 
@@ -777,7 +803,66 @@ struct ReportPdfWriter::Private {
                 ranOutOfMemory();
             }
         }
+        stopCompressor();
         releaseQtObjects();
+    }
+
+    void startCompressor()
+    {
+        try {
+            compressor = std::thread([this] { compressPages(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: pages are compressed as they are done.
+        }
+    }
+
+    void stopCompressor()
+    {
+        {
+            std::lock_guard<std::mutex> lock(compressMutex);
+            compressorStops = true;
+        }
+        compressWork.notify_one();
+        if (compressor.joinable())
+            compressor.join();
+    }
+
+    // The compressing thread: pages in the order they come, until told to
+    // stop (whatever is left then is no longer wanted).
+    void compressPages()
+    {
+        for (;;) {
+            std::shared_ptr<PendingPage> page;
+            {
+                std::unique_lock<std::mutex> lock(compressMutex);
+                compressWork.wait(lock, [&] { return compressorStops || !toCompress.empty(); });
+                if (compressorStops)
+                    return;
+                page = std::move(toCompress.front());
+                toCompress.pop_front();
+            }
+            compress(*page);
+            {
+                std::lock_guard<std::mutex> lock(compressMutex);
+                page->done = true;
+            }
+            compressDone.notify_all();
+        }
+    }
+
+    static void compress(PendingPage& page)
+    {
+        try {
+            page.compressed.resize(size_t(compressBound(uLong(page.content.size()))));
+            page.length = uLongf(page.compressed.size());
+            page.compressedOk = compress2(reinterpret_cast<Bytef*>(page.compressed.data()), &page.length,
+                                          reinterpret_cast<const Bytef*>(page.content.data()),
+                                          uLong(page.content.size()), compressionLevel)
+                == Z_OK;
+        } catch (const std::bad_alloc&) {
+            page.outOfMemory = true;
+        }
+        page.content = std::string();
     }
 
     void ranOutOfMemory()
@@ -867,6 +952,7 @@ struct ReportPdfWriter::Private {
 
     void start()
     {
+        startCompressor();
         buffer.reserve(1 << 17);
         buffer.append("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
         catalogObject = newObject();
@@ -1189,33 +1275,78 @@ struct ReportPdfWriter::Private {
         return writePageObjects();
     }
 
+    // The page just laid out: its numbers now, its objects once compressed.
     bool writePageObjects()
     {
-        compressed.resize(size_t(compressBound(uLong(content.size()))));
-        uLongf length = uLongf(compressed.size());
-        if (compress2(reinterpret_cast<Bytef*>(compressed.data()), &length,
-                      reinterpret_cast<const Bytef*>(content.data()), uLong(content.size()), compressionLevel)
-            != Z_OK) {
+        auto page = std::make_shared<PendingPage>();
+        page->content = std::move(content);
+        content = std::string();
+        page->contentsObject = newObject();
+        page->pageObject = newObject();
+        pageObjects.push_back(page->pageObject);
+        page->fonts = pageFonts;
+        if (compressor.joinable()) {
+            {
+                std::lock_guard<std::mutex> lock(compressMutex);
+                toCompress.push_back(page);
+            }
+            compressWork.notify_one();
+        } else {
+            compress(*page);
+            page->done = true;
+        }
+        pendingPages.push_back(std::move(page));
+        return writeCompressedPages(maxPendingPages);
+    }
+
+    // Writes the waiting pages that are compressed, in order, waiting for
+    // them while more than `keep` wait.
+    bool writeCompressedPages(size_t keep)
+    {
+        while (!pendingPages.empty()) {
+            const std::shared_ptr<PendingPage> page = pendingPages.front();
+            {
+                std::unique_lock<std::mutex> lock(compressMutex);
+                if (!page->done) {
+                    if (pendingPages.size() <= keep)
+                        return true;
+                    compressDone.wait(lock, [&] { return page->done; });
+                }
+            }
+            pendingPages.pop_front();
+            if (!writeCompressedPage(*page))
+                return false;
+        }
+        return true;
+    }
+
+    bool writeCompressedPage(const PendingPage& page)
+    {
+        if (page.outOfMemory) {
+            ranOutOfMemory();
+            return false;
+        }
+        if (!page.compressedOk) {
             status = Status::WriteError;
             return false;
         }
-        const int contents = newObject();
+        const int contents = page.contentsObject;
+        const uLongf length = page.length;
         beginObject(contents);
         buffer.append("<< /Length ");
         appendInt(buffer, qint64(length));
         buffer.append(" /Filter /FlateDecode >>\nstream\n");
-        buffer.append(compressed.data(), size_t(length));
+        buffer.append(page.compressed.data(), size_t(length));
         buffer.append("\nendstream\nendobj\n");
 
-        const int pageObject = newObject();
-        pageObjects.push_back(pageObject);
+        const int pageObject = page.pageObject;
         beginObject(pageObject);
         buffer.append("<< /Type /Page /Parent ");
         appendInt(buffer, pagesObject);
         buffer.append(" 0 R /MediaBox ");
         buffer.append(mediaBox);
         buffer.append(" /Resources << /ProcSet [/PDF /Text] /Font <<");
-        for (const int slotIndex : pageFonts) {
+        for (const int slotIndex : page.fonts) {
             const int object = fontSlots[size_t(slotIndex)].object;
             buffer.append(" /F");
             appendInt(buffer, object);
@@ -1338,6 +1469,8 @@ struct ReportPdfWriter::Private {
             if (!writePageObjects())
                 return false;
         }
+        if (!writeCompressedPages(0))
+            return false;
         for (const FontSlot& slot : fontSlots)
             if (!writeFont(slot)) {
                 giveUp(QStringLiteral("the font objects Qt made are not as expected"));
