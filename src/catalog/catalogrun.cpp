@@ -54,7 +54,6 @@ Walked walk(const QByteArray& folder)
     request.choices.totals = s.choices.folderTotals;
     request.choices.hidden = s.choices.hiddenItems;
     request.choices.exclusions = NamePatterns(s.choices.exclusions);
-    request.exclusionPatterns = s.choices.exclusions;
     auto job = std::make_shared<WalkJob>(std::move(request));
 
     WalkInProgress waiting(job);

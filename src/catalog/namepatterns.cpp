@@ -156,7 +156,7 @@ bool simpleMatch(const NamePatterns::Simple& pattern, QByteArrayView name)
 
 } // namespace
 
-NamePatterns::NamePatterns(const QStringList& patterns)
+NamePatterns::NamePatterns(const QStringList& patterns) : m_patterns(patterns)
 {
     QStringList usable;
     QStringList others;

@@ -28,6 +28,9 @@ public:
     static QStringList fromLines(const QString& text);
 
     bool isEmpty() const { return m_simple.empty() && !m_hasOther; }
+    // The patterns it was made of: another thread makes its own matcher of
+    // them, as the expressions are not to be shared between threads.
+    const QStringList& patterns() const { return m_patterns; }
     bool matches(QByteArrayView name) const;
 
     // One ASCII pattern, compiled for the byte matcher.
@@ -44,6 +47,7 @@ public:
     };
 
 private:
+    QStringList m_patterns;
     std::vector<Simple> m_simple;
     // The patterns that are not simple, as one expression.
     QRegularExpression m_other;

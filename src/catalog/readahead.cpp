@@ -19,7 +19,11 @@
 #include <vector>
 
 struct ReadAhead::Shared {
-    Choices choices;
+    QByteArray folder;
+    qint64 depth = 0;
+    bool hidden = false;
+    bool belowDepth = false; // folder totals sum what lies below the depth
+    QStringList exclusions;
     const std::atomic<qint64>* walked = nullptr; // read under `mutex`, never after stop
 
     std::mutex mutex;
@@ -97,13 +101,13 @@ qint64 ReadAhead::Shared::read(const Pending& folder, Kinds::KindTexts& kinds, c
         ::close(fd);
         return 0;
     }
-    const bool descend = folder.level < choices.depth || choices.belowDepth;
+    const bool descend = folder.level < depth || belowDepth;
     qint64 items = 0;
     while (const dirent* entry = ::readdir(listing)) {
         if (stopped())
             break;
         const char* name = entry->d_name;
-        if (name[0] == '.' && (!choices.hidden || name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+        if (name[0] == '.' && (!hidden || name[1] == 0 || (name[1] == '.' && name[2] == 0)))
             continue;
         const QByteArrayView nameView(name, qsizetype(std::strlen(name)));
         if (!excluded.isEmpty() && excluded.matches(nameView))
@@ -135,7 +139,7 @@ void ReadAhead::Shared::run()
     Kinds::KindTexts kinds{Kinds::Language()};
     // Each thread matches with patterns of its own: the expressions are
     // not to be shared between threads.
-    const NamePatterns excluded(choices.exclusions);
+    const NamePatterns excluded(exclusions);
     std::vector<Pending> found;
     for (;;) {
         Pending next;
@@ -181,21 +185,25 @@ void ReadAhead::Shared::run()
     }
 }
 
-ReadAhead::ReadAhead(Choices choices, const std::atomic<qint64>& walked) : m_shared(std::make_shared<Shared>())
+ReadAhead::ReadAhead(const QByteArray& folder, const FolderWalk::Choices& choices, const std::atomic<qint64>& walked)
+    : m_shared(std::make_shared<Shared>())
 {
-    m_shared->choices = std::move(choices);
+    m_shared->folder = folder;
+    m_shared->depth = choices.depth;
+    m_shared->hidden = choices.hidden;
+    m_shared->belowDepth = choices.totals;
+    m_shared->exclusions = choices.exclusions.patterns();
     m_shared->walked = &walked;
     struct statx x;
-    if (::statx(AT_FDCWD, m_shared->choices.folder.constData(), AT_NO_AUTOMOUNT | AT_STATX_SYNC_AS_STAT, LookMask,
-                &x) != 0 || !S_ISDIR(x.stx_mode))
+    if (::statx(AT_FDCWD, folder.constData(), AT_NO_AUTOMOUNT | AT_STATX_SYNC_AS_STAT, LookMask, &x) != 0
+        || !S_ISDIR(x.stx_mode))
         return;
     // Nothing is read on a file system the kernel makes up as it is read.
     struct statfs info;
-    if (::statfs(m_shared->choices.folder.constData(), &info) != 0
-        || FileSystem::isPseudoFileSystemType(qint64(info.f_type)))
+    if (::statfs(folder.constData(), &info) != 0 || FileSystem::isPseudoFileSystemType(qint64(info.f_type)))
         return;
     m_shared->device = makedev(x.stx_dev_major, x.stx_dev_minor);
-    m_shared->pending.push_back({m_shared->choices.folder, 0});
+    m_shared->pending.push_back({folder, 0});
     for (int i = 0; i < Threads; ++i) {
         try {
             std::thread([shared = m_shared] { shared->run(); }).detach();

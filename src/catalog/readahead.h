@@ -1,7 +1,8 @@
 #pragma once
 
+#include "catalog/walker.h"
+
 #include <QByteArray>
-#include <QStringList>
 #include <QtGlobal>
 
 #include <atomic>
@@ -20,25 +21,21 @@
 // system calls of its own, not the file-system layer (whose fault hook
 // tests count). It stays on the chosen folder's file system (never a
 // pseudo one, never another mount), within the walk's depth, and passes
-// over hidden items unless they are walked, and excluded ones. On a tree that is already in
-// memory it finds so within its first few thousand items and ends: there
-// it would only take a core from the walk and the table.
+// over hidden items unless they are walked, and excluded ones. On a tree
+// that is already in memory it finds so within its first few thousand
+// items and ends: there it would only take a core from the walk and the
+// table.
 //
 // Its threads never hold up the walk's end: the destructor asks them to
 // stop and returns at once; one stuck in a read of a hung mount ends when
 // the read comes back.
 class ReadAhead {
 public:
-    struct Choices {
-        QByteArray folder;  // the chosen folder, a clean full path
-        qint64 depth = 0;   // the walk's depth; below it nothing is read
-        bool hidden = false; // hidden items are walked
-        bool belowDepth = false; // the walk sums folders below its depth too
-        QStringList exclusions;  // names the walk leaves out, as patterns
-    };
+    // `folder`: the chosen folder, a clean full path; `choices`: the walk's
+    // (its depth, hidden items, totals below the depth, exclusions);
     // `walked`: the walk's count of items recorded, which this keeps a
     // bounded distance ahead of.
-    ReadAhead(Choices choices, const std::atomic<qint64>& walked);
+    ReadAhead(const QByteArray& folder, const FolderWalk::Choices& choices, const std::atomic<qint64>& walked);
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;

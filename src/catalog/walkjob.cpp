@@ -76,9 +76,7 @@ void WalkJob::run()
                 walking = folder;
                 // While the walk reads the tree, reads of what comes next
                 // are already under way; ended with the walk.
-                const ReadAhead readAhead({folder, m_request.choices.depth, m_request.choices.hidden,
-                                           m_request.choices.totals, m_request.exclusionPatterns},
-                                          m_walk.itemsRecorded);
+                const ReadAhead readAhead(folder, m_request.choices, m_walk.itemsRecorded);
                 result = m_walk.GetFiles(folder);
                 // A system without the folder has nothing to add.
                 const QByteArray& system = m_request.systemFolder;

@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QStringList>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
@@ -32,8 +31,6 @@ public:
         std::shared_ptr<Probes::MetadataSource> source;
         // Load the Files table while walking (see CatalogTable::TablePreload).
         bool preloadTable = false;
-        // The patterns of choices.exclusions, for the reads ahead of the walk.
-        QStringList exclusionPatterns;
     };
 
     enum class Outcome {

@@ -183,23 +183,18 @@ QString supportedCodeForLocale(const QString& locale)
 // the choice elsewhere), the platform's list.
 QString languageAsked()
 {
-    bool anySet = false;
-    for (const QString& language : qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        anySet = true;
-        const QString code = supportedCodeForLocale(language);
-        if (!code.isEmpty())
-            return code;
-    }
+    QStringList asked = qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QString locale = qEnvironmentVariable(variable);
-        if (locale.isEmpty())
-            continue;
-        anySet = true;
+        if (!locale.isEmpty())
+            asked << locale;
+    }
+    for (const QString& locale : std::as_const(asked)) {
         const QString code = supportedCodeForLocale(locale);
         if (!code.isEmpty())
             return code;
     }
-    if (!anySet) {
+    if (asked.isEmpty()) {
         for (const QString& ui : QLocale::system().uiLanguages()) {
             const QString code = supportedCodeFor(ui);
             if (!code.isEmpty())

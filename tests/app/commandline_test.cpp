@@ -566,6 +566,55 @@ QString device(const QString& folder, const char* name, unsigned minor)
 
 // zendrik with one or both of its standard output and error on a new
 // pseudo-terminal (the other to /dev/null), as when run from a terminal.
+// Starts the real program with its standard output and error on the given
+// descriptors, in the C.UTF-8 locale with `home` as its home; the signals
+// the tests send take their usual course, whatever the test runner ignores
+// (`nohup`). The process, or -1.
+pid_t spawnProgram(const QStringList& arguments, const QString& home, int output, int error)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, error, STDERR_FILENO);
+    std::vector<QByteArray> argv = {ZENDRIK_BINARY};
+    for (const QString& a : arguments)
+        argv.push_back(QFile::encodeName(a));
+    std::vector<char*> argp;
+    for (QByteArray& a : argv)
+        argp.push_back(a.data());
+    argp.push_back(nullptr);
+    std::vector<QByteArray> env = {"LANG=C.UTF-8", "HOME=" + QFile::encodeName(home)};
+    if (const char* path = std::getenv("PATH"))
+        env.push_back(QByteArray("PATH=") + path);
+    std::vector<char*> envp;
+    for (QByteArray& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&defaults, signal);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, ZENDRIK_BINARY, &actions, &attributes, argp.data(), envp.data()) != 0)
+        pid = -1;
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Ends a process a test started and has not waited for.
+void killUnlessEnded(pid_t pid, bool ended)
+{
+    if (pid > 0 && !ended) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+}
+
 class OnTerminal {
 public:
     enum Streams { Output = 1, Error = 2 };
@@ -575,47 +624,13 @@ public:
         if (::openpty(&m_master, &slave, nullptr, nullptr, nullptr) != 0)
             return;
         const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, (streams & Output) ? slave : null, STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, (streams & Error) ? slave : null, STDERR_FILENO);
-        std::vector<QByteArray> argv = {ZENDRIK_BINARY};
-        for (const QString& a : arguments)
-            argv.push_back(QFile::encodeName(a));
-        std::vector<char*> argp;
-        for (QByteArray& a : argv)
-            argp.push_back(a.data());
-        argp.push_back(nullptr);
-        std::vector<QByteArray> env = {"LANG=C.UTF-8", "HOME=" + QFile::encodeName(home)};
-        if (const char* path = std::getenv("PATH"))
-            env.push_back(QByteArray("PATH=") + path);
-        std::vector<char*> envp;
-        for (QByteArray& e : env)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-        // The signals the tests send take their usual course, whatever the
-        // test runner ignores (`nohup`).
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-            sigaddset(&defaults, signal);
-        posix_spawnattr_setsigdefault(&attributes, &defaults);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-        if (posix_spawn(&m_pid, ZENDRIK_BINARY, &actions, &attributes, argp.data(), envp.data()) != 0)
-            m_pid = -1;
-        posix_spawnattr_destroy(&attributes);
-        posix_spawn_file_actions_destroy(&actions);
+        m_pid = spawnProgram(arguments, home, (streams & Output) ? slave : null, (streams & Error) ? slave : null);
         ::close(slave);
         ::close(null);
     }
     ~OnTerminal()
     {
-        if (m_pid > 0 && !m_ended) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-        }
+        killUnlessEnded(m_pid, m_ended);
         if (m_master >= 0)
             ::close(m_master);
     }
@@ -1254,42 +1269,13 @@ public:
         }
         ::fcntl(pipe[1], F_SETFL, ::fcntl(pipe[1], F_GETFL) & ~O_NONBLOCK);
         const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, null, STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, pipe[1], STDERR_FILENO);
-        std::vector<QByteArray> argv = {ZENDRIK_BINARY};
-        for (const QString& a : arguments)
-            argv.push_back(QFile::encodeName(a));
-        std::vector<char*> argp;
-        for (QByteArray& a : argv)
-            argp.push_back(a.data());
-        argp.push_back(nullptr);
-        std::vector<QByteArray> env = {"LANG=C.UTF-8", "HOME=" + QFile::encodeName(home)};
-        std::vector<char*> envp;
-        for (QByteArray& e : env)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        sigaddset(&defaults, SIGINT);
-        posix_spawnattr_setsigdefault(&attributes, &defaults);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-        if (posix_spawn(&m_pid, ZENDRIK_BINARY, &actions, &attributes, argp.data(), envp.data()) != 0)
-            m_pid = -1;
-        posix_spawnattr_destroy(&attributes);
-        posix_spawn_file_actions_destroy(&actions);
+        m_pid = spawnProgram(arguments, home, null, pipe[1]);
         ::close(pipe[1]);
         ::close(null);
     }
     ~WithErrorHeld()
     {
-        if (m_pid > 0 && !m_ended) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-        }
+        killUnlessEnded(m_pid, m_ended);
         if (m_reader >= 0)
             ::close(m_reader);
     }

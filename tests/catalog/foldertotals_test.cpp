@@ -206,8 +206,9 @@ TEST_F(FolderTotals, EachOptionSetListsTheRowsLengthsAndCountsOfTheTree)
             if (!model.isFolder(path)) {
                 EXPECT_EQ(length.toLongLong(), model.length(path));
                 EXPECT_EQ(sizeText, Main::FormatSize(QByteArrayView(length)));
-                if (c.totals)
+                if (c.totals) {
                     EXPECT_EQ(rows.text(row, itemsCell), "");
+                }
             } else if (c.totals) {
                 const auto [total, items] = model.total(path);
                 EXPECT_EQ(length.toLongLong(), total);

@@ -13,6 +13,16 @@
 
 namespace {
 
+FolderWalk::Choices choices(qint64 depth, bool hidden = false, bool totals = false, const QStringList& exclusions = {})
+{
+    FolderWalk::Choices walk;
+    walk.depth = depth;
+    walk.hidden = hidden;
+    walk.totals = totals;
+    walk.exclusions = NamePatterns(exclusions);
+    return walk;
+}
+
 // The folders a read-ahead read, relative to the tree, once it is done.
 class ReadAheadWatch {
 public:
@@ -90,7 +100,7 @@ TEST(ReadAhead, ReadsWhatTheWalkWillReadAndNothingElse)
         ReadAheadWatch watch(tree);
         const std::atomic<qint64> walked{0};
         {
-            const ReadAhead ahead({tree.root(), c.depth, c.hidden, c.belowDepth, c.exclusions}, walked);
+            const ReadAhead ahead(tree.root(), choices(c.depth, c.hidden, c.belowDepth, c.exclusions), walked);
             // The link is never followed, and nothing is read twice.
             EXPECT_EQ(watch.readOnce(expected.size()), expected);
         }
@@ -114,7 +124,7 @@ TEST(ReadAhead, ItsEndNeverWaitsForAStuckRead)
     const std::atomic<qint64> walked{0};
     QElapsedTimer ending;
     {
-        const ReadAhead ahead({tree.root(), 1, false, false}, walked);
+        const ReadAhead ahead(tree.root(), choices(1), walked);
         QElapsedTimer waiting;
         waiting.start();
         while (!held && waiting.elapsed() < 5000)
@@ -138,7 +148,7 @@ TEST(ReadAhead, NothingIsReadOnAPseudoFileSystem)
     ReadAhead::setFolderHook([&](const QByteArray&) { ++folders; });
     const std::atomic<qint64> walked{0};
     {
-        const ReadAhead ahead({"/proc", 2, false, false}, walked);
+        const ReadAhead ahead("/proc", choices(2), walked);
         QThread::msleep(50);
     }
     ReadAhead::setFolderHook({});
