@@ -10,9 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/runprogram.h"
+
 #include <QFile>
 #include <QFontMetricsF>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -91,13 +92,7 @@ constexpr double rowHeight = 4.5;
 
 QString run(const QString& program, const QStringList& arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
-        return QString();
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return QString::fromUtf8(runProgram(program, arguments));
 }
 
 int pageCount(const QString& pdf)

@@ -9,10 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/runprogram.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -79,27 +80,16 @@ void operator delete(void* p, std::size_t) noexcept
 
 namespace {
 
-QByteArray run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
-        return QByteArray();
-    }
-    return process.readAllStandardOutput();
-}
-
 int pageCount(const QString& pdf)
 {
-    const auto match = QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromUtf8(run("pdfinfo", {pdf})));
+    const auto match = QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromUtf8(runProgram("pdfinfo", {pdf})));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 // One page as a 72 dpi grey picture (PGM: header and pixels).
 QByteArray pixels(const QString& pdf, int page)
 {
-    return run("pdftoppm", {"-r", "72", "-gray", "-f", QString::number(page), "-l", QString::number(page), pdf});
+    return runProgram("pdftoppm", {"-r", "72", "-gray", "-f", QString::number(page), "-l", QString::number(page), pdf});
 }
 
 void setText(int row, int column, const QString& text)
@@ -229,10 +219,10 @@ TEST_F(DirectPdf, SameTextAndPixelsAsQtsOwnEngine)
         } restoreClock;
         ASSERT_TRUE(writeCatalogPdf(Main::state().catalog, QFile::encodeName(direct), settings, CatalogPdfPath::Direct));
         ASSERT_TRUE(writeCatalogPdf(Main::state().catalog, QFile::encodeName(qt), settings, CatalogPdfPath::QtEngine));
-        const QByteArray directText = run("pdftotext", {"-layout", direct, "-"});
-        const QByteArray qtText = run("pdftotext", {"-layout", qt, "-"});
+        const QByteArray directText = runProgram("pdftotext", {"-layout", direct, "-"});
+        const QByteArray qtText = runProgram("pdftotext", {"-layout", qt, "-"});
         // The direct writer wrote it: it gave up on nothing here.
-        EXPECT_TRUE(run("pdfinfo", {direct}).contains("Producer:        zendrik"));
+        EXPECT_TRUE(runProgram("pdfinfo", {direct}).contains("Producer:        zendrik"));
         // Qt's text map gives a glyph composed of several characters the
         // one precomposed character that reaches it (a + U+0308 + U+0323
         // becomes U+00E4 U+0323), this writer the characters themselves:
@@ -282,8 +272,8 @@ TEST(CatalogPdf, IsWrittenWithOrWithoutTheReportsOwnWriter)
     const QString pdf = dir.filePath("report.pdf");
     ASSERT_TRUE(writeCatalogPdf(Main::state().catalog, QFile::encodeName(pdf), QString(), CatalogPdfPath::Direct));
     EXPECT_GT(pageCount(pdf), 1);
-    EXPECT_EQ(run("pdfinfo", {pdf}).contains("Producer:        zendrik"), ReportPdfWriter::available());
-    EXPECT_TRUE(run("pdftotext", {pdf, "-"}).contains("Row 59"));
+    EXPECT_EQ(runProgram("pdfinfo", {pdf}).contains("Producer:        zendrik"), ReportPdfWriter::available());
+    EXPECT_TRUE(runProgram("pdftotext", {pdf, "-"}).contains("Row 59"));
     Locales::setInterfaceLanguage(QString());
     Main::resetState();
 }
@@ -375,9 +365,9 @@ TEST_F(DirectPdf, TheTextLayerGivesEveryNameBack)
     Main::state().catalog.folderPath = "Disk/Dokumente";
     const QString pdf = dir.filePath("names.pdf");
     ASSERT_TRUE(writeCatalogPdf(Main::state().catalog, QFile::encodeName(pdf), QString(), CatalogPdfPath::Direct));
-    ASSERT_TRUE(run("pdfinfo", {pdf}).contains("Producer:        zendrik"));
+    ASSERT_TRUE(runProgram("pdfinfo", {pdf}).contains("Producer:        zendrik"));
 
-    const QByteArray text = run("pdftotext", {pdf, "-"});
+    const QByteArray text = runProgram("pdftotext", {pdf, "-"});
     EXPECT_FALSE(text.contains('\t')) << text.constData();
     // A glyph a letter and its mark share may read as the precomposed
     // letter where that came first: the same text in Unicode's terms.
@@ -392,7 +382,7 @@ TEST_F(DirectPdf, TheTextLayerGivesEveryNameBack)
     // a fallback font draws it, as itself. Either way the plain q reads q.
     EXPECT_TRUE(lines.contains("q then a plain q.txt") || lines.contains(QString::fromUtf8("q\xcc\x88 then a plain q.txt")))
         << text.constData();
-    EXPECT_TRUE(run("pdfinfo", {pdf}).contains("Title:           Dokumente \xed\x95\x9c"));
+    EXPECT_TRUE(runProgram("pdfinfo", {pdf}).contains("Title:           Dokumente \xed\x95\x9c"));
 
     // pdftotext takes a tab for a blank; other readers keep what the map
     // says. The blank is mapped as one, and nothing to a control.
