@@ -34,6 +34,7 @@ struct ReadAhead::Shared {
     };
     std::vector<Pending> pending; // folders to read; the walk's next one on top
     int reading = 0;              // folders being read now
+    int threads = 0;              // threads not yet ended
     bool stop = false;
     std::atomic<bool> stopping{false}; // `stop`, for a look between system calls
     quint64 device = 0;           // the chosen folder's file system
@@ -148,6 +149,7 @@ void ReadAhead::Shared::run()
             for (;;) {
                 if (stop || (pending.empty() && reading == 0)) {
                     // Done: the others, waiting for folders, are done too.
+                    --threads;
                     changed.notify_all();
                     return;
                 }
@@ -206,7 +208,9 @@ ReadAhead::ReadAhead(const QByteArray& folder, const FolderWalk::Choices& choice
     m_shared->pending.push_back({folder, 0});
     for (int i = 0; i < Threads; ++i) {
         try {
+            const std::lock_guard<std::mutex> lock(m_shared->mutex);
             std::thread([shared = m_shared] { shared->run(); }).detach();
+            ++m_shared->threads;
         } catch (const std::system_error&) {
             break; // no more threads to be had: the walk does without them
         }
@@ -221,11 +225,15 @@ void ReadAhead::setFolderHook(std::function<void(const QByteArray&)> hook)
 
 ReadAhead::~ReadAhead()
 {
-    {
-        const std::lock_guard<std::mutex> lock(m_shared->mutex);
-        m_shared->stop = true;
-        m_shared->stopping.store(true);
-        m_shared->walked = nullptr;
-    }
+    std::unique_lock<std::mutex> lock(m_shared->mutex);
+    m_shared->stop = true;
+    m_shared->stopping.store(true);
+    m_shared->walked = nullptr;
     m_shared->changed.notify_all();
+    // The threads look at the stop between any two system calls and end
+    // within microseconds: waiting for them keeps them from outliving the
+    // program's own objects (the mime database) when it ends right after
+    // the walk. One stuck in a read of a hung mount is not waited for.
+    m_shared->changed.wait_for(lock, std::chrono::milliseconds(StopWaitMs),
+                               [this] { return m_shared->threads == 0; });
 }

@@ -26,9 +26,9 @@
 // items and ends: there it would only take a core from the walk and the
 // table.
 //
-// Its threads never hold up the walk's end: the destructor asks them to
-// stop and returns at once; one stuck in a read of a hung mount ends when
-// the read comes back.
+// Its threads never hold up the walk's end for long: the destructor asks
+// them to stop and waits for them at most StopWaitMs; one stuck in a read
+// of a hung mount is left to end when the read comes back.
 class ReadAhead {
 public:
     // `folder`: the chosen folder, a clean full path; `choices`: the walk's
@@ -43,6 +43,7 @@ public:
     // How many threads read ahead, and how far (in items) they may lead.
     static constexpr int Threads = 4;
     static constexpr qint64 MaxLead = 20000;
+    static constexpr int StopWaitMs = 20;
 
     // For tests: called on a read-ahead thread with each folder it is
     // about to read (an empty hook removes it).

@@ -142,6 +142,36 @@ TEST(ReadAhead, ItsEndNeverWaitsForAStuckRead)
         QThread::msleep(1);
 }
 
+// A walk that ends at once (a small tree) may be followed by the program's
+// end: its reads ahead end with it, none is left running.
+TEST(ReadAhead, ItsEndWaitsForThreadsThatAreNotStuck)
+{
+    TempTree tree;
+    for (int i = 0; i < 50; ++i)
+        tree.file("F" + QByteArray::number(i) + "/x.txt");
+    std::atomic<int> inside{0};
+    std::atomic<int> calls{0};
+    ReadAhead::setFolderHook([&](const QByteArray&) {
+        ++calls;
+        ++inside;
+        QThread::msleep(2);
+        --inside;
+    });
+    const std::atomic<qint64> walked{0};
+    {
+        const ReadAhead ahead(tree.root(), choices(1), walked);
+        QElapsedTimer waiting;
+        waiting.start();
+        while (calls < 2 && waiting.elapsed() < 5000)
+            QThread::msleep(1);
+    }
+    EXPECT_EQ(inside.load(), 0) << "a thread still read after the read-ahead ended";
+    const int callsAtEnd = calls;
+    QThread::msleep(30);
+    EXPECT_EQ(calls.load(), callsAtEnd);
+    ReadAhead::setFolderHook({});
+}
+
 TEST(ReadAhead, NothingIsReadOnAPseudoFileSystem)
 {
     std::atomic<int> folders{0};
