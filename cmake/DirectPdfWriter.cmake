@@ -1,10 +1,11 @@
-# Whether the report's own PDF writer (src/outputs/report/reportpdfwriter.cpp)
-# can be built. It records what Qt's PDF engine would be given for a text,
-# which only Qt's private text classes expose, and those change between Qt
-# versions without notice: the writer is built only against the Qt series it
-# was written for, with the private Gui headers there and the classes as it
-# uses them. Otherwise the report always goes through Qt's own PDF writer
-# (QPdfWriter), slower but the same on paper.
+# Whether the report's own PDF writer (src/outputs/report/reportpdfwriter.cpp
+# and reportpdfshaper.cpp) can be built. It records what Qt's PDF engine
+# would be given for a text, which only Qt's private text classes expose,
+# and those change between Qt versions without notice: the writer is built
+# only against the Qt series it was written for, with the private Gui
+# headers there and the classes as it uses them. Otherwise the report
+# always goes through Qt's own PDF writer (QPdfWriter), slower but the same
+# on paper.
 #
 #   ZENDRIK_DIRECT_PDF            AUTO (build it when it can be), ON (it must
 #                                 be: configuring fails otherwise), OFF

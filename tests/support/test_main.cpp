@@ -20,6 +20,7 @@
 #endif
 #if __has_include("outputs/report/report1.h")
 #include "outputs/report/report1.h"
+#include "outputs/report/reportpdfwriter.h"
 #define TEST_RESETS_REPORT 1
 #endif
 
@@ -47,6 +48,7 @@ void resetGlobalSeams()
 #endif
 #ifdef TEST_RESETS_REPORT
     Report1::setClock({});
+    ReportPdfWriter::setShapingThreads(0);
 #endif
 }
 

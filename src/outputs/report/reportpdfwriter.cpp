@@ -1,29 +1,25 @@
 #include "outputs/report/reportpdfwriter.h"
 
 #include "outputs/report/reportdocument.h"
+#include "outputs/report/reportpdfshaper.h"
 #include "settings/reporting.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QGlyphRun>
 #include <QHash>
-#include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QRegularExpression>
-#include <QSet>
 #include <QtGui/private/qfontengine_p.h>
 #include <QtGui/private/qrawfont_p.h>
-#include <QtGui/private/qtextengine_p.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -171,257 +167,10 @@ QByteArray pdfTextString(const QString& text)
     return out;
 }
 
-// ----- recording what Qt would draw -----------------------------------------
-
-// The characters a glyph stands for, for the font's text mapping (its
-// ToUnicode map), which text extraction, search and copying read.
-using GlyphTexts = std::vector<std::pair<glyph_t, QString>>;
-
-bool isControl(QChar c)
-{
-    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0);
-}
-
-// What the glyphs of a text item stand for, from the shaper's clusters (the
-// characters that became one group of glyphs): each glyph that is a
-// character's own glyph stands for that character, and the first glyph
-// left over for the characters left over: a ligature or a composed letter
-// for all its characters, a vowel sign moved before its consonant for
-// itself. A letter's own glyph never takes its neighbours' characters,
-// which would change the text of that letter everywhere in the document: a
-// mark the letter's font lacks is drawn as its .notdef glyph, shows
-// nothing and reads as nothing.
-// A control character is shown as a blank, so it stands for a space.
-// Clusters whose glyphs all have their text already (`known`) are passed
-// over: after the first rows almost every glyph has.
-GlyphTexts glyphTextsOf(const QTextItemInt& ti, const std::function<bool(glyph_t)>& known)
-{
-    GlyphTexts texts;
-    const QGlyphLayout& glyphs = ti.glyphs;
-    if (!ti.chars || !ti.logClusters || ti.num_chars <= 0 || glyphs.numGlyphs <= 0)
-        return texts;
-    // Cluster values count from the item's first glyph (a font's share of
-    // a text that several fonts draw starts at its own first cluster).
-    const int base = ti.logClusters[0];
-    for (int c = 0; c < ti.num_chars;) {
-        int next = c + 1;
-        while (next < ti.num_chars && ti.logClusters[next] == ti.logClusters[c])
-            ++next;
-        const int first = ti.logClusters[c] - base;
-        int last = next < ti.num_chars ? ti.logClusters[next] - base : glyphs.numGlyphs;
-        if (last <= first) // right-to-left clusters run the other way: one glyph each
-            last = first + 1;
-        std::vector<int> clusterGlyphs;
-        for (int g = qMax(first, 0); g < qMin(last, glyphs.numGlyphs); ++g)
-            if (!glyphs.attributes[g].dontPrint)
-                clusterGlyphs.push_back(g);
-        const int firstChar = c;
-        c = next;
-        if (std::all_of(clusterGlyphs.begin(), clusterGlyphs.end(), [&](int g) { return known(glyphs.glyphs[g]); }))
-            continue;
-        QString characters;
-        for (int i = firstChar; i < next; ++i)
-            characters += isControl(ti.chars[i]) ? QChar(u' ') : ti.chars[i];
-        if (clusterGlyphs.empty())
-            continue;
-        std::vector<QString> own(clusterGlyphs.size());
-        QString leftOver;
-        const QList<uint> codePoints = characters.toUcs4();
-        for (const uint codePoint : codePoints) {
-            const glyph_t glyph = ti.fontEngine->glyphIndex(codePoint);
-            const char32_t character = codePoint;
-            size_t k = 0;
-            while (k < clusterGlyphs.size() && !(glyphs.glyphs[clusterGlyphs[k]] == glyph && own[k].isEmpty()))
-                ++k;
-            if (glyph != 0 && k < clusterGlyphs.size())
-                own[k] = QString::fromUcs4(&character, 1);
-            else
-                leftOver += QString::fromUcs4(&character, 1);
-        }
-        for (size_t k = 0; k < clusterGlyphs.size(); ++k) {
-            if (own[k].isEmpty() && !leftOver.isEmpty()) {
-                own[k] = leftOver;
-                leftOver.clear();
-            }
-            if (!own[k].isEmpty() && !known(glyphs.glyphs[clusterGlyphs[k]]))
-                texts.emplace_back(glyphs.glyphs[clusterGlyphs[k]], own[k]);
-        }
-    }
-    return texts;
-}
-
-// One run of glyphs of one font, as Qt's paint engine receives it from
-// QPainter::drawText: the item's position, and each glyph's offset from that
-// position once Qt has rounded it to its 1/64 grid.
-struct CapturedRun {
-    QFontEngine* engine = nullptr;
-    bool slanted = false; // an italic Qt synthesizes by slanting the upright glyphs
-    QPointF position;     // relative to the text box's corner, in text units
-    std::vector<glyph_t> glyphs;
-    std::vector<QFixedPoint> offsets;
-    GlyphTexts texts; // what each glyph stands for, where known
-
-    // Filled in by the writer once: the run as PDF text, glyphs on one
-    // baseline to a segment, each placed by its first glyph's offset.
-    struct Segment {
-        QFixedPoint offset;
-        std::string array; // "[<...>...]TJ\n"
-    };
-    int slot = -1;
-    qreal size = 0;
-    std::vector<Segment> segments;
-    std::vector<quint16> cids; // a slanted run's glyphs, written glyph by glyph
-};
-
-struct CapturedText {
-    std::vector<CapturedRun> runs;
-    bool clipped = false; // Qt clips the text to its box
-    QString unsupported;  // why this text cannot be written here
-};
-
-// Receives what QPainter hands a PDF engine for a text, and nothing is
-// painted. It claims the PDF engine's features so that QPainter takes the
-// same paths it takes for QPdfWriter.
-class CaptureEngine : public QPaintEngine {
-public:
-    CaptureEngine()
-        : QPaintEngine(QPaintEngine::AllFeatures
-                       & ~(QPaintEngine::PorterDuff | QPaintEngine::PerspectiveTransform
-                           | QPaintEngine::ObjectBoundingModeGradients | QPaintEngine::ConicalGradientFill))
-    {
-    }
-
-    CapturedText* target = nullptr;
-    // Whether a glyph of a font already stands for known characters.
-    std::function<bool(QFontEngine*, glyph_t)> knowsText;
-
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    Type type() const override { return QPaintEngine::User; }
-
-    void updateState(const QPaintEngineState& state) override
-    {
-        const QPaintEngine::DirtyFlags flags = state.state();
-        if (flags & (DirtyClipPath | DirtyClipRegion))
-            m_clipping = state.clipOperation() != Qt::NoClip;
-        else if (flags & DirtyClipEnabled)
-            m_clipping = state.isClipEnabled();
-    }
-
-    void drawTextItem(const QPointF& p, const QTextItem& textItem) override
-    {
-        if (!target)
-            return;
-        const auto& ti = static_cast<const QTextItemInt&>(textItem);
-        QFontEngine* fe = ti.fontEngine;
-        if (!fe || fe->type() == QFontEngine::Multi) {
-            target->unsupported = QStringLiteral("a text item without a single font");
-            return;
-        }
-        // Qt's PDF engine draws such fonts as outlines or synthesizes them.
-        const QFontEngine::FaceId face = fe->faceId();
-        if (face.filename.isEmpty() || (fe->fsType & 0x200) || fe->fsType == 2) {
-            target->unsupported = QStringLiteral("a font Qt does not embed");
-            return;
-        }
-        // A font without an italic face (the CJK fonts behind the italic
-        // headings in Japanese and Chinese) is slanted by Qt's engine with
-        // its text matrix, which this writer does too; a synthesized bold
-        // or stretch it draws another way.
-        const int synthesized = fe->synthesized();
-        if (synthesized & ~QFontEngine::SynthesizedItalic) {
-            target->unsupported = QStringLiteral("a synthesized font style");
-            return;
-        }
-        QVarLengthArray<glyph_t> glyphs;
-        QVarLengthArray<QFixedPoint> positions;
-        fe->getGlyphPositions(ti.glyphs, QTransform(), ti.flags, glyphs, positions);
-        if (glyphs.isEmpty())
-            return;
-        CapturedRun run;
-        run.engine = fe;
-        run.slanted = synthesized & QFontEngine::SynthesizedItalic;
-        run.position = p;
-        run.glyphs.assign(glyphs.begin(), glyphs.end());
-        run.offsets.assign(positions.begin(), positions.end());
-        run.texts = glyphTextsOf(ti, [&](glyph_t glyph) { return knowsText && knowsText(fe, glyph); });
-        if (m_clipping)
-            target->clipped = true;
-        target->runs.push_back(std::move(run));
-    }
-
-    // Anything else a text brings (underlines, strike-outs, a background)
-    // is beyond this writer.
-    void drawPath(const QPainterPath&) override { refuse(); }
-    void drawRects(const QRectF*, int) override { refuse(); }
-    void drawRects(const QRect*, int) override { refuse(); }
-    void drawLines(const QLineF*, int) override { refuse(); }
-    void drawLines(const QLine*, int) override { refuse(); }
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { refuse(); }
-    void drawPolygon(const QPoint*, int, PolygonDrawMode) override { refuse(); }
-    void drawEllipse(const QRectF&) override { refuse(); }
-    void drawPoints(const QPointF*, int) override { refuse(); }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { refuse(); }
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { refuse(); }
-    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { refuse(); }
-
-private:
-    void refuse()
-    {
-        if (target)
-            target->unsupported = QStringLiteral("text decorations");
-    }
-    bool m_clipping = false;
-};
-
-// A paint device with the metrics of a QPdfWriter on the same page and
-// resolution, so that fonts resolve as they do there.
-class CaptureDevice : public QPaintDevice {
-public:
-    CaptureDevice(const QPageLayout& layout, int resolution) : m_layout(layout), m_resolution(resolution) {}
-    QPaintEngine* paintEngine() const override { return &m_engine; }
-    CaptureEngine& engine() const { return m_engine; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return m_layout.paintRectPixels(m_resolution).width();
-        case PdmHeight:
-            return m_layout.paintRectPixels(m_resolution).height();
-        case PdmDpiX:
-        case PdmDpiY:
-            return m_resolution;
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 1200;
-        case PdmWidthMM:
-            return qRound(m_layout.paintRect(QPageLayout::Millimeter).width());
-        case PdmHeightMM:
-            return qRound(m_layout.paintRect(QPageLayout::Millimeter).height());
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    QPageLayout m_layout;
-    int m_resolution;
-    mutable CaptureEngine m_engine;
-};
-
 // ----- pages on their way to the writing thread ------------------------------
 
 // A page as the layout left it, copied, so that the layout can go on with
-// the next one while this one is written.
+// the next one while this one is shaped and written.
 struct PageJob {
     double layoutScale = 1;
     std::vector<ReportDocument::TextStyle> newStyles; // styles the document gained since the last page
@@ -433,6 +182,15 @@ struct PageJob {
         QString text; // as drawn: the page number put in
     };
     std::vector<Item> items;
+
+    bool isText(size_t item) const { return items[item].kind != ReportDocument::ItemKind::Line; }
+
+    // By item: its text as shaped, each by the shaper whose share it is.
+    // Under the writer's mutex: how many shapers have yet to do their share,
+    // and whether one ran out of memory doing it.
+    std::vector<std::shared_ptr<CapturedText>> shaped;
+    int shapersLeft = 0;
+    bool shapingFailed = false;
 };
 
 // ----- fonts ---------------------------------------------------------------
@@ -454,19 +212,6 @@ struct FontSlot {
     std::vector<QString> texts;  // by CID, what the glyph stands for (first seen); empty when unknown
     std::map<qreal, std::unordered_map<quint64, std::string>> adjustments; // by size
 };
-
-// The advance width Qt's font subset records for a glyph, in 1/1000 of the
-// font size: Qt rescales each unscaled advance to a 2048-unit em, rounds,
-// and rounds again to thousandths.
-int qtSubsetWidth(QFontEngine* engine, glyph_t glyph)
-{
-    QPainterPath path;
-    glyph_metrics_t metrics;
-    engine->getUnscaledGlyph(glyph, &path, &metrics);
-    const qreal emSquare = engine->properties().emSquare.toReal();
-    const int advance2048 = qRound(metrics.xoff.toReal() * 2048. / emSquare);
-    return qRound(advance2048 * (1000.0 / 2048));
-}
 
 // ----- reading back the fonts of a PDF QPdfWriter made ----------------------
 
@@ -663,29 +408,24 @@ struct ReportPdfWriter::Private {
     std::string pageSetup; // the matrices that start every page's content
     std::string mediaBox;
 
-    // Text layout through Qt.
-    std::unique_ptr<CaptureDevice> device;
-    std::unique_ptr<QPainter> painter;
+    // Text layout through Qt is most of the work: it runs on shaping
+    // threads, each laying out its share of every page (the texts whose
+    // textKeyHash falls to it) while the writing thread writes the pages
+    // before, in order. Where no such thread could be had, the writing
+    // thread shapes the pages itself.
     std::vector<ReportDocument::TextStyle> styles;
     std::vector<double> penWidths;
-    std::vector<QFont> fonts; // by style
-    struct TextKey {
-        int style;
-        float w, h;
-        QString text;
-        bool operator==(const TextKey& o) const
-        {
-            return style == o.style && w == o.w && h == o.h && text == o.text;
-        }
+    struct ShaperThread {
+        std::thread thread;
+        std::deque<std::shared_ptr<PageJob>> pages; // under mutex
     };
-    friend size_t qHash(const TextKey& key, size_t seed = 0)
-    {
-        return qHashMulti(seed, key.style, key.w, key.h, key.text);
-    }
-    QHash<TextKey, std::shared_ptr<const CapturedText>> texts;
-    qint64 laidOut = 0;
-    qint64 reused = 0;
-    QSet<QFontEngine*> heldEngines;
+    std::deque<ShaperThread> shapers;
+    std::unique_ptr<PdfTextShaper> ownShaper;
+    bool shapersStop = false; // under mutex
+    std::condition_variable shapeWork;
+    std::condition_variable pageShaped;
+    std::atomic<qint64> laidOut{0};
+    std::atomic<qint64> reused{0};
 
     // Fonts.
     std::vector<FontSlot> fontSlots;
@@ -737,7 +477,7 @@ struct ReportPdfWriter::Private {
     std::mutex mutex;
     std::condition_variable jobReady;
     std::condition_variable spaceFree;
-    std::deque<std::unique_ptr<PageJob>> jobs;
+    std::deque<std::shared_ptr<PageJob>> jobs;
     static constexpr size_t maxWaitingPages = 4; // keeps memory flat
     bool noMoreJobs = false;
     bool abandoned = false;
@@ -747,16 +487,126 @@ struct ReportPdfWriter::Private {
     bool outputFailed = false;       // the device refused them
     size_t stylesSent = 0;
 
-    void releaseQtObjects()
+    // Shapers share the texts between them by textKeyHash, and each keeps
+    // its share of them: the kept texts of all together are as many as
+    // one shaper would keep.
+    static int shaperCount()
     {
-        painter.reset();
-        device.reset();
-        fonts.clear();
-        texts.clear();
-        for (QFontEngine* engine : std::as_const(heldEngines))
-            if (!engine->ref.deref())
-                delete engine;
-        heldEngines.clear();
+        if (const int chosen = shapingThreads.load(); chosen > 0)
+            return chosen;
+        return int(qBound(1u, std::thread::hardware_concurrency(), 2u));
+    }
+    static std::atomic<int> shapingThreads;
+
+    void startShapers()
+    {
+        const int count = shaperCount();
+        for (int index = 0; index < count; ++index) {
+            try {
+                ShaperThread& shaper = shapers.emplace_back();
+                try {
+                    shaper.thread = std::thread([this, &shaper, index, count] { shapePages(shaper, index, count); });
+                } catch (const std::exception&) {
+                    shapers.pop_back();
+                    break;
+                }
+            } catch (const std::bad_alloc&) {
+                break;
+            }
+        }
+        // A share left without its thread is no share: the pages are then
+        // shaped on the writing thread, whole.
+        if (int(shapers.size()) != count)
+            stopShapers();
+    }
+
+    // The writer is done with the shapers' engines (the fonts are written
+    // from them): each shaper lets them go on its own thread, and ends.
+    void stopShapers()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            shapersStop = true;
+        }
+        shapeWork.notify_all();
+        for (ShaperThread& shaper : shapers)
+            if (shaper.thread.joinable())
+                shaper.thread.join();
+        shapers.clear();
+        if (ownShaper) {
+            laidOut += ownShaper->laidOut();
+            reused += ownShaper->reused();
+            ownShaper.reset();
+        }
+    }
+
+    // Lays out the page's texts that are this shaper's share.
+    static void shapeShare(PdfTextShaper& shaper, PageJob& job, int index, int count)
+    {
+        shaper.addStyles(job.newStyles);
+        if (job.layoutScale != 1)
+            return; // the writer gives up on it
+        for (size_t item = 0; item < job.items.size(); ++item) {
+            if (!job.isText(item))
+                continue;
+            const PageJob::Item& text = job.items[item];
+            if (count > 1 && int(textKeyHash(text.style, text.w, text.h, text.text) % size_t(count)) != index)
+                continue;
+            job.shaped[item] = shaper.shape(text.style, text.w, text.h, text.text);
+        }
+    }
+
+    // A shaping thread's life: its Qt objects are made, used and destroyed
+    // there, and it stays until the writer no longer needs its engines.
+    void shapePages(ShaperThread& me, int index, int count)
+    {
+        std::unique_ptr<PdfTextShaper> shaper;
+        try {
+            shaper = std::make_unique<PdfTextShaper>(page.pageLayout, resolution, maxCachedTexts / count);
+        } catch (const std::bad_alloc&) {
+        }
+        for (;;) {
+            std::shared_ptr<PageJob> job;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                shapeWork.wait(lock, [&] { return shapersStop || !me.pages.empty(); });
+                if (shapersStop)
+                    break;
+                job = std::move(me.pages.front());
+                me.pages.pop_front();
+            }
+            bool shaped = shaper != nullptr;
+            if (shaped) {
+                try {
+                    shapeShare(*shaper, *job, index, count);
+                } catch (const std::bad_alloc&) {
+                    shaped = false;
+                }
+            }
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                job->shapingFailed = job->shapingFailed || !shaped;
+                --job->shapersLeft;
+            }
+            pageShaped.notify_all();
+        }
+        if (shaper) {
+            laidOut += shaper->laidOut();
+            reused += shaper->reused();
+        }
+    }
+
+    // Waits until the shapers have done the page; false when one ran out
+    // of memory.
+    bool waitUntilShaped(PageJob& job)
+    {
+        if (ownShaper) {
+            shapeShare(*ownShaper, job, 0, 1);
+            return true;
+        }
+        std::unique_lock<std::mutex> lock(mutex);
+        pageShaped.wait(lock, [&] { return job.shapersLeft == 0; });
+        return !job.shapingFailed;
     }
 
     // The writing thread's life: every Qt object it uses is made, used and
@@ -772,7 +622,7 @@ struct ReportPdfWriter::Private {
             ranOutOfMemory();
         }
         for (;;) {
-            std::unique_ptr<PageJob> job;
+            std::shared_ptr<PageJob> job;
             {
                 std::unique_lock<std::mutex> lock(mutex);
                 jobReady.wait(lock, [&] { return !jobs.empty() || noMoreJobs || abandoned; });
@@ -784,7 +634,9 @@ struct ReportPdfWriter::Private {
             spaceFree.notify_one();
             if (status == Status::Ok) {
                 try {
-                    if (!writePage(*job))
+                    if (!waitUntilShaped(*job))
+                        ranOutOfMemory();
+                    else if (!writePage(*job))
                         failed = true;
                 } catch (const std::bad_alloc&) {
                     ranOutOfMemory();
@@ -804,7 +656,7 @@ struct ReportPdfWriter::Private {
             }
         }
         stopCompressor();
-        releaseQtObjects();
+        stopShapers();
     }
 
     void startCompressor()
@@ -873,13 +725,21 @@ struct ReportPdfWriter::Private {
 
     bool post(std::unique_ptr<PageJob> job)
     {
+        std::shared_ptr<PageJob> shared(std::move(job));
+        shared->shaped.resize(shared->items.size());
         std::unique_lock<std::mutex> lock(mutex);
         spaceFree.wait(lock, [&] { return jobs.size() < maxWaitingPages || failed; });
         if (failed)
             return false;
-        jobs.push_back(std::move(job));
+        // The shapers were started before the writing thread: their list
+        // is settled.
+        shared->shapersLeft = int(shapers.size());
+        for (ShaperThread& shaper : shapers)
+            shaper.pages.push_back(shared);
+        jobs.push_back(std::move(shared));
         lock.unlock();
         jobReady.notify_one();
+        shapeWork.notify_all();
         return true;
     }
 
@@ -958,23 +818,15 @@ struct ReportPdfWriter::Private {
         catalogObject = newObject();
         pagesObject = newObject();
 
+        if (shapers.empty())
+            ownShaper = std::make_unique<PdfTextShaper>(page.pageLayout, resolution, maxCachedTexts);
+
         // The painter's scale to millimetres, then to text units, as a
         // ReportPagePainter sets it up on a device of this resolution.
         const QPageLayout& layout = page.pageLayout;
-        device = std::make_unique<CaptureDevice>(layout, resolution);
-        device->engine().knowsText = [this](QFontEngine* engine, glyph_t glyph) {
-            const auto slot = slotByEngine.constFind(engine);
-            if (slot == slotByEngine.cend())
-                return false;
-            const FontSlot& font = fontSlots[size_t(*slot)];
-            const auto cid = font.cids.constFind(glyph);
-            return cid != font.cids.cend() && !font.texts[*cid].isEmpty();
-        };
-        painter = std::make_unique<QPainter>(device.get());
-        painter->scale(resolution / 25.4, resolution / 25.4);
-        painter->scale(ReportUnits::millimetresPerTextUnit, ReportUnits::millimetresPerTextUnit);
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(Qt::black);
+        QTransform world;
+        world.scale(resolution / 25.4, resolution / 25.4);
+        world.scale(ReportUnits::millimetresPerTextUnit, ReportUnits::millimetresPerTextUnit);
 
         // QPdfWriter's page: the full sheet in whole points; drawing starts
         // at the margins rounded to whole device dots, y downwards. Then the
@@ -986,7 +838,7 @@ struct ReportPdfWriter::Private {
             const QRect r = layout.paintRectPixels(resolution);
             pageMatrix.translate(r.left(), r.top());
         }
-        for (const QTransform& m : {pageMatrix, painter->worldTransform()}) {
+        for (const QTransform& m : {pageMatrix, world}) {
             for (const qreal v : {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy()}) {
                 appendReal(pageSetup, v);
                 pageSetup.push_back(' ');
@@ -996,54 +848,29 @@ struct ReportPdfWriter::Private {
         mediaBox = "[0 0 " + std::to_string(full.width()) + ' ' + std::to_string(full.height()) + ']';
     }
 
-    const QFont& fontFor(int style)
+    // A shaped text's runs numbered in their fonts and written as PDF text,
+    // the first time the text is written; its reuses find it so.
+    void encodeOnce(CapturedText& text)
     {
-        for (size_t i = fonts.size(); i < styles.size(); ++i)
-            fonts.push_back(reportFont(styles[i]));
-        return fonts[size_t(style)];
+        if (text.encoded)
+            return;
+        for (CapturedRun& run : text.runs)
+            encode(run);
+        text.encoded = true;
     }
 
-    // What QPainter::drawText gives Qt's PDF engine for this text in a box
-    // of this size whose corner is the origin.
-    std::shared_ptr<const CapturedText> layOut(int style, float w, float h, const QString& text)
-    {
-        TextKey key{style, w, h, text};
-        if (const auto found = texts.constFind(key); found != texts.cend()) {
-            ++reused;
-            return *found;
-        }
-        auto captured = std::make_shared<CapturedText>();
-        const double k = ReportUnits::textUnitsPerMillimetre;
-        painter->setFont(fontFor(style));
-        const int align = int(styles[size_t(style)].alignment & Qt::AlignHorizontal_Mask);
-        device->engine().target = captured.get();
-        painter->drawText(QRectF(0, 0, w * k, h * k), ReportDocument::textFlags | align, text);
-        device->engine().target = nullptr;
-        for (CapturedRun& run : captured->runs) {
-            if (!heldEngines.contains(run.engine)) {
-                run.engine->ref.ref();
-                heldEngines.insert(run.engine);
-            }
-            if (captured->unsupported.isEmpty())
-                encode(run);
-        }
-        ++laidOut;
-        if (texts.size() >= maxCachedTexts)
-            texts.clear();
-        texts.insert(std::move(key), captured);
-        return captured;
-    }
-
-    int slotFor(QFontEngine* engine)
+    // The engine is a shaper's: only its face is read here, which never
+    // changes.
+    int slotFor(QFontEngine* engine, int notdefWidth)
     {
         if (const auto known = slotByEngine.constFind(engine); known != slotByEngine.cend())
             return *known;
-        const int slot = slotForFace(engine);
+        const int slot = slotForFace(engine, notdefWidth);
         slotByEngine.insert(engine, slot);
         return slot;
     }
 
-    int slotForFace(QFontEngine* engine)
+    int slotForFace(QFontEngine* engine, int notdefWidth)
     {
         const QFontEngine::FaceId face = engine->faceId();
         if (const auto found = slotByFace.constFind(face); found != slotByFace.cend())
@@ -1052,12 +879,13 @@ struct ReportPdfWriter::Private {
         slot.engine = engine;
         slot.object = newObject();
         fontSlots.push_back(std::move(slot));
-        cidFor(fontSlots.back(), 0);
+        cidFor(fontSlots.back(), 0, notdefWidth);
         slotByFace.insert(face, int(fontSlots.size() - 1));
         return int(fontSlots.size() - 1);
     }
 
-    quint16 cidFor(FontSlot& slot, glyph_t glyph)
+    // `width`: the glyph's qtSubsetWidth, as its shaper measured it.
+    quint16 cidFor(FontSlot& slot, glyph_t glyph, int width)
     {
         if (const auto found = slot.cids.constFind(glyph); found != slot.cids.cend())
             return *found;
@@ -1069,7 +897,7 @@ struct ReportPdfWriter::Private {
         const auto cid = quint16(slot.glyphs.size());
         slot.cids.insert(glyph, cid);
         slot.glyphs.push_back(glyph);
-        slot.widths.push_back(qtSubsetWidth(slot.engine, glyph));
+        slot.widths.push_back(width);
         slot.texts.emplace_back();
         return cid;
     }
@@ -1099,18 +927,18 @@ struct ReportPdfWriter::Private {
     // the text goes.
     void encode(CapturedRun& run)
     {
-        run.slot = slotFor(run.engine);
+        run.slot = slotFor(run.engine, run.notdefWidth);
         run.size = run.engine->fontDef.pixelSize;
         FontSlot& slot = fontSlots[size_t(run.slot)];
         if (run.slanted) {
             run.cids.reserve(run.glyphs.size());
-            for (const glyph_t glyph : run.glyphs)
-                run.cids.push_back(cidFor(slot, glyph));
+            for (size_t i = 0; i < run.glyphs.size(); ++i)
+                run.cids.push_back(cidFor(slot, run.glyphs[i], run.widths[i]));
         }
         quint16 previousCid = 0;
         for (size_t i = 0; i < run.glyphs.size() && !run.slanted; ++i) {
             const QFixedPoint at = run.offsets[i];
-            const quint16 cid = cidFor(slot, run.glyphs[i]);
+            const quint16 cid = cidFor(slot, run.glyphs[i], run.widths[i]);
             if (i == 0 || at.y != run.offsets[i - 1].y) {
                 if (i > 0)
                     run.segments.back().array.append(">]TJ\n");
@@ -1235,7 +1063,7 @@ struct ReportPdfWriter::Private {
         content.append(" l\nS\n");
     }
 
-    bool writePage(const PageJob& job)
+    bool writePage(PageJob& job)
     {
         // Texts are laid out here at the report's own size; a layout scaled
         // down to a narrow page is left to Qt's engine.
@@ -1253,8 +1081,9 @@ struct ReportPdfWriter::Private {
         content.append(pageSetup);
         content.append("0 g 0 G\n");
         const double k = ReportUnits::textUnitsPerMillimetre;
-        for (const PageJob::Item& item : job.items) {
-            if (item.kind == ReportDocument::ItemKind::Line) {
+        for (size_t i = 0; i < job.items.size(); ++i) {
+            const PageJob::Item& item = job.items[i];
+            if (!job.isText(i)) {
                 writeLine(item, penWidths[size_t(item.style)]);
                 continue;
             }
@@ -1262,12 +1091,13 @@ struct ReportPdfWriter::Private {
                 giveUp(QStringLiteral("underlined text"));
                 break;
             }
-            const auto captured = layOut(item.style, item.w, item.h, item.text);
-            if (!captured->unsupported.isEmpty()) {
-                giveUp(captured->unsupported);
+            CapturedText& captured = *job.shaped[i];
+            if (!captured.unsupported.isEmpty()) {
+                giveUp(captured.unsupported);
                 break;
             }
-            writeText(*captured, QRectF(item.x * k, item.y * k, item.w * k, item.h * k));
+            encodeOnce(captured);
+            writeText(captured, QRectF(item.x * k, item.y * k, item.w * k, item.h * k));
         }
         if (status != Status::Ok)
             return false;
@@ -1540,10 +1370,18 @@ struct ReportPdfWriter::Private {
     }
 };
 
+std::atomic<int> ReportPdfWriter::Private::shapingThreads{0};
+
+void ReportPdfWriter::setShapingThreads(int count)
+{
+    Private::shapingThreads = qMax(0, count);
+}
+
 ReportPdfWriter::ReportPdfWriter(QIODevice& out, const PageDescription& page, int resolution, const QString& title,
                                  const QString& creator)
     : d(std::make_unique<Private>(out, page, resolution, title, creator))
 {
+    d->startShapers();
     d->worker = std::thread([this] { d->run(); });
 }
 

@@ -36,9 +36,12 @@ class QIODevice;
 // gives up at once, and the report always takes QPdfWriter.
 //
 // Pages are written on a thread of the writer's own while the caller lays
-// out the next ones; every Qt object the writing uses lives on that thread.
-// The device is only ever written on the caller's thread, in takePage() and
-// finish(), with the bytes the writing thread has made by then.
+// out the next ones. Laying out the texts through Qt, most of the work, is
+// shared by shaping threads (reportpdfshaper.h), each taking the same texts
+// every time, while the writing thread writes the pages in order; every Qt
+// object lives on the thread that made it. The device is only ever written
+// on the caller's thread, in takePage() and finish(), with the bytes the
+// writing thread has made by then.
 class ReportPdfWriter : public ReportPageSink {
 public:
     // OutOfMemory: the writing ran out of memory, as a layout can; the
@@ -74,6 +77,11 @@ public:
     Status status() const;
     // Why the writer gave up, for the log and the tests.
     QString unsupportedReason() const;
+
+    // How many threads lay out the texts of the writers made from now on;
+    // 0, as the program starts: one for each core, at most two. The file
+    // is the same byte for byte however many there are.
+    static void setShapingThreads(int count);
 
     // How many distinct texts were laid out by Qt, and how many times one
     // laid out before was reused; for the benchmark.

@@ -47,6 +47,10 @@ QString ReportPdfWriter::unsupportedReason() const
     return QStringLiteral("built without the report's own PDF writer");
 }
 
+void ReportPdfWriter::setShapingThreads(int)
+{
+}
+
 qint64 ReportPdfWriter::textsLaidOut() const
 {
     return 0;
