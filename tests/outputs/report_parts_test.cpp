@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPicture>
+#include <QTextBoundaryFinder>
 
 namespace {
 const QString ellipsis = QStringLiteral("\u2026");
@@ -116,9 +117,11 @@ TEST(EllipsisCheck, NeverSplitsWhatTheReaderSeesAsOneCharacter)
 
 // A listing's names are mostly distinct: after a few thousand of them the
 // check stops shaping a plain text whose width it can bound from above
-// and that bound fits. The answers must stay those of measuring: right
-// at the edge of every text below, with kerned pairs, ligatures, wide
-// letters and blanks, what fits is passed and what does not is cut.
+// and that bound fits, and the cuts of a text too long whose width it can
+// bound from below and that bound does not fit. The answers must stay
+// those of measuring: right at the edge of every text below, with kerned
+// pairs, ligatures, wide letters and blanks, what fits is passed and what
+// does not is cut where measuring each cut would cut it.
 TEST(EllipsisCheck, AfterManyNamesAPlainTextIsStillPassedOnlyWhenItFits)
 {
     for (int i = 0; i < 2500; ++i)
@@ -137,16 +140,29 @@ TEST(EllipsisCheck, AfterManyNamesAPlainTextIsStillPassedOnlyWhenItFits)
         "  leading and trailing blanks  ", everyCharacter, everyCharacter.repeated(3), "file12345.txt",
         QString::fromUtf8("café naïve"), QString::fromUtf8("日本語.txt"),
     };
+    const double e = metrics.horizontalAdvance(ellipsis);
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
         const double width = metrics.horizontalAdvance(text);
-        for (double limit = width - 3; limit <= width + 40; limit += 0.05) {
+        // Each cut, longest first, with what it measures.
+        std::vector<std::pair<QString, double>> cuts;
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+        characters.toEnd();
+        for (qsizetype end = characters.toPreviousBoundary(); end > 0; end = characters.toPreviousBoundary())
+            cuts.emplace_back(text.left(end), metrics.horizontalAdvance(text.left(end)));
+        const auto measuredCut = [&](double limit) {
+            for (const auto& [cut, cutWidth] : cuts)
+                if (cutWidth < limit - e)
+                    return cut + ellipsis;
+            return ellipsis;
+        };
+        for (double limit = width - 60; limit <= width + 40; limit += 0.05) {
             const double widthMm = limit / ReportUnits::textUnitsPerMillimetre;
             const QString result = Main::EllipsisCheck("Helvetica", 12, widthMm, text);
             if (width <= limit)
                 ASSERT_EQ(result, text) << "limit " << limit << ", measured " << width;
             else
-                ASSERT_NE(result, text) << "limit " << limit << ", measured " << width;
+                ASSERT_EQ(result, measuredCut(limit)) << "limit " << limit << ", measured " << width;
         }
     }
 }

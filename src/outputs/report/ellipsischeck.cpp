@@ -29,18 +29,21 @@ struct FontMeasure {
     double ellipsisWidth = 0;
 };
 
-// What a text of printable ASCII characters measures at most, worked out
-// without shaping it. Shaping a text is most of what measuring it costs,
-// and a listing's names are mostly distinct and mostly fit their box: for
-// those, a bound that fits says as much as the measurement would. A text
-// that might not fit, and every other text, is measured as before, so the
+// What a text of printable ASCII characters measures at most and at least,
+// worked out without shaping it. Shaping a text is most of what measuring
+// it costs, and a listing's names are mostly distinct and mostly fit their
+// box: for those, a bound that fits says as much as the measurement would.
+// A name too long for its box is cut a character at a time from its end,
+// and the cuts whose least width is still too wide need no measuring
+// either. Whatever the bounds cannot decide is measured as before, so the
 // answers stay those of the measurement.
 //
-// The bound: each character's own advance as the engine shapes it alone,
-// plus, for each neighbouring pair, the most that any pair of these
-// characters was found to add when shaped together (kerning may widen a
-// pair), plus the widest character twice over, for what longer runs
-// might do that pairs do not show (a ligature wider than its letters).
+// The bounds: each character's own advance as the engine shapes it alone,
+// plus, for each neighbouring pair, the most (or the least) that any pair
+// of these characters was found to add when shaped together (kerning may
+// widen or narrow a pair, a ligature narrow it), plus (or minus) the
+// widest character twice over, for what longer runs might do that pairs do
+// not show.
 class PlainTextBound {
 public:
     static constexpr int First = 0x20;
@@ -60,27 +63,47 @@ public:
                 const double excess =
                     metrics.horizontalAdvance(pair) - m_advance[size_t(a - First)] - m_advance[size_t(b - First)];
                 m_pairExcess = std::max(m_pairExcess, excess);
+                m_pairDeficit = std::min(m_pairDeficit, excess);
             }
         }
     }
 
-    // The bound, or nothing for a text with any other character.
+    // The most, or nothing for a text with any other character.
     std::optional<double> of(const QString& text) const
     {
+        const std::optional<double> sum = advances(text, text.size());
+        if (!sum)
+            return std::nullopt;
+        return *sum + double(std::max<qsizetype>(text.size() - 1, 0)) * m_pairExcess + 2 * m_widest;
+    }
+
+    // The least of the text's first `length` characters, or nothing where
+    // one of them is any other character.
+    std::optional<double> leastOf(const QString& text, qsizetype length) const
+    {
+        const std::optional<double> sum = advances(text, length);
+        if (!sum)
+            return std::nullopt;
+        return *sum + double(std::max<qsizetype>(length - 1, 0)) * m_pairDeficit - 2 * m_widest;
+    }
+
+private:
+    std::optional<double> advances(const QString& text, qsizetype length) const
+    {
         double sum = 0;
-        for (const QChar c : text) {
-            const ushort u = c.unicode();
+        for (qsizetype i = 0; i < length; ++i) {
+            const ushort u = text[i].unicode();
             if (u < First || u > Last)
                 return std::nullopt;
             sum += m_advance[size_t(u - First)];
         }
-        return sum + double(std::max<qsizetype>(text.size() - 1, 0)) * m_pairExcess + 2 * m_widest;
+        return sum;
     }
 
-private:
     std::array<double, Last - First + 1> m_advance{};
     double m_widest = 0;
     double m_pairExcess = 0;
+    double m_pairDeficit = 0;
 };
 
 // The report asks for one or two fonts for every row of a listing, and most
@@ -137,13 +160,17 @@ QString fit(const FontMeasure& font, const std::optional<PlainTextBound>& bound,
     const QFontMetricsF& metrics = *font.metrics;
     const double e = font.ellipsisWidth;
     const double limit = ReportUnits::textUnitsPerMillimetre * widthMm;
+    // What the text's first `length` characters measure at least, where
+    // the bound knows.
+    const auto least = [&](qsizetype length) { return bound ? bound->leastOf(text, length) : std::nullopt; };
     if (bound) {
         if (const std::optional<double> most = bound->of(text); most && *most <= limit)
             return text;
     }
-    const double w = metrics.horizontalAdvance(text);
-    if (w <= limit)
-        return text;
+    if (const std::optional<double> atLeast = least(text.size()); !(atLeast && *atLeast > limit)) {
+        if (metrics.horizontalAdvance(text) <= limit)
+            return text;
+    }
 
     // Remove one character at a time from the end, measuring each remainder
     // anew. A character is what the reader sees as one: a base letter keeps
@@ -151,6 +178,8 @@ QString fit(const FontMeasure& font, const std::optional<PlainTextBound>& bound,
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     characters.toEnd();
     for (qsizetype end = characters.toPreviousBoundary(); end > 0; end = characters.toPreviousBoundary()) {
+        if (const std::optional<double> atLeast = least(end); atLeast && *atLeast >= limit - e)
+            continue;
         const QString remainder = text.left(end);
         if (metrics.horizontalAdvance(remainder) < limit - e)
             return remainder + ellipsis;

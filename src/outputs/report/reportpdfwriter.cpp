@@ -206,7 +206,15 @@ struct PageJob {
 struct FontSlot {
     QFontEngine* engine = nullptr; // the first engine seen for the face
     int object = 0;                // the font's object number
-    QHash<glyph_t, quint16> cids;
+    // By glyph: its CID plus one, 0 for a glyph not numbered yet. Looked up
+    // for every glyph of every distinct text: an array, not a hash.
+    std::vector<quint16> cidPlusOne;
+    std::optional<quint16> cidOf(glyph_t glyph) const
+    {
+        if (glyph >= cidPlusOne.size() || cidPlusOne[glyph] == 0)
+            return std::nullopt;
+        return quint16(cidPlusOne[glyph] - 1);
+    }
     std::vector<glyph_t> glyphs; // by CID
     std::vector<int> widths;     // by CID, as Qt's subset writes them
     std::vector<QString> texts;  // by CID, what the glyph stands for (first seen); empty when unknown
@@ -494,7 +502,7 @@ struct ReportPdfWriter::Private {
     {
         if (const int chosen = shapingThreads.load(); chosen > 0)
             return chosen;
-        return int(qBound(1u, std::thread::hardware_concurrency(), 2u));
+        return int(qBound(1u, std::thread::hardware_concurrency(), 4u));
     }
     static std::atomic<int> shapingThreads;
 
@@ -887,7 +895,7 @@ struct ReportPdfWriter::Private {
     // `width`: the glyph's qtSubsetWidth, as its shaper measured it.
     quint16 cidFor(FontSlot& slot, glyph_t glyph, int width)
     {
-        if (const auto found = slot.cids.constFind(glyph); found != slot.cids.cend())
+        if (const std::optional<quint16> found = slot.cidOf(glyph))
             return *found;
         if (slot.glyphs.size() >= 0xFFFF) {
             // More than a subset can number: left to Qt's own engine.
@@ -895,7 +903,9 @@ struct ReportPdfWriter::Private {
             return 0;
         }
         const auto cid = quint16(slot.glyphs.size());
-        slot.cids.insert(glyph, cid);
+        if (glyph >= slot.cidPlusOne.size())
+            slot.cidPlusOne.resize(size_t(glyph) + 1);
+        slot.cidPlusOne[glyph] = quint16(cid + 1);
         slot.glyphs.push_back(glyph);
         slot.widths.push_back(width);
         slot.texts.emplace_back();
@@ -907,10 +917,10 @@ struct ReportPdfWriter::Private {
     // font's /W array, in thousandths of the font size (a positive number
     // moves the next glyph left); empty when there is none. The same pairs
     // come back on every row, so the numbers are formatted once.
-    const std::string& adjustment(FontSlot& slot, qreal size, quint16 cid, QFixed distance)
+    using Adjustments = std::unordered_map<quint64, std::string>;
+    const std::string& adjustment(const FontSlot& slot, Adjustments& bySize, qreal size, quint16 cid, QFixed distance)
     {
         const quint64 key = quint64(cid) << 32 | quint32(distance.value());
-        auto& bySize = slot.adjustments[size];
         auto found = bySize.find(key);
         if (found != bySize.end())
             return found->second;
@@ -934,9 +944,28 @@ struct ReportPdfWriter::Private {
             run.cids.reserve(run.glyphs.size());
             for (size_t i = 0; i < run.glyphs.size(); ++i)
                 run.cids.push_back(cidFor(slot, run.glyphs[i], run.widths[i]));
+        } else {
+            writeArrays(run, slot);
         }
+        // A glyph keeps the characters it first stood for: the text map
+        // has one entry a glyph.
+        for (const auto& [glyph, text] : run.texts) {
+            if (glyph == 0) // .notdef: drawn for whatever the font lacks
+                continue;
+            const std::optional<quint16> cid = slot.cidOf(glyph);
+            if (cid && slot.texts[*cid].isEmpty())
+                slot.texts[*cid] = text;
+        }
+        // Kept texts are written again, never encoded again.
+        run.texts = GlyphTexts();
+    }
+
+    // The TJ arrays of an upright run.
+    void writeArrays(CapturedRun& run, FontSlot& slot)
+    {
+        Adjustments& adjustments = slot.adjustments[run.size];
         quint16 previousCid = 0;
-        for (size_t i = 0; i < run.glyphs.size() && !run.slanted; ++i) {
+        for (size_t i = 0; i < run.glyphs.size(); ++i) {
             const QFixedPoint at = run.offsets[i];
             const quint16 cid = cidFor(slot, run.glyphs[i], run.widths[i]);
             if (i == 0 || at.y != run.offsets[i - 1].y) {
@@ -944,7 +973,7 @@ struct ReportPdfWriter::Private {
                     run.segments.back().array.append(">]TJ\n");
                 run.segments.push_back({at, "[<"});
             } else {
-                const std::string& adjust = adjustment(slot, run.size, previousCid, at.x - run.offsets[i - 1].x);
+                const std::string& adjust = adjustment(slot, adjustments, run.size, previousCid, at.x - run.offsets[i - 1].x);
                 if (!adjust.empty()) {
                     std::string& array = run.segments.back().array;
                     array.push_back('>');
@@ -957,17 +986,6 @@ struct ReportPdfWriter::Private {
         }
         if (!run.segments.empty())
             run.segments.back().array.append(">]TJ\n");
-        // A glyph keeps the characters it first stood for: the text map
-        // has one entry a glyph.
-        for (const auto& [glyph, text] : run.texts) {
-            if (glyph == 0) // .notdef: drawn for whatever the font lacks
-                continue;
-            const auto cid = slot.cids.constFind(glyph);
-            if (cid != slot.cids.cend() && slot.texts[*cid].isEmpty())
-                slot.texts[*cid] = text;
-        }
-        // Kept texts are written again, never encoded again.
-        run.texts = GlyphTexts();
     }
 
     // A synthesized italic as Qt's engine writes it: a text matrix slanted

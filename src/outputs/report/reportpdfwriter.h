@@ -79,7 +79,7 @@ public:
     QString unsupportedReason() const;
 
     // How many threads lay out the texts of the writers made from now on;
-    // 0, as the program starts: one for each core, at most two. The file
+    // 0, as the program starts: one for each core, at most four. The file
     // is the same byte for byte however many there are.
     static void setShapingThreads(int count);
 
