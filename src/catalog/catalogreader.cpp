@@ -3,6 +3,7 @@
 #include "catalog/catalogfile.h"
 #include "catalog/catalogtable.h"
 #include "catalog/kinds.h"
+#include "catalog/mainstate.h"
 #include "catalog/sqlitedb.h"
 #include "settings/locales.h"
 #include "settings/reporting.h"
@@ -75,7 +76,9 @@ public:
         // The table is loaded on a second thread while the file is read, as
         // a walk's is; without a thread, after the reading.
         try {
-            m_preload = std::make_unique<CatalogTable::TablePreload>(m_noStop);
+            const Main::RunChoices& choices = Main::state().choices;
+            m_preload = std::make_unique<CatalogTable::TablePreload>(
+                m_noStop, CatalogTable::ListingOrder{choices.sortField, choices.sortSequence});
         } catch (const std::system_error&) {
         }
     }

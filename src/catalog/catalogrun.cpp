@@ -48,6 +48,7 @@ Walked walk(const QByteArray& folder)
     request.folder = folder;
     request.systemFolder = Main::systemFolderFor(folder);
     request.preloadTable = true;
+    request.listingOrder = {s.choices.sortField, s.choices.sortSequence};
     request.choices.depth = s.choices.depth;
     request.choices.folderText = Locales::Folder_Literal();
     request.choices.language = Kinds::Language::of(Locales::interfaceLanguage());

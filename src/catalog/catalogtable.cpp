@@ -1,5 +1,6 @@
 #include "catalog/catalogtable.h"
 
+#include "catalog/listing.h"
 #include "catalog/mainstate.h"
 #include "catalog/sqlitedb.h"
 #include "settings/errors.h"
@@ -91,8 +92,8 @@ void appendInsertedCells(const FileArray& records, int row, std::vector<Cell>& c
         cells.push_back(records.at(row, column));
 }
 
-TableLoader::TableLoader(std::unique_ptr<Database> db, Index index)
-    : m_db(std::move(db)), m_buffers(size_t(BatchRows) * InsertedColumns), m_index(index)
+TableLoader::TableLoader(std::unique_ptr<Database> db, Index index, ListingOrder order)
+    : m_db(std::move(db)), m_buffers(size_t(BatchRows) * InsertedColumns), m_index(index), m_order(order)
 {
     m_db->execute(CreateStatement);
     if (g_tableCreatedHook)
@@ -157,7 +158,7 @@ void TableLoader::createIndex()
     // The listing asks for one folder's items at a time; without an index
     // every such query reads the whole table (quadratic). Dropping the
     // table for the export drops the index with it.
-    m_db->execute("CREATE INDEX FilesByPath ON Files(Path);");
+    m_db->execute(Listing::indexText(m_order.field, m_order.sequence));
 }
 
 std::unique_ptr<Database> TableLoader::finish()
@@ -175,7 +176,7 @@ std::unique_ptr<Database> TableLoader::finish()
 // array, whose text blocks never move.
 class TablePreload::Queue {
 public:
-    explicit Queue(const std::atomic<bool>& stop) : m_stop(stop)
+    Queue(const std::atomic<bool>& stop, ListingOrder order) : m_stop(stop), m_order(order)
     {
         if (g_preloadStartHook)
             g_preloadStartHook();
@@ -233,7 +234,8 @@ private:
             // Indexed as it fills: a record at a time costs more than one
             // sort at the end, but it costs it while the walk waits on the
             // disk, and the end of the walk then finds the table ready.
-            loader = std::make_unique<TableLoader>(std::make_unique<Database>(":memory:"), TableLoader::Index::First);
+            loader = std::make_unique<TableLoader>(std::make_unique<Database>(":memory:"), TableLoader::Index::First,
+                                                   m_order);
         } catch (const std::exception&) {
             m_failed = true; // the table load after the walk will say why
         }
@@ -268,6 +270,7 @@ private:
     }
 
     const std::atomic<bool>& m_stop;
+    const ListingOrder m_order;
     // Batches queued at most: some 10 MB of records. A loading thread that
     // keeps up with the walk has two or three waiting.
     static constexpr size_t MaxQueuedBatches = 64;
@@ -291,7 +294,8 @@ namespace {
 constexpr int PreloadBatchRows = 512;
 } // namespace
 
-TablePreload::TablePreload(const std::atomic<bool>& stop) : m_queue(std::make_unique<Queue>(stop))
+TablePreload::TablePreload(const std::atomic<bool>& stop, ListingOrder order)
+    : m_queue(std::make_unique<Queue>(stop, order))
 {
     m_filling.reserve(size_t(PreloadBatchRows) * InsertedColumns);
 }
@@ -351,7 +355,8 @@ qint64 LoadDatabase(Catalog& catalog)
             }
             std::unique_ptr<TableLoader> loader;
             try {
-                loader = std::make_unique<TableLoader>(std::move(db), TableLoader::Index::Last);
+                loader = std::make_unique<TableLoader>(std::move(db), TableLoader::Index::Last,
+                                                       ListingOrder{s.choices.sortField, s.choices.sortSequence});
                 std::vector<Cell> cells;
                 cells.reserve(size_t(4096) * InsertedColumns);
                 for (int row = 0; row < fileArray.rowCount();) {

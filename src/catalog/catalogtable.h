@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/cell.h"
+#include "catalog/mainstate.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -43,6 +44,14 @@ QString pathSlashName(const FileArray& rows, int row);
 constexpr int InsertedColumns = 10;
 void appendInsertedCells(const FileArray& records, int row, std::vector<Cell>& cells);
 
+// The order a listing reads each folder's items in. The table's index
+// keeps every folder's items in that order, so that a listing in it reads
+// them as they are, unsorted: a listing in any other order sorts them.
+struct ListingOrder {
+    Main::SortField field = Main::SortField::LocalName;
+    Main::SortSequence sequence = Main::SortSequence::Ascending;
+};
+
 // An empty Files table in a new database, filled a batch of records at a
 // time in one transaction. Raises DatabaseError; after a failure of
 // append(), failedRow() tells which record it was (counted from the first
@@ -52,7 +61,7 @@ public:
     // The index the listing reads by folder is made before the first record
     // or after the last one.
     enum class Index { First, Last };
-    TableLoader(std::unique_ptr<Database> db, Index index);
+    TableLoader(std::unique_ptr<Database> db, Index index, ListingOrder order = {});
     ~TableLoader();
     TableLoader(const TableLoader&) = delete;
     TableLoader& operator=(const TableLoader&) = delete;
@@ -74,6 +83,7 @@ private:
     std::unique_ptr<Statement> m_batch;
     std::vector<CellTextBuffer> m_buffers;
     Index m_index;
+    ListingOrder m_order;
     int m_row = 0;
 };
 
@@ -87,7 +97,7 @@ private:
 class TablePreload {
 public:
     // Raises std::system_error when the loading thread cannot be started.
-    explicit TablePreload(const std::atomic<bool>& stop);
+    explicit TablePreload(const std::atomic<bool>& stop, ListingOrder order = {});
     // Drops what is still queued and waits for the loading thread.
     ~TablePreload();
     TablePreload(const TablePreload&) = delete;

@@ -1,8 +1,10 @@
 #include "catalog/cell.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <limits>
 
 Cell Cell::text(QByteArrayView bytes)
@@ -50,12 +52,12 @@ QByteArrayView Cell::textIn(CellTextBuffer& buffer) const
         return QByteArrayView();
     case Kind::Text:
         return m_text;
+    // Every export writes two numbers a row: printf's machinery costs more
+    // than the rest of the row.
     case Kind::Int64:
-        return QByteArrayView(buffer.data, std::snprintf(buffer.data, sizeof buffer.data, "%lld",
-                                                         static_cast<long long>(m_int)));
+        return QByteArrayView(buffer.data, std::to_chars(buffer.data, std::end(buffer.data), m_int).ptr);
     case Kind::UInt64:
-        return QByteArrayView(buffer.data, std::snprintf(buffer.data, sizeof buffer.data, "%llu",
-                                                         static_cast<unsigned long long>(m_int)));
+        return QByteArrayView(buffer.data, std::to_chars(buffer.data, std::end(buffer.data), quint64(m_int)).ptr);
     case Kind::DateTime:
         return QByteArrayView(buffer.data, writeLocalDateTime(m_int, buffer.data));
     }

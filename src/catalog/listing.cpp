@@ -35,20 +35,32 @@ const char* sortColumn(Main::SortField field)
     return "LocalName";
 }
 
+// The sorted columns, as an ORDER BY and an index name them: the field,
+// then, for any other field than the name, the name. (The date columns'
+// names hold a blank and are quoted, as in CREATE TABLE.)
+static QByteArray sortTerms(Main::SortField field, Main::SortSequence sequence)
+{
+    QByteArray terms = sortColumn(field);
+    terms += sequence == Main::SortSequence::Ascending ? " COLLATE NOCASE ASC" : " COLLATE NOCASE DESC";
+    if (field != Main::SortField::LocalName)
+        terms += ", LocalName COLLATE NOCASE ASC";
+    return terms;
+}
+
 QByteArray queryText(Main::SortField field, Main::SortSequence sequence, bool withSecondPath)
 {
     QByteArray sql = "SELECT * FROM Files WHERE ID > 1 AND Path = ?1";
     if (withSecondPath)
         sql += " OR Path = ?2";
     sql += " ORDER BY ";
-    // The date columns' names hold a blank and are quoted, as in CREATE TABLE.
-    sql += sortColumn(field);
-    sql += sequence == Main::SortSequence::Ascending ? " COLLATE NOCASE ASC" : " COLLATE NOCASE DESC";
-    if (field == Main::SortField::LocalName)
-        sql += ';';
-    else
-        sql += ", LocalName COLLATE NOCASE ASC;";
+    sql += sortTerms(field, sequence);
+    sql += ", ID ASC;";
     return sql;
+}
+
+QByteArray indexText(Main::SortField field, Main::SortSequence sequence)
+{
+    return "CREATE INDEX FilesByPath ON Files(Path, " + sortTerms(field, sequence) + ");";
 }
 
 namespace {

@@ -32,4 +32,9 @@ const char* sortColumn(Main::SortField field);
 // parameters, never pasted into the text; the column and the direction
 // come from the enums, never from text.
 QByteArray queryText(Main::SortField field, Main::SortSequence sequence, bool withSecondPath);
+// The table's index by folder, with each folder's items in the order of
+// this field and direction: the query of that order reads them from it as
+// they are. Rows alike in every sorted column come in the order they were
+// recorded (ID), in any order, whichever way the query is answered.
+QByteArray indexText(Main::SortField field, Main::SortSequence sequence);
 } // namespace Listing

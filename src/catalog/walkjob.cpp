@@ -47,7 +47,7 @@ void WalkJob::run()
     std::unique_ptr<CatalogTable::TablePreload> preload;
     if (m_request.preloadTable) {
         try {
-            preload = std::make_unique<CatalogTable::TablePreload>(m_stop);
+            preload = std::make_unique<CatalogTable::TablePreload>(m_stop, m_request.listingOrder);
         } catch (const std::exception&) {
             // No thread to load on (std::system_error): the table is loaded
             // after the walk, as without a preload.

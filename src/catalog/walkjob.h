@@ -29,8 +29,10 @@ public:
         // The probes' metadata source; the built-in one when null. Tests
         // script the probes with their own.
         std::shared_ptr<Probes::MetadataSource> source;
-        // Load the Files table while walking (see CatalogTable::TablePreload).
+        // Load the Files table while walking (see CatalogTable::TablePreload),
+        // indexed for the listing in this order.
         bool preloadTable = false;
+        CatalogTable::ListingOrder listingOrder;
     };
 
     enum class Outcome {

@@ -111,6 +111,54 @@ TEST_F(ListingTest, QueryReturnsTheRowsOfItsPathsInOrder)
     }
 }
 
+TEST_F(ListingTest, RowsAlikeInEverySortedColumnComeInTheOrderTheyWereRecorded)
+{
+    // Names that differ in letter case only, with the same kind, size and
+    // dates, recorded in an order no sorting gives; a second, different
+    // item between them. Whichever order the table was indexed for, every
+    // order lists the four alike in the order they were recorded.
+    using Main::SortField;
+    using Main::SortSequence;
+    const SortField fields[] = {SortField::LocalName, SortField::Kind, SortField::Length, SortField::DateModified,
+                                SortField::DateCreated};
+    const SortSequence sequences[] = {SortSequence::Ascending, SortSequence::Descending};
+    const QStringList alike = {"aB", "AB", "ab", "Ab"};
+    for (const SortField indexedField : fields) {
+        for (const SortSequence indexedSequence : sequences) {
+            Main::state().choices.sortField = indexedField;
+            Main::state().choices.sortSequence = indexedSequence;
+            startRecords("/d");
+            for (int i = 0; i < alike.size(); ++i) {
+                addRecord({"/d", alike[i].toUtf8(), "Plain Text", "7", "", 1600000000, 1600000000});
+                if (i == 1)
+                    addRecord({"/d", "m", "Plain Text", "7", "", 1600000000, 1600000000});
+            }
+            ASSERT_EQ(Main::LoadDatabase(Main::state().catalog), 0);
+            Database& db = *Main::state().catalog.fileDatabase;
+            for (const SortField field : fields) {
+                for (const SortSequence sequence : sequences) {
+                    SCOPED_TRACE(std::string("indexed for ") + Listing::sortColumn(indexedField)
+                                 + (indexedSequence == SortSequence::Ascending ? " ASC" : " DESC") + ", listed by "
+                                 + Listing::sortColumn(field) + (sequence == SortSequence::Ascending ? " ASC" : " DESC"));
+                    Statement query(db, Listing::queryText(field, sequence, false));
+                    query.bindText(1, "/d");
+                    QStringList names;
+                    while (query.step())
+                        names << QString::fromUtf8(query.columnText(CatalogTable::Files::LocalName).toByteArray());
+                    // "m" comes after the a's by name, and by anything else too
+                    // (its name decides), except by name descending.
+                    QStringList expected = alike;
+                    if (field == SortField::LocalName && sequence == SortSequence::Descending)
+                        expected.prepend("m");
+                    else
+                        expected.append("m");
+                    EXPECT_EQ(names, expected);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ListingTest, SortOrders)
 {
     // Pop-up rows: field 0 name, 1 kind, 2 size, 3 date modified, 4 date
