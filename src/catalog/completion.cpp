@@ -27,7 +27,11 @@ void fillRowZero(Catalog& catalog)
 {
     FileArray& rows = catalog.fileArray;
     rows.clear();
-    rows.appendRow(Main::Report::Columns + int(catalog.extraColumns.size()));
+    // A listing has a row for each record at most.
+    const int columns = Main::Report::Columns + int(catalog.extraColumns.size());
+    rows.reserveRows(int(catalog.folderRecords.size()), columns);
+    catalog.folderRows.reserve(catalog.folderRecords.size());
+    rows.appendRow(columns);
     catalog.folderRows.assign(1, true); // the chosen folder is a folder
     Statement query(*catalog.fileDatabase, "SELECT * FROM Files WHERE ID = 1;");
     if (!query.step())

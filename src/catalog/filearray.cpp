@@ -39,6 +39,13 @@ int FileArray::appendRow(int columns)
     return m_rows++;
 }
 
+void FileArray::reserveRows(int rows, int columns)
+{
+    const size_t cells = size_t(qMax(rows, 0)) * size_t(qMax(columns, 0));
+    m_payload.reserve(cells);
+    m_kinds.reserve(cells);
+}
+
 size_t FileArray::index(int row, int column) const
 {
     if (row < 0 || row >= m_rows || column < 0 || column >= m_columns)

@@ -29,6 +29,9 @@ public:
     // Grows the row count by one, keeping every existing row; the new row's
     // cells are empty. The first row of an empty array sets the columns.
     int appendRow(int columns);
+    // Room for this many rows of this many columns in all, where the count
+    // is known before: the cells are then never moved as rows are added.
+    void reserveRows(int rows, int columns);
 
     void set(int row, int column, const Cell& cell);
     void setText(int row, int column, QByteArrayView text);
