@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Listing {
@@ -135,9 +136,13 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
     return App::Guard(
         QStringLiteral("Main.LoadArray"),
         [&] {
-            static const QByteArray blanks(36, ' ');
-            const QByteArray indentation = blanks.left(int(qMin<qint64>(4 * level, 36)));
-            QByteArray indented = indentation; // indentation + a name, reused per row
+            const size_t indentation = size_t(qMin<qint64>(4 * level, 36));
+            std::string indented(indentation, ' '); // indentation + a name, reused per row
+            const auto indent = [&](QByteArrayView name) {
+                indented.resize(indentation);
+                indented.append(name.data(), size_t(name.size()));
+                return QByteArrayView(indented.data(), qsizetype(indented.size()));
+            };
 
             Statement* query = nullptr;
             try {
@@ -161,11 +166,15 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
                 const QByteArrayView name = query->columnText(Files::Name);
                 const QByteArrayView localName = query->columnText(Files::LocalName);
                 const QByteArrayView kind = query->columnText(Files::Kind);
-                const QByteArrayView length = query->columnText(Files::Length);
+                // A size SQLite holds as a number is written here, as SQLite
+                // would write it, without its allocating a text per row.
+                CellTextBuffer lengthText;
+                const QByteArrayView length = query->columnType(Files::Length) == SQLITE_INTEGER
+                    ? Cell::int64(query->columnInt64(Files::Length)).textIn(lengthText)
+                    : query->columnText(Files::Length);
                 const int previous = row - 1;
                 m_rows.setTextLikeRow(row, Report::Path, query->columnText(Files::Path), previous);
-                indented.truncate(indentation.size());
-                m_rows.setText(row, Report::Name, indented.append(name));
+                m_rows.setText(row, Report::Name, indent(name));
                 m_rows.setTextLikeRow(row, Report::Kind, kind, previous);
                 m_rows.setText(row, Report::Length, length);
                 m_rows.setSharedText(row, Report::Version, query->columnText(Files::Version));
@@ -191,8 +200,7 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
                 if (localName == name) {
                     m_rows.copyCell(row, Report::Name, Report::LocalName);
                 } else {
-                    indented.truncate(indentation.size());
-                    m_rows.setText(row, Report::LocalName, indented.append(localName));
+                    m_rows.setText(row, Report::LocalName, indent(localName));
                 }
                 if (m_totals)
                     FolderTotals::completeRow(m_catalog, row, id, folder);
