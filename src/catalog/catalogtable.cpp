@@ -76,6 +76,12 @@ QString pathSlashName(const FileArray& records, int row)
     return records.string(row, Main::Record::Path) + QLatin1Char('/') + records.string(row, Main::Record::Name);
 }
 
+bool storedAsInteger(QByteArrayView text)
+{
+    qint64 number = 0;
+    return canonicalInteger(text, &number);
+}
+
 void setTableCreatedHook(std::function<void(Database&)> hook)
 {
     g_tableCreatedHook = std::move(hook);

@@ -40,6 +40,12 @@ void setPreloadStartHook(std::function<void()> hook);
 // (of an item record or a report row alike); empty past the last row.
 QString pathSlashName(const FileArray& rows, int row);
 
+// Whether the loader binds this text of an INTEGER column (Level, Length)
+// as the integer it stands for: plain decimal digits, an optional minus,
+// no leading zero, within 64 bits. SQLite gives such an integer back as
+// the same text.
+bool storedAsInteger(QByteArrayView text);
+
 // The ten cells of an item record in the order the INSERT takes them.
 constexpr int InsertedColumns = 10;
 void appendInsertedCells(const FileArray& records, int row, std::vector<Cell>& cells);

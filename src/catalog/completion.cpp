@@ -3,6 +3,7 @@
 #include "catalog/catalogrun.h"
 #include "catalog/catalogtable.h"
 #include "catalog/foldertotals.h"
+#include "catalog/listeditems.h"
 #include "catalog/listing.h"
 #include "catalog/mainstate.h"
 #include "catalog/walker.h"
@@ -11,9 +12,12 @@
 #include "settings/locales.h"
 #include "settings/reporting.h"
 
+#include <memory>
+#include <optional>
+
 namespace {
 
-bool listFromTable(Catalog& catalog, const QString& folderPath);
+bool listFromTable(Catalog& catalog, const QString& folderPath, const Listing::RecordItems* items = nullptr);
 
 QString chosenFolderPath(const Catalog& catalog)
 {
@@ -23,7 +27,7 @@ QString chosenFolderPath(const Catalog& catalog)
 }
 
 // Row 0 of the report rows: the chosen folder's own row of Files (ID 1).
-void fillRowZero(Catalog& catalog)
+void fillRowZero(Catalog& catalog, const Listing::RecordItems* items)
 {
     FileArray& rows = catalog.fileArray;
     rows.clear();
@@ -33,25 +37,32 @@ void fillRowZero(Catalog& catalog)
     catalog.folderRows.reserve(catalog.folderRecords.size());
     rows.appendRow(columns);
     catalog.folderRows.assign(1, true); // the chosen folder is a folder
-    Statement query(*catalog.fileDatabase, "SELECT * FROM Files WHERE ID = 1;");
-    if (!query.step())
-        return;
-    namespace Files = CatalogTable::Files;
+    Listing::ItemTexts texts;
+    std::optional<Statement> query;
+    Listing::Item item;
+    if (items) {
+        item = items->item(1, texts);
+    } else {
+        query.emplace(*catalog.fileDatabase, "SELECT * FROM Files WHERE ID = 1;");
+        if (!query->step())
+            return;
+        item = Listing::itemOfRow(*query, texts);
+    }
     const struct {
-        int reportColumn;
-        int tableColumn;
-    } map[] = {{Main::Report::Path, Files::Path},
-               {Main::Report::Name, Files::Name},
-               {Main::Report::Kind, Files::Kind},
-               {Main::Report::Length, Files::Length},
-               {Main::Report::Version, Files::Version},
-               {Main::Report::DateCreated, Files::DateCreated},
-               {Main::Report::DateModified, Files::DateModified},
-               {Main::Report::LocalPath, Files::LocalPath},
-               {Main::Report::LocalName, Files::LocalName}};
-    for (const auto& m : map)
-        rows.setText(0, m.reportColumn, query.columnText(m.tableColumn));
-    rows.setInt64(0, Main::Report::Level, query.columnInt64(Files::Level));
+        int column;
+        QByteArrayView text;
+    } cells[] = {{Main::Report::Path, item.path},
+                 {Main::Report::Name, item.name},
+                 {Main::Report::Kind, item.kind},
+                 {Main::Report::Length, item.length},
+                 {Main::Report::Version, item.version},
+                 {Main::Report::DateCreated, item.created},
+                 {Main::Report::DateModified, item.modified},
+                 {Main::Report::LocalPath, item.localPath},
+                 {Main::Report::LocalName, item.localName}};
+    for (const auto& cell : cells)
+        rows.setText(0, cell.column, cell.text);
+    rows.setInt64(0, Main::Report::Level, item.level);
     rows.setText(0, Main::Report::SizeText, QByteArrayView());
     if (FolderTotals::shown(catalog))
         FolderTotals::completeRow(catalog, 0, 1, true);
@@ -115,7 +126,10 @@ bool ListCatalog(Catalog& catalog)
     // 14.
     s.exports.table = true;
     announceExports();
-    return listFromTable(catalog, folderPath);
+    // A walk's records give the rows of the first listing, and the table
+    // their order; they are dropped once it is made.
+    const std::unique_ptr<Listing::RecordItems> items = Listing::RecordItems::standIn(catalog, rows);
+    return listFromTable(catalog, folderPath, items.get());
 }
 
 bool RelistCatalog(Catalog& catalog)
@@ -135,7 +149,7 @@ bool RelistCatalog(Catalog& catalog)
 namespace {
 
 // 15. to 18. of a run: the listing from the catalog's table.
-bool listFromTable(Catalog& catalog, const QString& folderPath)
+bool listFromTable(Catalog& catalog, const QString& folderPath, const Listing::RecordItems* items)
 {
     using namespace Main;
     State& s = state();
@@ -144,7 +158,7 @@ bool listFromTable(Catalog& catalog, const QString& folderPath)
 
     // 15. Row 0 of the report rows.
     try {
-        fillRowZero(catalog);
+        fillRowZero(catalog, items);
     } catch (const DatabaseError&) {
         ShowMessage(Locales::Database_read_error(), folderPath);
         return false;
@@ -154,7 +168,7 @@ bool listFromTable(Catalog& catalog, const QString& folderPath)
     // is listed in the same sorted level.
     const QByteArray path = rows.text(0, Report::Path);
     try {
-        result = LoadArray(catalog, itemsPathOf(path), systemFolderFor(path));
+        result = LoadArray(catalog, itemsPathOf(path), systemFolderFor(path), items);
     } catch (const DatabaseError&) {
         ShowMessage(Locales::Array_load_error(), folderPath);
         return false;

@@ -2,6 +2,7 @@
 
 #include "catalog/catalogtable.h"
 #include "catalog/foldertotals.h"
+#include "catalog/listeditems.h"
 #include "catalog/mainstate.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
@@ -48,15 +49,26 @@ static QByteArray sortTerms(Main::SortField field, Main::SortSequence sequence)
     return terms;
 }
 
-QByteArray queryText(Main::SortField field, Main::SortSequence sequence, bool withSecondPath)
+static QByteArray selectText(const char* columns, Main::SortField field, Main::SortSequence sequence,
+                             bool withSecondPath)
 {
-    QByteArray sql = "SELECT * FROM Files WHERE ID > 1 AND Path = ?1";
+    QByteArray sql = QByteArray("SELECT ") + columns + " FROM Files WHERE ID > 1 AND Path = ?1";
     if (withSecondPath)
         sql += " OR Path = ?2";
     sql += " ORDER BY ";
     sql += sortTerms(field, sequence);
     sql += ", ID ASC;";
     return sql;
+}
+
+QByteArray queryText(Main::SortField field, Main::SortSequence sequence, bool withSecondPath)
+{
+    return selectText("*", field, sequence, withSecondPath);
+}
+
+QByteArray idQueryText(Main::SortField field, Main::SortSequence sequence, bool withSecondPath)
+{
+    return selectText("ID", field, sequence, withSecondPath);
 }
 
 QByteArray indexText(Main::SortField field, Main::SortSequence sequence)
@@ -70,8 +82,9 @@ namespace Files = CatalogTable::Files;
 // One listing of the run's table into report rows, folder by folder.
 class CatalogListing {
 public:
-    CatalogListing(Catalog& catalog, const Main::RunChoices& choices)
-        : m_catalog(catalog),
+    CatalogListing(Catalog& catalog, const Main::RunChoices& choices, const RecordItems* items)
+        : m_items(items),
+          m_catalog(catalog),
           m_db(*catalog.fileDatabase),
           m_rows(catalog.fileArray),
           m_folderRows(catalog.folderRows),
@@ -96,6 +109,13 @@ public:
 
 private:
     Statement& queryFor(const QByteArray& path, const QByteArray& alsoPath);
+    // The row of the query's current result.
+    Item item(const Statement& query, ItemTexts& texts) const
+    {
+        return m_items ? m_items->item(query.columnInt64(0), texts) : itemOfRow(query, texts);
+    }
+
+    const RecordItems* m_items; // where the rows come from, or the table
     // Whether the row of this ID is an ordinary folder, as the walk found:
     // ID k+1 is item record k.
     bool isFolder(qint64 id) const
@@ -123,7 +143,8 @@ Statement& CatalogListing::queryFor(const QByteArray& path, const QByteArray& al
         rowSets.resize(size_t(level) + 1);
     std::unique_ptr<Statement>& slot = rowSets[size_t(level)];
     if (!slot || twoPaths)
-        slot = std::make_unique<Statement>(m_db, queryText(m_sortField, m_sortSequence, twoPaths));
+        slot = std::make_unique<Statement>(m_db, m_items ? idQueryText(m_sortField, m_sortSequence, twoPaths)
+                                                         : queryText(m_sortField, m_sortSequence, twoPaths));
     slot->reset();
     slot->bindText(1, path);
     if (twoPaths)
@@ -162,26 +183,22 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
                     ShowMessage(Locales::Database_read_error(), QString());
                     return qint64(-1);
                 }
+                ItemTexts texts;
+                const Item listed = item(*query, texts);
                 const int row = m_rows.appendRow(m_columns);
-                const QByteArrayView name = query->columnText(Files::Name);
-                const QByteArrayView localName = query->columnText(Files::LocalName);
-                const QByteArrayView kind = query->columnText(Files::Kind);
-                // A size SQLite holds as a number is written here, as SQLite
-                // would write it, without its allocating a text per row.
-                CellTextBuffer lengthText;
-                const QByteArrayView length = query->columnType(Files::Length) == SQLITE_INTEGER
-                    ? Cell::int64(query->columnInt64(Files::Length)).textIn(lengthText)
-                    : query->columnText(Files::Length);
+                const QByteArrayView name = listed.name;
+                const QByteArrayView localName = listed.localName;
+                const QByteArrayView length = listed.length;
                 const int previous = row - 1;
-                m_rows.setTextLikeRow(row, Report::Path, query->columnText(Files::Path), previous);
+                m_rows.setTextLikeRow(row, Report::Path, listed.path, previous);
                 m_rows.setText(row, Report::Name, indent(name));
-                m_rows.setTextLikeRow(row, Report::Kind, kind, previous);
+                m_rows.setTextLikeRow(row, Report::Kind, listed.kind, previous);
                 m_rows.setText(row, Report::Length, length);
-                m_rows.setSharedText(row, Report::Version, query->columnText(Files::Version));
-                m_rows.setText(row, Report::DateCreated, query->columnText(Files::DateCreated));
-                m_rows.setText(row, Report::DateModified, query->columnText(Files::DateModified));
+                m_rows.setSharedText(row, Report::Version, listed.version);
+                m_rows.setText(row, Report::DateCreated, listed.created);
+                m_rows.setText(row, Report::DateModified, listed.modified);
                 m_rows.setInt64(row, Report::Level, level);
-                const qint64 id = query->columnInt64(Files::ID);
+                const qint64 id = listed.id;
                 const bool folder = isFolder(id);
                 m_folderRows.push_back(folder);
                 if (folder) {
@@ -196,7 +213,7 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
                         text = longText;
                     m_rows.setTextLikeRow(row, Report::SizeText, text, previous, FileArray::Otherwise::Copy);
                 }
-                m_rows.setTextLikeRow(row, Report::LocalPath, query->columnText(Files::LocalPath), previous);
+                m_rows.setTextLikeRow(row, Report::LocalPath, listed.localPath, previous);
                 if (localName == name) {
                     m_rows.copyCell(row, Report::Name, Report::LocalName);
                 } else {
@@ -206,7 +223,7 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
                     FolderTotals::completeRow(m_catalog, row, id, folder);
 
                 if (folder && level < m_depth) {
-                    const QByteArrayView folderPath = query->columnText(Files::Path);
+                    const QByteArrayView folderPath = listed.path;
                     const QByteArray inner = QByteArray(folderPath.data(), folderPath.size()) + '/'
                         + QByteArray(name.data(), name.size());
                     // The level comes back however the inner call ends; its
@@ -331,11 +348,12 @@ QString FormatSize(const QString& length)
     return QString::fromUtf8(FormatSize(QByteArrayView(length.toUtf8())));
 }
 
-qint64 LoadArray(Catalog& catalog, const QByteArray& path, const QByteArray& alsoPath)
+qint64 LoadArray(Catalog& catalog, const QByteArray& path, const QByteArray& alsoPath,
+                 const Listing::RecordItems* items)
 {
     if (!catalog.fileDatabase)
         throw DatabaseError(SQLITE_MISUSE, QStringLiteral("The catalog table of the run is closed."));
-    Listing::CatalogListing listing(catalog, state().choices);
+    Listing::CatalogListing listing(catalog, state().choices, items);
     return listing.listFolder(path, alsoPath);
 }
 

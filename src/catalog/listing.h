@@ -2,6 +2,10 @@
 
 #include "catalog/mainstate.h"
 
+namespace Listing {
+class RecordItems;
+}
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,8 +15,10 @@ namespace Main {
 // Path is that one), sorted by the run's sort field and direction, each
 // listed folder followed by its own items one level deeper, down to the
 // run's depth; and to its folderRows whether each is a folder. 0, or -1
-// after it has reported a failure of this folder's query.
-qint64 LoadArray(Catalog& catalog, const QByteArray& path, const QByteArray& alsoPath = QByteArray());
+// after it has reported a failure of this folder's query. With `items`,
+// the table gives the order and the items' records the rows.
+qint64 LoadArray(Catalog& catalog, const QByteArray& path, const QByteArray& alsoPath = QByteArray(),
+                 const Listing::RecordItems* items = nullptr);
 
 // The size text: "999 bytes", "2 KB", "1.3 MB" ... "9.2 EB" (powers of 1000).
 QString FormatSize(const QString& length);
@@ -32,6 +38,9 @@ const char* sortColumn(Main::SortField field);
 // parameters, never pasted into the text; the column and the direction
 // come from the enums, never from text.
 QByteArray queryText(Main::SortField field, Main::SortSequence sequence, bool withSecondPath);
+// The same query for the items' IDs alone, which the index answers by
+// itself.
+QByteArray idQueryText(Main::SortField field, Main::SortSequence sequence, bool withSecondPath);
 // The table's index by folder, with each folder's items in the order of
 // this field and direction: the query of that order reads them from it as
 // they are. Rows alike in every sorted column come in the order they were

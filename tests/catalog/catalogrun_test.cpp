@@ -1,5 +1,7 @@
 #include "catalog/catalogrun.h"
 #include "catalog/catalogtable.h"
+#include "catalog/completion.h"
+#include "catalog/listeditems.h"
 #include "catalog/filesystem.h"
 #include "catalog/mainstate.h"
 #include "catalog/walker.h"
@@ -257,6 +259,78 @@ TEST_F(CatalogRun, ACompleteRun)
     EXPECT_EQ(frontend.folderRequests.back().initialFolder, root);
     EXPECT_EQ(Main::state().remembered.lastFolderSelection, tree.path("Sub"));
     EXPECT_EQ(frontend.prints, 2);
+}
+
+namespace {
+// Every cell of the listing rows, with its kind, and each row's folder flag.
+struct ListingCells {
+    std::vector<std::pair<Cell::Kind, QByteArray>> cells;
+    std::vector<bool> folders;
+    bool operator==(const ListingCells& o) const { return cells == o.cells && folders == o.folders; }
+};
+ListingCells listingCells()
+{
+    ListingCells listing;
+    for (int row = 0; row < fileArray.rowCount(); ++row)
+        for (int column = 0; column < fileArray.columnCount(); ++column)
+            listing.cells.emplace_back(fileArray.at(row, column).kind(), fileArray.text(row, column));
+    listing.folders = Main::state().catalog.folderRows;
+    return listing;
+}
+} // namespace
+
+// The first listing after a walk takes its rows from the walk's records and
+// only their order from the table; listed again (as the window's sort
+// pop-ups do) every row comes from the table. Both give the same cells, in
+// every order, with folder totals or without, and at any depth: sizes of
+// every magnitude and empty files, dates before 1970 and alike, names that
+// differ in letter case only or are not UTF-8, a package, a link.
+TEST_F(CatalogRun, TheFirstListingFromTheRecordsIsTheListingOfTheTable)
+{
+    tree.file("A.txt", "HELLO");
+    tree.file("empty.dat");
+    tree.file("noext", "%PDF-1.4\n");
+    tree.file(QByteArray("bad\xffname.txt"), "x");
+    tree.file("Sub/Deeper/deepest.md", QByteArray(1500, 'x'));
+    tree.file("Sub/big.bin", QByteArray(2500000, 'y'));
+    tree.file("Tool.app/Contents/Info.plist", "<plist><dict><key>CFBundleShortVersionString</key>"
+                                              "<string>1.2</string></dict></plist>");
+    tree.folder("empty folder");
+    tree.symlink("link", "a.txt");
+    tree.touch("A.txt", -86400 * 400); // 1968
+    tree.touch("empty.dat", 1000000000);
+    tree.touch("noext", 1000000000);
+    using Main::SortField;
+    using Main::SortSequence;
+    for (const bool totals : {false, true}) {
+        for (const qint64 depth : {1, 8}) {
+            for (const SortField field : {SortField::LocalName, SortField::Kind, SortField::Length,
+                                          SortField::DateModified, SortField::DateCreated}) {
+                for (const SortSequence sequence : {SortSequence::Ascending, SortSequence::Descending}) {
+                    SCOPED_TRACE(testing::Message() << "totals " << totals << ", depth " << depth << ", field "
+                                                    << int(field) << ", sequence " << int(sequence));
+                    Main::RunChoices& choices = Main::state().choices;
+                    choices.folderTotals = totals;
+                    choices.depth = depth;
+                    choices.sortField = field;
+                    choices.sortSequence = sequence;
+                    // The walk's records give the table's rows, and so the first listing's.
+                    bool standIn = false;
+                    frontend.onWalkEnded = [&] {
+                        standIn = Listing::RecordItems::giveRowsOf(Main::state().catalog, fileArray,
+                                                                   *Main::state().run.preloadedTable);
+                    };
+                    ASSERT_EQ(Main::Main(tree.root()), Main::RunEnd::Complete)
+                        << frontend.messageTexts().join('\n').toStdString();
+                    EXPECT_TRUE(standIn);
+                    const ListingCells fromRecords = listingCells();
+                    ASSERT_GT(fromRecords.folders.size(), 5u);
+                    ASSERT_TRUE(Main::RelistCatalog(Main::state().catalog));
+                    EXPECT_TRUE(listingCells() == fromRecords);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(CatalogRun, KindsSpeakTheInterfaceLanguage)

@@ -1,4 +1,5 @@
 #include "catalog/catalogtable.h"
+#include "catalog/listeditems.h"
 #include "catalog/listing.h"
 #include "catalog/mainstate.h"
 #include "support/recordingfrontend.h"
@@ -6,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <memory>
 
 namespace {
 class ListingTest : public ::testing::Test {
@@ -157,6 +160,71 @@ TEST_F(ListingTest, RowsAlikeInEverySortedColumnComeInTheOrderTheyWereRecorded)
             }
         }
     }
+}
+
+TEST_F(ListingTest, TheWalksRecordsStandInForTheTableOnlyWhereTheyGiveItsRowsExactly)
+{
+    // What the records hold for the third item, and whether they then give
+    // every row of the table as the table gives it back.
+    struct Case {
+        const char* what;
+        std::function<void(FileArray&)> change;
+        bool standsIn;
+    } const cases[] = {
+        {"as a walk records them", [](FileArray&) {}, true},
+        {"a size whose text SQLite reads as another number", [](FileArray& r) { r.setText(3, Main::Record::Length, "007"); },
+         false},
+        {"a size past the largest integer SQLite keeps",
+         [](FileArray& r) { r.setUInt64(3, Main::Record::Length, quint64(1) << 63); }, false},
+        {"a date as a text", [](FileArray& r) { r.setText(3, Main::Record::DateCreated, "2024-01-01 00:00:00"); },
+         false},
+        {"a level as a text", [](FileArray& r) { r.setText(3, Main::Record::Level, "1"); }, false},
+        {"a record the table does not hold", [](FileArray& r) { r.appendRow(Main::Record::Columns); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startRecords("/d", -100000000, 1700000000);
+        addSortFixture("/d");
+        addRecord({"/d", "empty", "Plain Text", "", "", 0, 0});
+        Catalog& catalog = Main::state().catalog;
+        ASSERT_EQ(Main::LoadDatabase(catalog), 0);
+        c.change(catalog.fileArray);
+        catalog.folderRecords.resize(size_t(catalog.fileArray.rowCount()));
+        const int records = catalog.fileArray.rowCount();
+        const std::unique_ptr<Listing::RecordItems> items = Listing::RecordItems::standIn(catalog, catalog.fileArray);
+        EXPECT_EQ(items != nullptr, c.standsIn);
+        // Records that do not stand in are left where they were.
+        EXPECT_EQ(catalog.fileArray.rowCount(), items ? 0 : records);
+        if (!items)
+            continue;
+        Statement row(*catalog.fileDatabase, "SELECT * FROM Files WHERE ID = ?1;");
+        for (qint64 id = 1; id <= records; ++id) {
+            SCOPED_TRACE(id);
+            row.reset();
+            row.bindInt64(1, id);
+            ASSERT_TRUE(row.step());
+            Listing::ItemTexts fromTable, fromRecords;
+            const Listing::Item expected = Listing::itemOfRow(row, fromTable);
+            const Listing::Item item = items->item(id, fromRecords);
+            EXPECT_EQ(item.id, expected.id);
+            EXPECT_EQ(item.level, expected.level);
+            for (const auto& [got, want] : {std::pair(item.path, expected.path), std::pair(item.name, expected.name),
+                                            std::pair(item.localName, expected.localName),
+                                            std::pair(item.kind, expected.kind), std::pair(item.length, expected.length),
+                                            std::pair(item.version, expected.version),
+                                            std::pair(item.created, expected.created),
+                                            std::pair(item.modified, expected.modified),
+                                            std::pair(item.localPath, expected.localPath)})
+                EXPECT_EQ(got.toByteArray(), want.toByteArray());
+        }
+    }
+    // A catalog read from a file keeps its texts as they were saved.
+    startRecords("/d");
+    addSortFixture("/d");
+    ASSERT_EQ(Main::LoadDatabase(Main::state().catalog), 0);
+    Main::state().catalog.origin = Catalog::Origin::File;
+    Main::state().catalog.folderRecords.resize(size_t(Main::state().catalog.fileArray.rowCount()));
+    EXPECT_EQ(Listing::RecordItems::standIn(Main::state().catalog, Main::state().catalog.fileArray), nullptr);
 }
 
 TEST_F(ListingTest, SortOrders)
