@@ -5,15 +5,6 @@
 
 namespace {
 constexpr size_t BlockSize = 256 * 1024;
-
-QByteArrayView viewOf(const char* record)
-{
-    if (!record)
-        return QByteArrayView();
-    quint32 length;
-    std::memcpy(&length, record, sizeof length);
-    return QByteArrayView(record + sizeof length, qsizetype(length));
-}
 } // namespace
 
 void FileArray::clear()
@@ -46,11 +37,9 @@ void FileArray::reserveRows(int rows, int columns)
     m_kinds.reserve(cells);
 }
 
-size_t FileArray::index(int row, int column) const
+void FileArray::outOfRange()
 {
-    if (row < 0 || row >= m_rows || column < 0 || column >= m_columns)
-        throw std::out_of_range("FileArray: cell out of range");
-    return size_t(row) * size_t(m_columns) + size_t(column);
+    throw std::out_of_range("FileArray: cell out of range");
 }
 
 const char* FileArray::store(QByteArrayView text)
@@ -110,7 +99,7 @@ void FileArray::setSharedText(int row, int column, QByteArrayView text)
             record = found->second;
         } else {
             record = store(text);
-            const QByteArrayView stored = viewOf(record);
+            const QByteArrayView stored = textOf(record);
             m_shared.emplace(std::string_view(stored.data(), size_t(stored.size())), record);
         }
     }
@@ -143,7 +132,7 @@ void FileArray::setTextLikeRow(int row, int column, QByteArrayView text, int lik
     if (likeRow >= 0) {
         const size_t like = index(likeRow, column);
         if (m_kinds[like] == Cell::Kind::Text
-            && viewOf(reinterpret_cast<const char*>(quintptr(m_payload[like]))) == text) {
+            && textOf(reinterpret_cast<const char*>(quintptr(m_payload[like]))) == text) {
             copyCellFromRow(row, column, likeRow);
             return;
         }
@@ -152,24 +141,6 @@ void FileArray::setTextLikeRow(int row, int column, QByteArrayView text, int lik
         setSharedText(row, column, text);
     else
         setText(row, column, text);
-}
-
-Cell FileArray::at(int row, int column) const
-{
-    const size_t i = index(row, column);
-    switch (m_kinds[i]) {
-    case Cell::Kind::Empty:
-        return Cell();
-    case Cell::Kind::Text:
-        return Cell::text(viewOf(reinterpret_cast<const char*>(quintptr(m_payload[i]))));
-    case Cell::Kind::Int64:
-        return Cell::int64(qint64(m_payload[i]));
-    case Cell::Kind::UInt64:
-        return Cell::uint64(m_payload[i]);
-    case Cell::Kind::DateTime:
-        return Cell::dateTime(qint64(m_payload[i]));
-    }
-    return Cell();
 }
 
 qint64 FileArray::memoryBytes() const

@@ -2,6 +2,7 @@
 
 #include "catalog/cell.h"
 
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -53,7 +54,24 @@ public:
     enum class Otherwise { Share, Copy };
     void setTextLikeRow(int row, int column, QByteArrayView text, int likeRow, Otherwise otherwise = Otherwise::Share);
 
-    Cell at(int row, int column) const;
+    // Every output reads every cell: inline.
+    Cell at(int row, int column) const
+    {
+        const size_t i = index(row, column);
+        switch (m_kinds[i]) {
+        case Cell::Kind::Empty:
+            return Cell();
+        case Cell::Kind::Text:
+            return Cell::text(textOf(reinterpret_cast<const char*>(quintptr(m_payload[i]))));
+        case Cell::Kind::Int64:
+            return Cell::int64(qint64(m_payload[i]));
+        case Cell::Kind::UInt64:
+            return Cell::uint64(m_payload[i]);
+        case Cell::Kind::DateTime:
+            return Cell::dateTime(qint64(m_payload[i]));
+        }
+        return Cell();
+    }
     QByteArray text(int row, int column) const { return at(row, column).toText(); }
     QString string(int row, int column) const { return at(row, column).toString(); }
 
@@ -61,7 +79,22 @@ public:
     qint64 memoryBytes() const;
 
 private:
-    size_t index(int row, int column) const;
+    size_t index(int row, int column) const
+    {
+        if (row < 0 || row >= m_rows || column < 0 || column >= m_columns)
+            outOfRange();
+        return size_t(row) * size_t(m_columns) + size_t(column);
+    }
+    [[noreturn]] static void outOfRange();
+    // The text of a record in the arena: its length, then its bytes.
+    static QByteArrayView textOf(const char* record)
+    {
+        if (!record)
+            return QByteArrayView();
+        quint32 length;
+        std::memcpy(&length, record, sizeof length);
+        return QByteArrayView(record + sizeof length, qsizetype(length));
+    }
     const char* store(QByteArrayView text);
 
     int m_rows = 0;
