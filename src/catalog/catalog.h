@@ -39,9 +39,9 @@ enum : int { Path, Name, Kind, Length, Version, DateCreated, DateModified, Level
 //            the optional columns), row 0 the catalogued folder itself,
 //            with whether each row is a folder.
 //
-// fileArray holds the records and later the listing rows. A walk's
-// records are kept beside the first listing until it is made, which takes
-// its rows from them (Listing::RecordItems); then they are dropped.
+// fileArray holds the records and later the listing rows. The records are
+// kept beside the first listing until it is made, which takes its rows
+// from them (Listing::RecordItems); then they are dropped.
 class Catalog {
 public:
     // Where the catalog came from.

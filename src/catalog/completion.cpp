@@ -126,8 +126,8 @@ bool ListCatalog(Catalog& catalog)
     // 14.
     s.exports.table = true;
     announceExports();
-    // A walk's records give the rows of the first listing, and the table
-    // their order; they are dropped once it is made.
+    // The records give the rows of the first listing, and the table their
+    // order; they are dropped once it is made.
     const std::unique_ptr<Listing::RecordItems> items = Listing::RecordItems::standIn(catalog, rows);
     return listFromTable(catalog, folderPath, items.get());
 }

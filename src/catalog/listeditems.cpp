@@ -55,11 +55,21 @@ bool lengthKeptExactly(const Cell& cell)
     return false;
 }
 
-// A date the table keeps as its text: a date text is never a number (see
-// localDateTimeText), so its INTEGER column leaves it a text.
+// A date the table gives back as its text: a walk's date is written as a
+// text that is never a number (see localDateTimeText), and its INTEGER
+// column leaves it a text; so is a read one with a colon in it, which no
+// number has.
 bool dateKeptExactly(const Cell& cell)
 {
-    return cell.kind() == Cell::Kind::Empty || cell.kind() == Cell::Kind::DateTime;
+    switch (cell.kind()) {
+    case Cell::Kind::Empty:
+    case Cell::Kind::DateTime:
+        return true;
+    case Cell::Kind::Text:
+        return cell.textView().isEmpty() || cell.textView().contains(':');
+    default:
+        return false;
+    }
 }
 
 // A text column's cell, which the table keeps as its bytes.
@@ -89,7 +99,7 @@ qint64 largestId(Database& db)
 
 bool RecordItems::giveRowsOf(const Catalog& catalog, const FileArray& records, Database& table)
 {
-    if (catalog.origin != Catalog::Origin::Walk || records.columnCount() != Record::Columns || records.rowCount() == 0
+    if (records.columnCount() != Record::Columns || records.rowCount() == 0
         || catalog.folderRecords.size() != size_t(records.rowCount()))
         return false;
     try {

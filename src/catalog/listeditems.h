@@ -26,19 +26,21 @@ struct ItemTexts {
 // The current row of a query that selects every column of Files.
 Item itemOfRow(const Statement& row, ItemTexts& texts);
 
-// The Files table's rows as a walk's item records give them: record k is
-// the row of ID k+1, and each column's text is the one SQLite gives back
-// for the value the table was loaded with (CatalogTable::TableLoader),
-// folder totals included. Reading a record is a fraction of what reading
-// the row from the table costs (the index only gives the order), so the
-// first listing after a walk reads its rows here. The records are the
-// walk's, kept until the listing is made.
+// The Files table's rows as the item records it was loaded from give them
+// (a walk's, or a reader's of a saved catalog): record k is the row of ID
+// k+1, and each column's text is the one SQLite gives back for the value
+// the table was loaded with (CatalogTable::TableLoader), folder totals
+// included. Reading a record is a fraction of what reading the row from
+// the table costs (the index only gives the order), so the first listing
+// of a catalog reads its rows here. The records are kept until that
+// listing is made.
 class RecordItems {
 public:
     // The records, when they give every row of the catalog's table exactly:
-    // a walk's, one for each row, every Length a number the table keeps as
-    // a number and every date a date (read catalogs hold texts, which SQLite
-    // may store otherwise). Otherwise nothing, and `records` is left as it is.
+    // one for each row, every Length a number the table keeps as a number
+    // (or none) and every date a date or a text no number could be (SQLite
+    // would store a text such as "007" as the number 7 and give back "7").
+    // Otherwise nothing, and `records` is left as it is.
     static std::unique_ptr<RecordItems> standIn(const Catalog& catalog, FileArray& records);
     // Whether they would, for this table.
     static bool giveRowsOf(const Catalog& catalog, const FileArray& records, Database& table);

@@ -162,24 +162,32 @@ TEST_F(ListingTest, RowsAlikeInEverySortedColumnComeInTheOrderTheyWereRecorded)
     }
 }
 
-TEST_F(ListingTest, TheWalksRecordsStandInForTheTableOnlyWhereTheyGiveItsRowsExactly)
+TEST_F(ListingTest, RecordsStandInForTheTableOnlyWhereTheyGiveItsRowsExactly)
 {
-    // What the records hold for the third item, and whether they then give
-    // every row of the table as the table gives it back.
+    // What the records hold for the third item when the table is loaded
+    // from them (or, last, what they hold beyond it), and whether they then
+    // stand in for the table: where they do, each row they give is the
+    // table's, text for text.
+    using Main::Record::DateCreated;
+    using Main::Record::Length;
     struct Case {
         const char* what;
         std::function<void(FileArray&)> change;
         bool standsIn;
+        bool afterLoad = false;
     } const cases[] = {
         {"as a walk records them", [](FileArray&) {}, true},
-        {"a size whose text SQLite reads as another number", [](FileArray& r) { r.setText(3, Main::Record::Length, "007"); },
+        {"a size as digits", [](FileArray& r) { r.setText(3, Length, "1234"); }, true},
+        {"no size", [](FileArray& r) { r.setText(3, Length, ""); }, true},
+        {"a size whose text SQLite reads as another number", [](FileArray& r) { r.setText(3, Length, "007"); }, false},
+        {"a size SQLite keeps as a real number", [](FileArray& r) { r.setText(3, Length, "1.50"); }, false},
+        {"a size past the largest integer SQLite keeps", [](FileArray& r) { r.setUInt64(3, Length, quint64(1) << 63); },
          false},
-        {"a size past the largest integer SQLite keeps",
-         [](FileArray& r) { r.setUInt64(3, Main::Record::Length, quint64(1) << 63); }, false},
-        {"a date as a text", [](FileArray& r) { r.setText(3, Main::Record::DateCreated, "2024-01-01 00:00:00"); },
-         false},
+        {"a date as a saved catalog holds it", [](FileArray& r) { r.setText(3, DateCreated, "2024-01-01 00:00:00"); },
+         true},
+        {"a date text that could be a number", [](FileArray& r) { r.setText(3, DateCreated, "20240101"); }, false},
         {"a level as a text", [](FileArray& r) { r.setText(3, Main::Record::Level, "1"); }, false},
-        {"a record the table does not hold", [](FileArray& r) { r.appendRow(Main::Record::Columns); }, false},
+        {"a record the table does not hold", [](FileArray& r) { r.appendRow(Main::Record::Columns); }, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -187,8 +195,11 @@ TEST_F(ListingTest, TheWalksRecordsStandInForTheTableOnlyWhereTheyGiveItsRowsExa
         addSortFixture("/d");
         addRecord({"/d", "empty", "Plain Text", "", "", 0, 0});
         Catalog& catalog = Main::state().catalog;
+        if (!c.afterLoad)
+            c.change(catalog.fileArray);
         ASSERT_EQ(Main::LoadDatabase(catalog), 0);
-        c.change(catalog.fileArray);
+        if (c.afterLoad)
+            c.change(catalog.fileArray);
         catalog.folderRecords.resize(size_t(catalog.fileArray.rowCount()));
         const int records = catalog.fileArray.rowCount();
         const std::unique_ptr<Listing::RecordItems> items = Listing::RecordItems::standIn(catalog, catalog.fileArray);
@@ -218,13 +229,6 @@ TEST_F(ListingTest, TheWalksRecordsStandInForTheTableOnlyWhereTheyGiveItsRowsExa
                 EXPECT_EQ(got.toByteArray(), want.toByteArray());
         }
     }
-    // A catalog read from a file keeps its texts as they were saved.
-    startRecords("/d");
-    addSortFixture("/d");
-    ASSERT_EQ(Main::LoadDatabase(Main::state().catalog), 0);
-    Main::state().catalog.origin = Catalog::Origin::File;
-    Main::state().catalog.folderRecords.resize(size_t(Main::state().catalog.fileArray.rowCount()));
-    EXPECT_EQ(Listing::RecordItems::standIn(Main::state().catalog, Main::state().catalog.fileArray), nullptr);
 }
 
 TEST_F(ListingTest, SortOrders)
