@@ -106,7 +106,7 @@ public:
         const int row = records.rowCount();
         // The rows of a listing: numbered from 1, the catalogued folder
         // first, and each row one level below a folder above it at most.
-        if (!ok || id != row + 1 || level < 0 || (row == 0 && level != 0) || qsizetype(level) > m_open.size())
+        if (!ok || id != row + 1 || level < 0 || (row == 0 && level != 0) || size_t(level) > m_open.size())
             damaged();
         const KindOfRow& kind = kindOf(f.kind);
         const bool folder = row == 0 || kind.folder;

@@ -1847,8 +1847,8 @@ protected:
     void addAwkwardNames()
     {
         for (const char* top : {"tree/", "copy/"}) {
-            for (const QByteArray name : {QByteArray("bad\xff" "name.txt"), QByteArray("sub/back\\x41slash"),
-                                          QByteArray("sub/\xc3\x9cn\xc3\xafc\xc3\xb6d\xc3\xa9, \"q\".txt")}) {
+            for (const QByteArray& name : {QByteArray("bad\xff" "name.txt"), QByteArray("sub/back\\x41slash"),
+                                           QByteArray("sub/\xc3\x9c" "n\xc3\xaf" "c\xc3\xb6" "d\xc3\xa9, \"q\".txt")}) {
                 const QByteArray path = QFile::encodeName(dir.path()) + '/' + top + name;
                 const int fd = ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
                 ASSERT_GE(fd, 0) << path.constData();

@@ -26,8 +26,8 @@ struct PdfJob {
     const Catalog& catalog;
     PageDescription page;
     int resolution = defaultPdfResolution;
-    QString title;
-    QString creator;
+    QString title{};
+    QString creator{};
 };
 
 struct PainterSink : ReportPageSink {
