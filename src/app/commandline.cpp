@@ -7,6 +7,7 @@
 #include "catalog/catalogreader.h"
 #include "catalog/catalogrun.h"
 #include "catalog/completion.h"
+#include "catalog/filesystem.h"
 #include "catalog/mainstate.h"
 #include "catalog/namepatterns.h"
 #include "catalog/walkjob.h"
@@ -369,8 +370,7 @@ bool writeOutputs(const Options& options, QByteArray& writing)
 // run's choices or a saved catalog read back. Nothing, after it was said why.
 std::optional<Catalog> compareSide(const QByteArray& path, CommandLineFrontend& frontend)
 {
-    struct stat st;
-    if (::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (FileSystem::isFolder(path)) {
         const Main::RunEnd end = Main::Main(path);
         frontend.clearProgress();
         if (end == Main::RunEnd::Stopped)
@@ -402,11 +402,7 @@ int compareCatalogs(const Options& options, CommandLineFrontend& frontend, QByte
         return 2;
     // A walk sees no deeper than its depth: what a saved catalog holds
     // below that is not compared.
-    const auto isFolder = [](const QByteArray& path) {
-        struct stat st;
-        return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
-    };
-    const bool anyWalk = isFolder(options.compare[0]) || isFolder(options.compare[1]);
+    const bool anyWalk = FileSystem::isFolder(options.compare[0]) || FileSystem::isFolder(options.compare[1]);
     Main::State& s = Main::state();
     try {
         s.catalog = CatalogCompare::compare(*older, *newer,
@@ -569,9 +565,9 @@ int parse(int argc, char** argv, Options& o)
         const bool takesNoValue = isFlag("--no-system-apps") || isFlag("--totals") || isFlag("--hidden")
             || isFlag("--list") || isFlag("--landscape") || isFlag("-h") || isFlag("--help") || isFlag("-V")
             || isFlag("--version");
-        const bool takesValue = isFlag("--catalog") || isFlag("--open") || isFlag("--compare") || isFlag("--find") || isFlag("--depth")
-            || isFlag("--sort") || isFlag("--order") || isFlag("--pdf") || isFlag("--paper") || isFlag("--exclude")
-            || exportKind;
+        const bool takesValue = isFlag("--catalog") || isFlag("--open") || isFlag("--compare") || isFlag("--find")
+            || isFlag("--depth") || isFlag("--sort") || isFlag("--order") || isFlag("--pdf") || isFlag("--paper")
+            || isFlag("--exclude") || exportKind;
         if (!takesValue && !(takesNoValue && !inlineValue))
             return usageError("unknown argument", argv[i]);
         if (!seen.insert(arg).second && !isFlag("--open") && !isFlag("--exclude"))

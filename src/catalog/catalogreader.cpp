@@ -76,9 +76,8 @@ public:
         // The table is loaded on a second thread while the file is read, as
         // a walk's is; without a thread, after the reading.
         try {
-            const Main::RunChoices& choices = Main::state().choices;
             m_preload = std::make_unique<CatalogTable::TablePreload>(
-                m_noStop, CatalogTable::ListingOrder{choices.sortField, choices.sortSequence});
+                m_noStop, CatalogTable::ListingOrder::of(Main::state().choices));
         } catch (const std::system_error&) {
         }
     }

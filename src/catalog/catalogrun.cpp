@@ -48,7 +48,7 @@ Walked walk(const QByteArray& folder)
     request.folder = folder;
     request.systemFolder = Main::systemFolderFor(folder);
     request.preloadTable = true;
-    request.listingOrder = {s.choices.sortField, s.choices.sortSequence};
+    request.listingOrder = CatalogTable::ListingOrder::of(s.choices);
     request.choices.depth = s.choices.depth;
     request.choices.folderText = Locales::Folder_Literal();
     request.choices.language = Kinds::Language::of(Locales::interfaceLanguage());

@@ -362,7 +362,7 @@ qint64 LoadDatabase(Catalog& catalog)
             std::unique_ptr<TableLoader> loader;
             try {
                 loader = std::make_unique<TableLoader>(std::move(db), TableLoader::Index::Last,
-                                                       ListingOrder{s.choices.sortField, s.choices.sortSequence});
+                                                       ListingOrder::of(s.choices));
                 std::vector<Cell> cells;
                 cells.reserve(size_t(4096) * InsertedColumns);
                 for (int row = 0; row < fileArray.rowCount();) {

@@ -56,6 +56,9 @@ void appendInsertedCells(const FileArray& records, int row, std::vector<Cell>& c
 struct ListingOrder {
     Main::SortField field = Main::SortField::LocalName;
     Main::SortSequence sequence = Main::SortSequence::Ascending;
+
+    // The order the choices ask for.
+    static ListingOrder of(const Main::RunChoices& choices) { return {choices.sortField, choices.sortSequence}; }
 };
 
 // An empty Files table in a new database, filled a batch of records at a

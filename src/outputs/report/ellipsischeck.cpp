@@ -71,34 +71,31 @@ public:
     // The most, or nothing for a text with any other character.
     std::optional<double> of(const QString& text) const
     {
-        const std::optional<double> sum = advances(text, text.size());
-        if (!sum)
-            return std::nullopt;
-        return *sum + double(std::max<qsizetype>(text.size() - 1, 0)) * m_pairExcess + 2 * m_widest;
+        double sum = 0;
+        for (const QChar c : text) {
+            if (!plain(c))
+                return std::nullopt;
+            sum += advance(c);
+        }
+        return sum + double(std::max<qsizetype>(text.size() - 1, 0)) * m_pairExcess + 2 * m_widest;
     }
 
-    // The least of the text's first `length` characters, or nothing where
-    // one of them is any other character.
-    std::optional<double> leastOf(const QString& text, qsizetype length) const
+    // The least of each of the text's first k characters, k from 0 on, as
+    // long as they are all plain: one sum for every cut.
+    std::vector<double> leastOfPrefixes(const QString& text) const
     {
-        const std::optional<double> sum = advances(text, length);
-        if (!sum)
-            return std::nullopt;
-        return *sum + double(std::max<qsizetype>(length - 1, 0)) * m_pairDeficit - 2 * m_widest;
+        std::vector<double> least{-2 * m_widest};
+        double sum = 0;
+        for (qsizetype k = 0; k < text.size() && plain(text[k]); ++k) {
+            sum += advance(text[k]);
+            least.push_back(sum + double(k) * m_pairDeficit - 2 * m_widest);
+        }
+        return least;
     }
 
 private:
-    std::optional<double> advances(const QString& text, qsizetype length) const
-    {
-        double sum = 0;
-        for (qsizetype i = 0; i < length; ++i) {
-            const ushort u = text[i].unicode();
-            if (u < First || u > Last)
-                return std::nullopt;
-            sum += m_advance[size_t(u - First)];
-        }
-        return sum;
-    }
+    static bool plain(QChar c) { return c.unicode() >= First && c.unicode() <= Last; }
+    double advance(QChar c) const { return m_advance[size_t(c.unicode() - First)]; }
 
     std::array<double, Last - First + 1> m_advance{};
     double m_widest = 0;
@@ -160,13 +157,16 @@ QString fit(const FontMeasure& font, const std::optional<PlainTextBound>& bound,
     const QFontMetricsF& metrics = *font.metrics;
     const double e = font.ellipsisWidth;
     const double limit = ReportUnits::textUnitsPerMillimetre * widthMm;
-    // What the text's first `length` characters measure at least, where
-    // the bound knows.
-    const auto least = [&](qsizetype length) { return bound ? bound->leastOf(text, length) : std::nullopt; };
     if (bound) {
         if (const std::optional<double> most = bound->of(text); most && *most <= limit)
             return text;
     }
+    // What the text's first k characters measure at least, for as many k
+    // as the bound knows.
+    const std::vector<double> prefixes = bound ? bound->leastOfPrefixes(text) : std::vector<double>();
+    const auto least = [&](qsizetype k) {
+        return size_t(k) < prefixes.size() ? std::optional<double>(prefixes[size_t(k)]) : std::nullopt;
+    };
     if (const std::optional<double> atLeast = least(text.size()); !(atLeast && *atLeast > limit)) {
         if (metrics.horizontalAdvance(text) <= limit)
             return text;

@@ -512,13 +512,11 @@ struct ReportPdfWriter::Private {
         for (int index = 0; index < count; ++index) {
             try {
                 ShaperThread& shaper = shapers.emplace_back();
-                try {
-                    shaper.thread = std::thread([this, &shaper, index, count] { shapePages(shaper, index, count); });
-                } catch (const std::exception&) {
+                shaper.thread = std::thread([this, &shaper, index, count] { shapePages(shaper, index, count); });
+            } catch (const std::exception&) {
+                // No memory for it, or no thread (std::system_error).
+                if (!shapers.empty() && !shapers.back().thread.joinable())
                     shapers.pop_back();
-                    break;
-                }
-            } catch (const std::bad_alloc&) {
                 break;
             }
         }
