@@ -3,6 +3,7 @@
 #include "catalog/catalogcompare.h"
 #include "catalog/catalogreader.h"
 #include "catalog/completion.h"
+#include "catalog/filesystem.h"
 #include "catalog/mainstate.h"
 #include "settings/errors.h"
 #include "settings/frontend.h"
@@ -10,7 +11,6 @@
 #include "settings/reporting.h"
 
 #include <QFile>
-#include <sys/stat.h>
 
 namespace {
 
@@ -53,12 +53,6 @@ private:
     Frontend& m_face;
 };
 
-bool isFolder(const QByteArray& path)
-{
-    struct stat st;
-    return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 } // namespace
 
 namespace Main {
@@ -68,7 +62,8 @@ RunEnd CompareWith(const QByteArray& other)
     State& s = state();
     if (s.run.phase != RunPhase::Idle || !s.catalog.listed || s.catalog.changeCounts)
         return RunEnd::Cancelled;
-    const bool walk = isFolder(other);
+    const bool walk = FileSystem::isFolder(other);
+    const ExportOffers offers = s.exports;
     Catalog older = std::move(s.catalog);
     s.catalog.clear();
     Catalog newer;
@@ -78,8 +73,14 @@ RunEnd CompareWith(const QByteArray& other)
             WithoutPrinting face(App::frontend());
             end = Main(other);
         }
-        if (end != RunEnd::Complete)
+        if (end != RunEnd::Complete) {
+            // A walk that failed or was stopped compares nothing: the
+            // catalog compared from stays, with what it offered.
+            s.catalog = std::move(older);
+            s.exports = offers;
+            announceExports();
             return end;
+        }
         newer = std::move(s.catalog);
         s.catalog.clear();
     } else {

@@ -1,6 +1,7 @@
 #include "catalog/catalogcompare.h"
 #include "catalog/catalogfile.h"
 #include "catalog/catalogrun.h"
+#include "catalog/comparerun.h"
 #include "catalog/mainstate.h"
 #include "settings/locales.h"
 #include "support/recordingfrontend.h"
@@ -199,4 +200,27 @@ TEST_F(CatalogCompareTest, TheDepthLeavesOutWhatOneSideDidNotReach)
     const Catalog shallow = walk(newer);
     EXPECT_EQ(CatalogCompare::compare(deep, shallow, 0).changeCounts->total(), 0);
     EXPECT_EQ(CatalogCompare::compare(deep, shallow).changeCounts->removed, 5); // below the top: docs' two, src's three
+}
+
+// The other side's walk fails: nothing is compared, and the catalog the
+// comparison started from is still there, listed and offered for export.
+TEST_F(CatalogCompareTest, AFailedWalkOfTheOtherSideKeepsTheCatalogComparedFrom)
+{
+    ASSERT_EQ(Main::Main(older.root()), Main::RunEnd::Complete);
+    const int rows = Main::state().catalog.fileArray.rowCount();
+    const QString firstName = Main::state().catalog.fileArray.string(1, Main::Report::LocalName);
+    ASSERT_TRUE(Main::state().exports.listing);
+    {
+        FaultInjection faults;
+        faults.fail(FileSystem::Operation::OpenFolder, newer.root(), EACCES);
+        EXPECT_EQ(Main::CompareWith(newer.root()), Main::RunEnd::Failed);
+    }
+    const Catalog& catalog = Main::state().catalog;
+    EXPECT_FALSE(catalog.changeCounts);
+    EXPECT_TRUE(catalog.listed);
+    EXPECT_EQ(catalog.fileArray.rowCount(), rows);
+    EXPECT_EQ(catalog.fileArray.string(1, Main::Report::LocalName), firstName);
+    EXPECT_TRUE(Main::state().exports.table);
+    EXPECT_TRUE(Main::state().exports.listing);
+    EXPECT_EQ(Main::state().run.phase, Main::RunPhase::Idle);
 }
