@@ -242,6 +242,8 @@ public:
     }
 
     bool interruptRequested() override { return g_interrupted != 0; }
+    // Every output is written from the one listing of the run.
+    bool listsCatalogOnce() const override { return true; }
 
     // The folder comes from --catalog and every file from its option: the
     // run asks no question of this face.

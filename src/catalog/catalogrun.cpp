@@ -47,7 +47,8 @@ Walked walk(const QByteArray& folder)
     WalkJob::Request request;
     request.folder = folder;
     request.systemFolder = Main::systemFolderFor(folder);
-    request.preloadTable = true;
+    // A face that lists the catalog once has its run load no table at all.
+    request.preloadTable = !App::frontend().listsCatalogOnce();
     request.listingOrder = CatalogTable::ListingOrder::of(s.choices);
     request.choices.depth = s.choices.depth;
     request.choices.folderText = Locales::Folder_Literal();

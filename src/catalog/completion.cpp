@@ -6,6 +6,7 @@
 #include "catalog/listeditems.h"
 #include "catalog/listing.h"
 #include "catalog/mainstate.h"
+#include "catalog/recordorder.h"
 #include "catalog/walker.h"
 #include "settings/errors.h"
 #include "settings/frontend.h"
@@ -17,7 +18,9 @@
 
 namespace {
 
-bool listFromTable(Catalog& catalog, const QString& folderPath, const Listing::RecordItems* items = nullptr);
+bool listFromTable(Catalog& catalog, const QString& folderPath, const Listing::RecordItems* items = nullptr,
+                   const Listing::RecordOrder* order = nullptr);
+std::optional<bool> listWithoutTable(Catalog& catalog, const QString& folderPath);
 
 QString chosenFolderPath(const Catalog& catalog)
 {
@@ -107,6 +110,13 @@ bool ListCatalog(Catalog& catalog)
     // A catalog in the making offers every export afresh, once each.
     s.exports.saved.clear();
 
+    // A face that lists the catalog once, in the run's order, and never
+    // again (the command line) has no use for the table.
+    if (!catalog.fileDatabase && !s.run.preloadedTable && App::frontend().listsCatalogOnce()) {
+        if (const std::optional<bool> listed = listWithoutTable(catalog, folderPath))
+            return *listed;
+    }
+
     // 13. The table.
     qint64 result;
     try {
@@ -148,8 +158,33 @@ bool RelistCatalog(Catalog& catalog)
 
 namespace {
 
-// 15. to 18. of a run: the listing from the catalog's table.
-bool listFromTable(Catalog& catalog, const QString& folderPath, const Listing::RecordItems* items)
+// 13. to 18. of a run without the table: the records give the listing's
+// rows and their order, the very rows and order the table would give.
+// Nothing when they cannot (a saved catalog's size such as "007", which the
+// table would keep as 7): the table is loaded then.
+std::optional<bool> listWithoutTable(Catalog& catalog, const QString& folderPath)
+{
+    using namespace Main;
+    State& s = state();
+    // The totals decide what the folders' rows hold: they come first.
+    if (!ApplyFolderTotals(catalog, folderPath))
+        return false;
+    const int records = catalog.fileArray.rowCount();
+    const std::unique_ptr<Listing::RecordItems> items =
+        Listing::RecordItems::inPlaceOfTable(catalog, catalog.fileArray);
+    if (!items)
+        return std::nullopt;
+    App::checkInterrupt();
+    s.exports.table = true;
+    announceExports();
+    const Listing::RecordOrder order(*items, records, s.choices.sortField, s.choices.sortSequence);
+    return listFromTable(catalog, folderPath, items.get(), &order);
+}
+
+// 15. to 18. of a run: the listing from the catalog's table, or, with
+// `order`, from the records alone.
+bool listFromTable(Catalog& catalog, const QString& folderPath, const Listing::RecordItems* items,
+                   const Listing::RecordOrder* order)
 {
     using namespace Main;
     State& s = state();
@@ -168,7 +203,8 @@ bool listFromTable(Catalog& catalog, const QString& folderPath, const Listing::R
     // is listed in the same sorted level.
     const QByteArray path = rows.text(0, Report::Path);
     try {
-        result = LoadArray(catalog, itemsPathOf(path), systemFolderFor(path), items);
+        result = order ? LoadArray(catalog, itemsPathOf(path), systemFolderFor(path), *items, *order)
+                       : LoadArray(catalog, itemsPathOf(path), systemFolderFor(path), items);
     } catch (const DatabaseError&) {
         ShowMessage(Locales::Array_load_error(), folderPath);
         return false;

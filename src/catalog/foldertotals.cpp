@@ -11,8 +11,14 @@ namespace Main {
 
 bool ApplyFolderTotals(Catalog& catalog, const QString& folderPath)
 {
-    if (catalog.folderTotals.empty() || !catalog.fileDatabase)
+    if (catalog.folderTotals.empty())
         return true;
+    // Without a table the folders' rows take their totals from the records
+    // (Listing::RecordItems); with one, its rows hold them.
+    if (!catalog.fileDatabase) {
+        catalog.extraColumns = {Catalog::ExtraColumn::Items};
+        return true;
+    }
     // One statement at a time, without a transaction around them: a
     // transaction would keep a copy of every page it changes until its end,
     // and the folders' rows lie on nearly every page of the table.

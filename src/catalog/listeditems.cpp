@@ -95,12 +95,23 @@ qint64 largestId(Database& db)
     return query.step() ? query.columnInt64(0) : 0;
 }
 
+// Whether every record gives its row of a table loaded from them exactly.
+bool recordsKeptExactly(const Catalog& catalog, const FileArray& records)
+{
+    if (records.columnCount() != Record::Columns || records.rowCount() == 0
+        || catalog.folderRecords.size() != size_t(records.rowCount()))
+        return false;
+    for (int row = 0; row < records.rowCount(); ++row)
+        if (!recordKeptExactly(records, row))
+            return false;
+    return true;
+}
+
 } // namespace
 
 bool RecordItems::giveRowsOf(const Catalog& catalog, const FileArray& records, Database& table)
 {
-    if (records.columnCount() != Record::Columns || records.rowCount() == 0
-        || catalog.folderRecords.size() != size_t(records.rowCount()))
+    if (records.rowCount() == 0)
         return false;
     try {
         if (largestId(table) != records.rowCount())
@@ -108,19 +119,26 @@ bool RecordItems::giveRowsOf(const Catalog& catalog, const FileArray& records, D
     } catch (const DatabaseError&) {
         return false; // the listing's own queries will say so
     }
-    for (int row = 0; row < records.rowCount(); ++row)
-        if (!recordKeptExactly(records, row))
-            return false;
-    return true;
+    return recordsKeptExactly(catalog, records);
+}
+
+std::unique_ptr<RecordItems> RecordItems::inPlaceOfTable(const Catalog& catalog, FileArray& records)
+{
+    return recordsKeptExactly(catalog, records) ? taking(catalog, records) : nullptr;
+}
+
+std::unique_ptr<RecordItems> RecordItems::taking(const Catalog& catalog, FileArray& records)
+{
+    std::unique_ptr<RecordItems> items(new RecordItems(catalog, std::move(records)));
+    records.clear(); // moved from: an empty array again
+    return items;
 }
 
 std::unique_ptr<RecordItems> RecordItems::standIn(const Catalog& catalog, FileArray& records)
 {
     if (!catalog.fileDatabase || !giveRowsOf(catalog, records, *catalog.fileDatabase))
         return nullptr;
-    std::unique_ptr<RecordItems> items(new RecordItems(catalog, std::move(records)));
-    records.clear(); // moved from: an empty array again
-    return items;
+    return taking(catalog, records);
 }
 
 RecordItems::RecordItems(const Catalog& catalog, FileArray records)
@@ -143,15 +161,29 @@ Item RecordItems::item(qint64 id, ItemTexts& texts) const
     item.kind = text(Record::Kind);
     item.version = text(Record::Version);
     item.localPath = text(Record::LocalPath);
-    // With totals, a folder's row holds its total (Main::ApplyFolderTotals).
-    const size_t record = size_t(row);
-    if (m_totals && record < m_totals->size() && record < m_folderRecords.size() && m_folderRecords[record])
-        item.length = Cell::int64((*m_totals)[record].length).textIn(texts.length);
-    else
-        item.length = m_records.at(row, Record::Length).textIn(texts.length);
+    item.length = length(id, texts.length);
     item.created = m_records.at(row, Record::DateCreated).textIn(texts.created);
     item.modified = m_records.at(row, Record::DateModified).textIn(texts.modified);
     return item;
+}
+
+QByteArrayView RecordItems::text(qint64 id, int column) const
+{
+    return m_records.at(int(id - 1), column).textView();
+}
+
+QByteArrayView RecordItems::length(qint64 id, CellTextBuffer& buffer) const
+{
+    // With totals, a folder's row holds its total (Main::ApplyFolderTotals).
+    const size_t record = size_t(id - 1);
+    if (m_totals && record < m_totals->size() && record < m_folderRecords.size() && m_folderRecords[record])
+        return Cell::int64((*m_totals)[record].length).textIn(buffer);
+    return m_records.at(int(record), Record::Length).textIn(buffer);
+}
+
+QByteArrayView RecordItems::date(qint64 id, int column, CellTextBuffer& buffer) const
+{
+    return m_records.at(int(id - 1), column).textIn(buffer);
 }
 
 } // namespace Listing

@@ -44,11 +44,22 @@ public:
     static std::unique_ptr<RecordItems> standIn(const Catalog& catalog, FileArray& records);
     // Whether they would, for this table.
     static bool giveRowsOf(const Catalog& catalog, const FileArray& records, Database& table);
+    // The records in place of a table that is never loaded: when they give
+    // exactly the rows a table loaded from them would hold (as standIn
+    // asks). Otherwise nothing, and `records` is left as it is.
+    static std::unique_ptr<RecordItems> inPlaceOfTable(const Catalog& catalog, FileArray& records);
 
     Item item(qint64 id, ItemTexts& texts) const;
+    // Single columns of the same row: a text column (Main::Record), the
+    // Length, a date column.
+    QByteArrayView text(qint64 id, int column) const;
+    QByteArrayView length(qint64 id, CellTextBuffer& buffer) const;
+    QByteArrayView date(qint64 id, int column, CellTextBuffer& buffer) const;
 
 private:
     RecordItems(const Catalog& catalog, FileArray records);
+    // The records, moved here.
+    static std::unique_ptr<RecordItems> taking(const Catalog& catalog, FileArray& records);
 
     FileArray m_records;
     const std::vector<bool>& m_folderRecords;

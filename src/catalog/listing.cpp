@@ -4,6 +4,7 @@
 #include "catalog/foldertotals.h"
 #include "catalog/listeditems.h"
 #include "catalog/mainstate.h"
+#include "catalog/recordorder.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
 #include "settings/reporting.h"
@@ -82,10 +83,14 @@ namespace Files = CatalogTable::Files;
 // One listing of the run's table into report rows, folder by folder.
 class CatalogListing {
 public:
-    CatalogListing(Catalog& catalog, const Main::RunChoices& choices, const RecordItems* items)
+    // The order comes from the catalog's table, or, with `order`, from the
+    // items' records (`items`, then required).
+    CatalogListing(Catalog& catalog, const Main::RunChoices& choices, const RecordItems* items,
+                   const RecordOrder* order = nullptr)
         : m_items(items),
+          m_order(order),
           m_catalog(catalog),
-          m_db(*catalog.fileDatabase),
+          m_db(catalog.fileDatabase.get()),
           m_rows(catalog.fileArray),
           m_folderRows(catalog.folderRows),
           m_folderRecords(catalog.folderRecords),
@@ -116,6 +121,7 @@ private:
     }
 
     const RecordItems* m_items; // where the rows come from, or the table
+    const RecordOrder* m_order; // where their order comes from, or the table
     // Whether the row of this ID is an ordinary folder, as the walk found:
     // ID k+1 is item record k.
     bool isFolder(qint64 id) const
@@ -124,7 +130,7 @@ private:
     }
 
     Catalog& m_catalog;
-    Database& m_db;
+    Database* m_db; // null when the records give the order
     FileArray& m_rows;
     std::vector<bool>& m_folderRows;
     const std::vector<bool>& m_folderRecords;
@@ -143,7 +149,7 @@ Statement& CatalogListing::queryFor(const QByteArray& path, const QByteArray& al
         rowSets.resize(size_t(level) + 1);
     std::unique_ptr<Statement>& slot = rowSets[size_t(level)];
     if (!slot || twoPaths)
-        slot = std::make_unique<Statement>(m_db, m_items ? idQueryText(m_sortField, m_sortSequence, twoPaths)
+        slot = std::make_unique<Statement>(*m_db, m_items ? idQueryText(m_sortField, m_sortSequence, twoPaths)
                                                          : queryText(m_sortField, m_sortSequence, twoPaths));
     slot->reset();
     slot->bindText(1, path);
@@ -165,26 +171,41 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
                 return QByteArrayView(indented.data(), qsizetype(indented.size()));
             };
 
+            // The folder's items in order: its query's rows, or the IDs the
+            // records' order gives.
             Statement* query = nullptr;
-            try {
-                query = &queryFor(path, alsoPath);
-            } catch (const DatabaseError&) {
-                Main::ShowMessage(Locales::Database_read_error(), QString());
-                return qint64(-1);
+            std::vector<qint64> ordered;
+            size_t next = 0;
+            if (m_order) {
+                ordered = m_order->idsOf(path, alsoPath);
+            } else {
+                try {
+                    query = &queryFor(path, alsoPath);
+                } catch (const DatabaseError&) {
+                    Main::ShowMessage(Locales::Database_read_error(), QString());
+                    return qint64(-1);
+                }
             }
 
             using namespace Main;
             for (;;) {
                 App::checkInterrupt();
-                try {
-                    if (!query->step())
-                        break;
-                } catch (const DatabaseError&) {
-                    ShowMessage(Locales::Database_read_error(), QString());
-                    return qint64(-1);
-                }
                 ItemTexts texts;
-                const Item listed = item(*query, texts);
+                Item listed;
+                if (m_order) {
+                    if (next == ordered.size())
+                        break;
+                    listed = m_items->item(ordered[next++], texts);
+                } else {
+                    try {
+                        if (!query->step())
+                            break;
+                    } catch (const DatabaseError&) {
+                        ShowMessage(Locales::Database_read_error(), QString());
+                        return qint64(-1);
+                    }
+                    listed = item(*query, texts);
+                }
                 const int row = m_rows.appendRow(m_columns);
                 const QByteArrayView name = listed.name;
                 const QByteArrayView localName = listed.localName;
@@ -354,6 +375,13 @@ qint64 LoadArray(Catalog& catalog, const QByteArray& path, const QByteArray& als
     if (!catalog.fileDatabase)
         throw DatabaseError(SQLITE_MISUSE, QStringLiteral("The catalog table of the run is closed."));
     Listing::CatalogListing listing(catalog, state().choices, items);
+    return listing.listFolder(path, alsoPath);
+}
+
+qint64 LoadArray(Catalog& catalog, const QByteArray& path, const QByteArray& alsoPath,
+                 const Listing::RecordItems& items, const Listing::RecordOrder& order)
+{
+    Listing::CatalogListing listing(catalog, state().choices, &items, &order);
     return listing.listFolder(path, alsoPath);
 }
 

@@ -4,6 +4,7 @@
 
 namespace Listing {
 class RecordItems;
+class RecordOrder;
 }
 
 #include <QByteArray>
@@ -19,6 +20,10 @@ namespace Main {
 // the table gives the order and the items' records the rows.
 qint64 LoadArray(Catalog& catalog, const QByteArray& path, const QByteArray& alsoPath = QByteArray(),
                  const Listing::RecordItems* items = nullptr);
+// The same without the table: the records give the rows, and `order` their
+// order, as the table's queries would.
+qint64 LoadArray(Catalog& catalog, const QByteArray& path, const QByteArray& alsoPath,
+                 const Listing::RecordItems& items, const Listing::RecordOrder& order);
 
 // The size text: "999 bytes", "2 KB", "1.3 MB" ... "9.2 EB" (powers of 1000).
 QString FormatSize(const QString& length);

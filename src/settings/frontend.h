@@ -75,6 +75,11 @@ public:
     // whole run to end now (App::checkInterrupt). The window's Stop ends a
     // walk only, through Main::requestStop, and never answers true here.
     virtual bool interruptRequested() { return false; }
+
+    // true for a face that lists each catalog once, in the run's order, and
+    // never lists or searches it again (the command line): its runs load no
+    // table. The window re-sorts, and keeps one.
+    virtual bool listsCatalogOnce() const { return false; }
 };
 
 namespace App {

@@ -279,13 +279,11 @@ ListingCells listingCells()
 }
 } // namespace
 
-// The first listing after a walk takes its rows from the walk's records and
-// only their order from the table; listed again (as the window's sort
-// pop-ups do) every row comes from the table. Both give the same cells, in
-// every order, with folder totals or without, and at any depth: sizes of
+namespace {
+// A tree whose listing has every kind of value a row can hold: sizes of
 // every magnitude and empty files, dates before 1970 and alike, names that
 // differ in letter case only or are not UTF-8, a package, a link.
-TEST_F(CatalogRun, TheFirstListingFromTheRecordsIsTheListingOfTheTable)
+void addListingFixture(TempTree& tree)
 {
     tree.file("A.txt", "HELLO");
     tree.file("empty.dat");
@@ -300,6 +298,12 @@ TEST_F(CatalogRun, TheFirstListingFromTheRecordsIsTheListingOfTheTable)
     tree.touch("A.txt", -86400 * 400); // 1968
     tree.touch("empty.dat", 1000000000);
     tree.touch("noext", 1000000000);
+}
+
+// Calls `test` with the run's choices set to each order, with folder totals
+// and without, at depth 1 and 8.
+void forEveryListing(const std::function<void()>& test)
+{
     using Main::SortField;
     using Main::SortSequence;
     for (const bool totals : {false, true}) {
@@ -314,23 +318,55 @@ TEST_F(CatalogRun, TheFirstListingFromTheRecordsIsTheListingOfTheTable)
                     choices.depth = depth;
                     choices.sortField = field;
                     choices.sortSequence = sequence;
-                    // The walk's records give the table's rows, and so the first listing's.
-                    bool standIn = false;
-                    frontend.onWalkEnded = [&] {
-                        standIn = Listing::RecordItems::giveRowsOf(Main::state().catalog, fileArray,
-                                                                   *Main::state().run.preloadedTable);
-                    };
-                    ASSERT_EQ(Main::Main(tree.root()), Main::RunEnd::Complete)
-                        << frontend.messageTexts().join('\n').toStdString();
-                    EXPECT_TRUE(standIn);
-                    const ListingCells fromRecords = listingCells();
-                    ASSERT_GT(fromRecords.folders.size(), 5u);
-                    ASSERT_TRUE(Main::RelistCatalog(Main::state().catalog));
-                    EXPECT_TRUE(listingCells() == fromRecords);
+                    test();
                 }
             }
         }
     }
+}
+} // namespace
+
+// The first listing after a walk takes its rows from the walk's records and
+// only their order from the table; listed again (as the window's sort
+// pop-ups do) every row comes from the table. Both give the same cells, in
+// every order, with folder totals or without, and at any depth.
+TEST_F(CatalogRun, TheFirstListingFromTheRecordsIsTheListingOfTheTable)
+{
+    addListingFixture(tree);
+    forEveryListing([&] {
+        // The walk's records give the table's rows, and so the first listing's.
+        bool standIn = false;
+        frontend.onWalkEnded = [&] {
+            standIn = Listing::RecordItems::giveRowsOf(Main::state().catalog, fileArray,
+                                                       *Main::state().run.preloadedTable);
+        };
+        ASSERT_EQ(Main::Main(tree.root()), Main::RunEnd::Complete)
+            << frontend.messageTexts().join('\n').toStdString();
+        EXPECT_TRUE(standIn);
+        const ListingCells fromRecords = listingCells();
+        ASSERT_GT(fromRecords.folders.size(), 5u);
+        ASSERT_TRUE(Main::RelistCatalog(Main::state().catalog));
+        EXPECT_TRUE(listingCells() == fromRecords);
+    });
+}
+
+// A face that lists each catalog once (the command line) gets the very
+// listing the table gives, cell for cell, from a run that loads no table.
+TEST_F(CatalogRun, ARunThatListsOnceListsAsTheTableWithoutOne)
+{
+    addListingFixture(tree);
+    forEveryListing([&] {
+        frontend.listsOnce = true;
+        ASSERT_EQ(Main::Main(tree.root()), Main::RunEnd::Complete) << frontend.messageTexts().join('\n').toStdString();
+        EXPECT_FALSE(Main::state().catalog.fileDatabase);
+        EXPECT_TRUE(sqliteOffered()); // the export writes the listing's rows
+        const ListingCells withoutTable = listingCells();
+        ASSERT_GT(withoutTable.folders.size(), 5u);
+        frontend.listsOnce = false;
+        ASSERT_EQ(Main::Main(tree.root()), Main::RunEnd::Complete);
+        ASSERT_TRUE(Main::state().catalog.fileDatabase);
+        EXPECT_TRUE(listingCells() == withoutTable);
+    });
 }
 
 TEST_F(CatalogRun, KindsSpeakTheInterfaceLanguage)

@@ -2,6 +2,7 @@
 #include "catalog/listeditems.h"
 #include "catalog/listing.h"
 #include "catalog/mainstate.h"
+#include "catalog/recordorder.h"
 #include "support/recordingfrontend.h"
 #include "support/records.h"
 
@@ -227,6 +228,95 @@ TEST_F(ListingTest, RecordsStandInForTheTableOnlyWhereTheyGiveItsRowsExactly)
                                             std::pair(item.modified, expected.modified),
                                             std::pair(item.localPath, expected.localPath)})
                 EXPECT_EQ(got.toByteArray(), want.toByteArray());
+        }
+    }
+}
+
+// A run that loads no table orders each folder's items from their records:
+// the same IDs, in the same order, as the table's query gives, for every
+// field and direction and every pair of paths the listing asks for. The
+// values are the ones where a comparison could go wrong: letters that
+// differ in case only (ASCII and not), bytes past ASCII, prefixes, no size
+// (a text, after every number), negative and large sizes, dates before
+// 1970, dates read back as texts, an empty date, names alike in everything.
+TEST_F(ListingTest, TheRecordsOrderEachFolderAsTheTablesQueryDoes)
+{
+    using Main::SortField;
+    using Main::SortSequence;
+    using Main::Record::DateCreated;
+    using Main::Record::DateModified;
+    struct Spec {
+        const char* path;
+        const char* name;
+        const char* kind;
+        const char* length;
+        qint64 created;
+        qint64 modified;
+    } const specs[] = {
+        {"/d", "e", "Plain Text", "10", 1600000000, 1600000000},
+        {"/d", "E", "plain text", "9", 1600000000, 1500000000},
+        {"/d", "\xc3\xa9", "Plain text", "", -100000000, 1600000000}, // é
+        {"/d", "\xc3\x89", "Image", "", 1600000000, 1600000000},     // É
+        {"/d", "_x", "", "0", 0, 0},
+        {"/d", "[a", "\xc3\x91", "-1", 1600000000, 2000000000},
+        {"/d", "ab", "Image", "123456789012", 1600000000, 1600000000},
+        {"/d", "a", "image", "10", 1600000000, 1600000000},
+        {"/d", "A", "image", "10", 1600000000, 1600000000},
+        {"/d", "Zeta", "Folder", "4096", 1700000000, 1700000000},
+        {"/d", "zeta", "Folder", "4096", 1700000000, 1700000000},
+        {"/d", "a\xff" "b", "Plain Text", "3", 1600000000, 1600000000},
+        {"/d", "e", "Plain Text", "10", 1600000000, 1600000000},
+        {"/d/Zeta", "inner", "Plain Text", "1", 1600000000, 1600000000},
+        {"/d/Zeta", "Inner", "Plain Text", "1", 1600000000, 1600000000},
+        {"/e", "E", "Plain Text", "2", 1600000000, 1600000000},
+        {"/e", "d", "Plain Text", "", 1600000000, 1600000000},
+        {"", "root item", "Plain Text", "5", 1600000000, 1600000000},
+        {"/d", "late", "Plain Text", "7", 1600000000, 1600000000},
+    };
+    const auto record = [&specs] {
+        startRecords("/d", 1600000000, 1600000000);
+        for (const Spec& spec : specs)
+            addRecord({spec.path, spec.name, spec.kind, spec.length, "", spec.created, spec.modified});
+        // Dates as a saved catalog gives them back: texts, one of them empty.
+        FileArray& records = Main::state().catalog.fileArray;
+        records.setText(5, DateCreated, "2001-09-09 01:46:40");
+        records.setText(6, DateModified, "");
+        records.setText(19, DateModified, "1999-12-31 23:59:59");
+    };
+
+    const struct {
+        QByteArray path, alsoPath;
+    } folders[] = {
+        {"/d", QByteArray()}, {"/d", "/e"}, {"/d", "/d"}, {"/e", "/d"}, {"/d/Zeta", QByteArray()},
+        {"", QByteArray()},   {"", "/e"},   {"/nowhere", QByteArray()}, {"/e", QByteArray("")},
+    };
+    for (const SortField field : {SortField::LocalName, SortField::Kind, SortField::Length, SortField::DateModified,
+                                  SortField::DateCreated}) {
+        for (const SortSequence sequence : {SortSequence::Ascending, SortSequence::Descending}) {
+            Main::state().choices.sortField = field;
+            Main::state().choices.sortSequence = sequence;
+            Catalog& catalog = Main::state().catalog;
+            record();
+            ASSERT_EQ(Main::LoadDatabase(catalog), 0);
+            const int count = catalog.fileArray.rowCount();
+            const std::unique_ptr<Listing::RecordItems> items =
+                Listing::RecordItems::inPlaceOfTable(catalog, catalog.fileArray);
+            ASSERT_TRUE(items);
+            const Listing::RecordOrder order(*items, count, field, sequence);
+            for (const auto& folder : folders) {
+                SCOPED_TRACE(std::string(Listing::sortColumn(field))
+                             + (sequence == SortSequence::Ascending ? " ASC" : " DESC") + " in \""
+                             + folder.path.toStdString() + "\"" + (folder.alsoPath.isNull() ? "" : " and \"")
+                             + folder.alsoPath.toStdString() + (folder.alsoPath.isNull() ? "" : "\""));
+                Statement query(*catalog.fileDatabase, Listing::idQueryText(field, sequence, !folder.alsoPath.isNull()));
+                query.bindText(1, folder.path);
+                if (!folder.alsoPath.isNull())
+                    query.bindText(2, folder.alsoPath);
+                std::vector<qint64> expected;
+                while (query.step())
+                    expected.push_back(query.columnInt64(0));
+                EXPECT_EQ(order.idsOf(folder.path, folder.alsoPath), expected);
+            }
         }
     }
 }

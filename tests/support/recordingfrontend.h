@@ -59,6 +59,10 @@ public:
     int interruptQuestions = 0;
     int interruptAt = 0;
 
+    // Answers listsCatalogOnce(): a face like the command line, whose runs
+    // load no table.
+    bool listsOnce = false;
+    bool listsCatalogOnce() const override { return listsOnce; }
     // Between runStarted and walkEnded, as a window shows Stop enabled.
     bool busy() const { return runsStarted > int(walkEnds.size()); }
 
