@@ -132,6 +132,11 @@ std::vector<QByteArray> components(const QByteArray& cleanAbsolutePath)
 
 } // namespace
 
+bool faultHookSet()
+{
+    return bool(g_faultHook);
+}
+
 void setFaultHook(FaultHook hook)
 {
     g_faultHook = std::move(hook);

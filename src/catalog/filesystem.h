@@ -31,6 +31,7 @@ enum class Operation { OpenFolder, ReadFolder, StatItem, OpenFile, ReadFile };
 using FaultHook = std::function<int(Operation operation, const QByteArray& path)>;
 // Installs a hook (an empty one removes it); production code never does.
 void setFaultHook(FaultHook hook);
+bool faultHookSet();
 
 // Creation time from statx data: the birth time where the file system keeps
 // one, else the earlier of the modification and status-change times.

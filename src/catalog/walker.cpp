@@ -1,6 +1,8 @@
 #include "catalog/walker.h"
 
 #include "catalog/filesystem.h"
+#include "catalog/folderprefetch.h"
+#include "catalog/hiddennames.h"
 #include "catalog/mainstate.h"
 #include "catalog/nametext.h"
 #include "settings/errors.h"
@@ -9,8 +11,6 @@
 #include "settings/reporting.h"
 
 #include <optional>
-#include <string_view>
-#include <unordered_set>
 
 namespace {
 
@@ -39,41 +39,6 @@ private:
     FolderWalk& m_walk;
 };
 
-// Names listed in the folder's ".hidden" file (one per line, as the Linux
-// desktop's file managers keep them).
-class HiddenNames {
-public:
-    void read(const Folder& folder)
-    {
-        // A .hidden that cannot be read hides nothing; the folder's items
-        // are still recorded.
-        try {
-            m_data = folder.readFile(".hidden", folder.path() + "/.hidden", 1024 * 1024);
-        } catch (const IOError&) {
-            return;
-        }
-        // The names are views into the one buffer, which is never changed
-        // again.
-        const std::string_view data(m_data.constData(), size_t(m_data.size()));
-        for (size_t start = 0; start < data.size();) {
-            size_t end = data.find('\n', start);
-            if (end == std::string_view::npos)
-                end = data.size();
-            if (end > start)
-                m_names.insert(data.substr(start, end - start));
-            start = end + 1;
-        }
-    }
-    bool contains(QByteArrayView name) const
-    {
-        return !m_names.empty() && m_names.count(std::string_view(name.data(), size_t(name.size())));
-    }
-
-private:
-    QByteArray m_data;
-    std::unordered_set<std::string_view> m_names;
-};
-
 } // namespace
 
 struct FolderWalk::Target {
@@ -87,6 +52,8 @@ struct FolderWalk::Target {
     bool parentPseudo = false;
     // With totals chosen: what the walk found below the folder.
     FolderTotal total;
+    // The folder read ahead of the walk, or nothing: the walk reads it.
+    std::unique_ptr<FolderPrefetch::Prepared> prepared;
 };
 
 FolderWalk::FolderWalk(Choices choices, WalkReports& reports, const std::atomic<bool>& stop,
@@ -103,6 +70,8 @@ FolderWalk::FolderWalk(Choices choices, WalkReports& reports, const std::atomic<
                [this](const QByteArray& path, const QString& cause) { reportReadError(path, cause); })
 {
 }
+
+FolderWalk::~FolderWalk() = default;
 
 bool FolderWalk::reportError(const std::exception&, const QString& location)
 {
@@ -181,8 +150,24 @@ qint64 FolderWalk::walk(Target& target)
     };
     return App::Guard(QStringLiteral("Main.GetFiles"), [&] {
         qint64 result = 0;
-        const Folder folder = target.parent ? Folder::openChild(*target.parent, target.name, target.path)
-                                            : Folder::open(target.path);
+        // Read ahead, or read now. Whatever below it was read ahead and not
+        // walked is given up however the folder ends.
+        const std::unique_ptr<FolderPrefetch::Prepared> prepared = std::move(target.prepared);
+        struct Release {
+            FolderPrefetch* prefetch;
+            FolderPrefetch::Prepared* done;
+            ~Release()
+            {
+                if (prefetch && done)
+                    prefetch->release(*done);
+            }
+        } release{m_prefetch.get(), prepared.get()};
+        const std::shared_ptr<const Folder> opened = prepared
+            ? prepared->folder
+            : std::make_shared<const Folder>(target.parent
+                                                 ? Folder::openChild(*target.parent, target.name, target.path)
+                                                 : Folder::open(target.path));
+        const Folder& folder = *opened;
         setFolderBeingRead(target.path);
         if (!target.parent) {
             target.volumeRoot = FileSystem::isVolumeRoot(target.path);
@@ -194,15 +179,11 @@ qint64 FolderWalk::walk(Target& target)
         // On a pseudo file system nothing is read, not even a .hidden list.
         // Only a volume root can start a file system of another type.
         const bool pseudo = !target.parent || target.volumeRoot ? folder.onPseudoFileSystem() : target.parentPseudo;
-        const Folder::Listing listing = folder.list();
+        const Folder::Listing listing = prepared ? std::move(prepared->listing) : folder.list();
 
         HiddenNames hidden;
-        for (int i = 0; i < listing.count() && !pseudo && !m_choices.hidden; ++i) {
-            if (listing.name(i) == ".hidden") {
-                hidden.read(folder);
-                break;
-            }
-        }
+        if (!pseudo && !m_choices.hidden)
+            hidden.readIfListed(folder, listing);
 
         // An item's Path is its path minus "/" and its name: the empty text
         // for the items of "/".
@@ -231,7 +212,9 @@ qint64 FolderWalk::walk(Target& target)
             item.path = QByteArray();
             item.path.reserve(prefix.size() + name.size());
             item.path.append(prefix).append(name);
-            if (!folder.statChild(name, item.path, item.status))
+            if (prepared && prepared->known[size_t(i)])
+                item.status = prepared->statuses[size_t(i)];
+            else if (!folder.statChild(name, item.path, item.status))
                 continue; // gone since the listing
             current = item.path;
             const int row = fileArray.appendRow(Record::Columns);
@@ -312,6 +295,8 @@ qint64 FolderWalk::walk(Target& target)
                     child.volumeRoot = item.status.device != *device;
                 }
                 child.parentPseudo = pseudo;
+                if (prepared)
+                    child.prepared = m_prefetch->take(*prepared, i);
                 if (child.volumeRoot)
                     child.localPath = FileSystem::volumeName(child.path, item.status.device).toUtf8();
                 else if (target.volumeRoot)
@@ -339,6 +324,19 @@ qint64 FolderWalk::GetFiles(const QByteArray& folder)
 {
     Target target;
     target.path = FileSystem::cleanPath(folder);
+    const int threads = FolderPrefetch::threadsForWalks();
+    if (threads > 0) {
+        FolderPrefetch::Choices choices;
+        choices.depth = m_choices.depth;
+        choices.hidden = m_choices.hidden;
+        choices.exclusions = m_choices.exclusions;
+        m_prefetch = std::make_unique<FolderPrefetch>(target.path, level, std::move(choices), m_stop, threads);
+        target.prepared = m_prefetch->takeRoot();
+    }
+    struct EndPrefetch {
+        std::unique_ptr<FolderPrefetch>& prefetch;
+        ~EndPrefetch() { prefetch.reset(); }
+    } endPrefetch{m_prefetch};
     const qint64 result = walk(target);
     // Row 0 stands for every folder walked (/System/Applications too).
     if (!folderTotals.empty())
@@ -380,12 +378,8 @@ FolderTotal FolderWalk::sumBelow(const Folder* parent, QByteArrayView name, cons
     const bool startsVolume = status.mountRootKnown ? status.mountRoot : status.device != parentDevice;
     const bool pseudo = startsVolume ? folder.onPseudoFileSystem() : parentPseudo;
     HiddenNames hidden;
-    for (int i = 0; i < listing.count() && !pseudo && !m_choices.hidden; ++i) {
-        if (listing.name(i) == ".hidden") {
-            hidden.read(folder);
-            break;
-        }
-    }
+    if (!pseudo && !m_choices.hidden)
+        hidden.readIfListed(folder, listing);
 
     FileItem item;
     item.folder = &folder;

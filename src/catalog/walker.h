@@ -41,6 +41,8 @@ public:
 // choices, keeps its own working data and records, and shares nothing with
 // the thread that waits for it but the stop flag it reads and the item
 // count it writes.
+class FolderPrefetch;
+
 class FolderWalk {
 public:
     struct Choices {
@@ -57,6 +59,7 @@ public:
     // `source`: the probes' metadata source; the built-in one when null.
     FolderWalk(Choices choices, WalkReports& reports, const std::atomic<bool>& stop,
                Probes::MetadataSource* source = nullptr);
+    ~FolderWalk();
     FolderWalk(const FolderWalk&) = delete;
     FolderWalk& operator=(const FolderWalk&) = delete;
 
@@ -125,6 +128,8 @@ private:
     ItemProbes m_probes;
     mutable std::mutex m_readingLock;
     QByteArray m_folderBeingRead;
+    // Reads the folders ahead of the walk, during GetFiles.
+    std::unique_ptr<FolderPrefetch> m_prefetch;
 };
 
 namespace Main {

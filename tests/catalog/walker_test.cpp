@@ -1,6 +1,7 @@
 #include "catalog/catalogrun.h"
 #include "catalog/catalogtable.h"
 #include "catalog/filesystem.h"
+#include "catalog/folderprefetch.h"
 #include "catalog/mainstate.h"
 #include "catalog/walker.h"
 #include "settings/frontend.h"
@@ -9,6 +10,7 @@
 #include "support/localtime.h"
 #include "support/plistwriter.h"
 #include "support/recordingfrontend.h"
+#include "support/skippedcases.h"
 #include "support/temptree.h"
 #include "support/tmpfsmount.h"
 
@@ -89,6 +91,7 @@ protected:
         choices.depth = depth;
         choices.folderText = Locales::Folder_Literal();
         choices.language = Kinds::Language::of(QStringLiteral("en"));
+        choices.exclusions = exclusions;
         reports.all.clear();
         lastWalk = std::make_unique<FolderWalk>(choices, reports, stop);
         const qint64 result = lastWalk->GetFiles(path);
@@ -138,6 +141,28 @@ protected:
     std::atomic<bool> stop{false};
     std::unique_ptr<FolderWalk> lastWalk;
     std::unique_ptr<TmpfsMount> volume; // unmounted before the tree goes
+    NamePatterns exclusions; // of the next walks
+};
+
+// The threads that read ahead of the walks, for one test.
+class ReadAheadThreads {
+public:
+    explicit ReadAheadThreads(int threads) { FolderPrefetch::setThreadsForWalks(threads); }
+    ~ReadAheadThreads() { FolderPrefetch::setThreadsForWalks(-1); }
+    void set(int threads) { FolderPrefetch::setThreadsForWalks(threads); }
+};
+
+// Every cell of the records as its text, each record's folder flag, and
+// what the walk reported.
+struct WalkOutcome {
+    std::vector<QByteArray> cells;
+    std::vector<bool> folders;
+    QStringList messages;
+    qint64 result = 0;
+    bool operator==(const WalkOutcome& o) const
+    {
+        return cells == o.cells && folders == o.folders && messages == o.messages && result == o.result;
+    }
 };
 
 qint64 statSize(const QByteArray& path)
@@ -564,6 +589,144 @@ TEST_F(Walker, AFolderThatCannotBeReadIsReportedOnceAndSkipped)
     EXPECT_EQ(walk({}, 1), -1);
     ASSERT_EQ(frontend.messages.size(), 1u);
     EXPECT_EQ(frontend.messages[0].explanation, QString::fromUtf8(tree.root()));
+}
+
+namespace {
+WalkOutcome outcomeOf(const FileArray& records, const FolderWalk& walk, const RecordingFrontend& frontend,
+                      qint64 result)
+{
+    WalkOutcome outcome;
+    for (int row = 0; row < records.rowCount(); ++row)
+        for (int column = 0; column < records.columnCount(); ++column)
+            outcome.cells.push_back(records.text(row, column));
+    outcome.folders = walk.folderRecords;
+    for (const RecordingFrontend::Message& message : frontend.messages)
+        outcome.messages << message.message + " | " + message.explanation + " | " + message.cause;
+    outcome.result = result;
+    return outcome;
+}
+} // namespace
+
+// Folders read ahead on other threads give the walk the very records, in
+// the same order, that it makes reading every folder itself: hidden items
+// and a .hidden list, an excluded name, a package and what it holds, a
+// link to a folder, a volume mounted inside, folders below the depth;
+// with one thread and with several, at every depth.
+TEST_F(Walker, FoldersReadAheadGiveTheRecordsOfAWalkAlone)
+{
+    SkippedCases skipped;
+    const QString unmounted = ownVolume("Mounted");
+    if (unmounted.isEmpty())
+        tree.file("Mounted/Inner/on-the-volume.txt");
+    else
+        skipped.add("a volume inside the tree: " + unmounted.toStdString());
+    for (int a = 0; a < 6; ++a)
+        for (int b = 0; b < 4; ++b)
+            for (const char* file : {"one.txt", "two.c", "H/deep.md", "H/I/deeper.png"})
+                tree.file("F" + QByteArray::number(a) + "/G" + QByteArray::number(b) + "/" + file, "x");
+    tree.file(".dot/inside.txt");
+    tree.file(".hidden", "Listed\nF5\n");
+    tree.file("Listed/x.txt");
+    tree.file("skip-me/y.txt");
+    tree.file("Tool.app/Contents/Info.plist", "<plist/>");
+    tree.file("Tool.app/Contents/MacOS/tool", "binary");
+    tree.symlink("linked", "F0");
+    exclusions = NamePatterns({QStringLiteral("skip-*")});
+
+    ReadAheadThreads threads(0);
+    for (const qint64 depth : {0, 1, 2, 8}) {
+        threads.set(0);
+        frontend.messages.clear();
+        qint64 result = walk({}, depth);
+        const WalkOutcome alone = outcomeOf(fileArray, *lastWalk, frontend, result);
+        EXPECT_EQ(rowOf("F5"), -1);
+        EXPECT_EQ(rowOf("skip-me"), -1);
+        EXPECT_GE(rowOf("F0"), 0);
+        for (const int count : {1, 2, 4}) {
+            SCOPED_TRACE(testing::Message() << "depth " << depth << ", " << count << " thread(s)");
+            threads.set(count);
+            frontend.messages.clear();
+            result = walk({}, depth);
+            EXPECT_TRUE(outcomeOf(fileArray, *lastWalk, frontend, result) == alone);
+            expectCleanStacks();
+        }
+    }
+}
+
+// What the threads could not read, the walk reads itself and meets the
+// failure where a walk alone meets it: the same records and the same one
+// report. (A folder that ends at a failure gives up what was read below it.)
+TEST_F(Walker, FailuresReadAheadAreMetByTheWalkInItsOwnOrder)
+{
+    tree.file("top.txt");
+    tree.file("Bad1/a.txt");
+    tree.file("Bad2/b.txt");
+    tree.file("Good/g.txt");
+    for (const char* name : {"h1.txt", "h2.txt", "Sub1/s.txt", "Sub2/s.txt", "Sub3/s.txt"})
+        tree.file(QByteArray("Half/") + name);
+    tree.file("gone.txt");
+    FaultInjection faults;
+    faults.fail(FileSystem::Operation::ReadFolder, tree.path("Bad1"), EACCES);
+    faults.fail(FileSystem::Operation::OpenFolder, tree.path("Bad2"), EIO);
+    faults.fail(FileSystem::Operation::StatItem, tree.path("Half/h2.txt"), EACCES);
+    faults.fail(FileSystem::Operation::StatItem, tree.path("gone.txt"), ENOENT);
+
+    ReadAheadThreads threads(0);
+    const qint64 aloneResult = walk({}, 8);
+    const WalkOutcome alone = outcomeOf(fileArray, *lastWalk, frontend, aloneResult);
+    ASSERT_EQ(alone.messages.size(), 1);
+    for (const int count : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << count << " thread(s)");
+        threads.set(count);
+        frontend.messages.clear();
+        Main::state().run.flagException = false;
+        const qint64 result = walk({}, 8);
+        EXPECT_TRUE(outcomeOf(fileArray, *lastWalk, frontend, result) == alone);
+        expectCleanStacks();
+    }
+
+    // The chosen folder itself.
+    faults.fail(FileSystem::Operation::ReadFolder, tree.root(), EIO);
+    threads.set(2);
+    frontend.messages.clear();
+    EXPECT_EQ(walk({}, 8), -1);
+    ASSERT_EQ(frontend.messages.size(), 1u);
+    EXPECT_EQ(frontend.messages[0].explanation, QString::fromUtf8(tree.root()));
+}
+
+// A stop while the threads are ahead ends the walk before its next item, at
+// every level, as it does a walk alone; nothing is left waiting.
+TEST_F(Walker, AStopEndsAWalkThatReadsAhead)
+{
+    for (int a = 0; a < 20; ++a)
+        for (int b = 0; b < 5; ++b)
+            tree.file("F" + QByteArray::number(a) + "/G" + QByteArray::number(b) + "/file.txt");
+    ReadAheadThreads threads(0);
+    walk({}, 8);
+    const int all = fileArray.rowCount();
+    std::vector<QByteArray> names = this->names();
+    threads.set(2);
+    for (const int stopAt : {1, 7, 60, all - 2}) {
+        SCOPED_TRACE(stopAt);
+        FolderWalk::Choices choices;
+        choices.depth = 8;
+        choices.folderText = Locales::Folder_Literal();
+        choices.language = Kinds::Language::of(QStringLiteral("en"));
+        stop = false;
+        FolderWalk walk(choices, reports, stop);
+        walk.onRecorded = [&](const FileArray&, int row) {
+            if (row == stopAt)
+                stop = true;
+        };
+        walk.recordFolder(tree.root());
+        EXPECT_EQ(walk.GetFiles(tree.root()), -1);
+        // The records are the first ones of the whole walk, up to the stop.
+        ASSERT_EQ(walk.fileArray.rowCount(), stopAt + 1);
+        for (int row = 1; row <= stopAt; ++row)
+            EXPECT_EQ(walk.fileArray.text(row, Record::Name), names[size_t(row - 1)]);
+        EXPECT_EQ(walk.level, 0);
+    }
+    stop = false;
 }
 
 TEST_F(Walker, AFileThatCannotBeReadIsOfTheUnknownKindAndIsNoFailure)

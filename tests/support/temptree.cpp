@@ -144,11 +144,15 @@ std::vector<QByteArray> TempTree::listing(const QByteArray& relative) const
 
 FaultInjection::FaultInjection()
 {
+    // A walk that reads ahead meets the hook on several threads.
     FileSystem::setFaultHook([this](FileSystem::Operation operation, const QByteArray& path) {
-        ++seen[path];
-        auto found = m_failures.find({int(operation), path});
-        if (found != m_failures.end())
-            return found->second;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            ++seen[path];
+            auto found = m_failures.find({int(operation), path});
+            if (found != m_failures.end())
+                return found->second;
+        }
         return rule ? rule(operation, path) : 0;
     });
 }
@@ -180,6 +184,7 @@ void FaultInjection::holdAt(Gate& gate, FileSystem::Operation operation, int nth
 
 void FaultInjection::fail(FileSystem::Operation operation, const QByteArray& path, int error)
 {
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_failures[{int(operation), path}] = error;
 }
 

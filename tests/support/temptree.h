@@ -74,6 +74,7 @@ public:
     std::map<QByteArray, int> seen;
 
 private:
+    std::mutex m_mutex; // `seen` and the failures, for the hook
     std::map<std::pair<int, QByteArray>, int> m_failures;
 };
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "catalog/filesystem.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <string_view>
+#include <unordered_set>
+
+// Names listed in a folder's ".hidden" file (one per line, as the Linux
+// desktop's file managers keep them).
+class HiddenNames {
+public:
+    // A .hidden that cannot be read hides nothing.
+    void read(const FileSystem::Folder& folder);
+    // Reads it when `listing` has one.
+    void readIfListed(const FileSystem::Folder& folder, const FileSystem::Folder::Listing& listing);
+    bool contains(QByteArrayView name) const
+    {
+        return !m_names.empty() && m_names.count(std::string_view(name.data(), size_t(name.size())));
+    }
+
+private:
+    QByteArray m_data;
+    std::unordered_set<std::string_view> m_names; // views into m_data, which never changes again
+};
