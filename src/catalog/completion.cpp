@@ -68,7 +68,7 @@ void fillRowZero(Catalog& catalog, const Listing::RecordItems* items)
     rows.setInt64(0, Main::Report::Level, item.level);
     rows.setText(0, Main::Report::SizeText, QByteArrayView());
     if (FolderTotals::shown(catalog))
-        FolderTotals::completeRow(catalog, 0, 1, true);
+        FolderTotals::completeRow(catalog, rows, 0, 1, true);
 }
 
 // The Path under which the chosen folder's own items are stored: the

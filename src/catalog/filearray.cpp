@@ -1,6 +1,7 @@
 #include "catalog/filearray.h"
 
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -28,6 +29,29 @@ int FileArray::appendRow(int columns)
     m_payload.resize(m_payload.size() + size_t(m_columns), 0);
     m_kinds.resize(m_kinds.size() + size_t(m_columns), Cell::Kind::Empty);
     return m_rows++;
+}
+
+void FileArray::appendRows(FileArray&& other)
+{
+    if (other.m_rows == 0)
+        return;
+    if (m_rows == 0)
+        m_columns = other.m_columns;
+    else if (other.m_columns != m_columns)
+        throw std::logic_error("FileArray: row layout differs from the array's");
+    m_payload.insert(m_payload.end(), other.m_payload.begin(), other.m_payload.end());
+    m_kinds.insert(m_kinds.end(), other.m_kinds.begin(), other.m_kinds.end());
+    m_rows += other.m_rows;
+    // The other's blocks go before this one's last, which new texts go on
+    // filling.
+    const auto last = m_blocks.empty() ? m_blocks.end() : m_blocks.end() - 1;
+    m_blocks.insert(last, std::make_move_iterator(other.m_blocks.begin()), std::make_move_iterator(other.m_blocks.end()));
+    if (m_blockSize == 0) {
+        m_blockUsed = other.m_blockUsed;
+        m_blockSize = other.m_blockSize;
+    }
+    m_arenaBytes += other.m_arenaBytes;
+    other.clear();
 }
 
 void FileArray::reserveRows(int rows, int columns)

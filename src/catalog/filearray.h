@@ -30,6 +30,10 @@ public:
     // Grows the row count by one, keeping every existing row; the new row's
     // cells are empty. The first row of an empty array sets the columns.
     int appendRow(int columns);
+    // Moves another array's rows after this one's, without copying a
+    // text: its texts stay where they are, now held by this array. The
+    // columns must be the same (or this array empty).
+    void appendRows(FileArray&& other);
     // Room for this many rows of this many columns in all, where the count
     // is known before: the cells are then never moved as rows are added.
     void reserveRows(int rows, int columns);

@@ -50,9 +50,8 @@ bool shown(const Catalog& catalog)
     return !catalog.folderTotals.empty() && catalog.cellOf(Catalog::ExtraColumn::Items) >= 0;
 }
 
-void completeRow(Catalog& catalog, int row, qint64 id, bool folder)
+void completeRow(const Catalog& catalog, FileArray& rows, int row, qint64 id, bool folder)
 {
-    FileArray& rows = catalog.fileArray;
     const int itemsCell = catalog.cellOf(Catalog::ExtraColumn::Items);
     const size_t record = size_t(id - 1);
     if (!folder || id < 1 || record >= catalog.folderTotals.size()) {

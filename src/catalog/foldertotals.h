@@ -6,6 +6,7 @@
 #include <limits>
 
 class Catalog;
+class FileArray;
 
 // What lies below a folder at any depth: the length of its visible items,
 // a package counting as its size and a folder as nothing of its own, and
@@ -39,6 +40,7 @@ namespace FolderTotals {
 bool shown(const Catalog& catalog);
 // Fills what totals add to a listing row made from the Files row `id`
 // (Length already being the total): a folder's size text and, for every
-// row, its Items cell (empty for rows that are no folders).
-void completeRow(Catalog& catalog, int row, qint64 id, bool folder);
+// row, its Items cell (empty for rows that are no folders). The rows are
+// the catalog's own, or a part of its listing made apart.
+void completeRow(const Catalog& catalog, FileArray& rows, int row, qint64 id, bool folder);
 } // namespace FolderTotals

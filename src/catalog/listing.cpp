@@ -11,12 +11,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <cstdio>
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Listing {
@@ -87,12 +89,18 @@ public:
     // items' records (`items`, then required).
     CatalogListing(Catalog& catalog, const Main::RunChoices& choices, const RecordItems* items,
                    const RecordOrder* order = nullptr)
+        : CatalogListing(catalog, choices, items, order, catalog.fileArray, catalog.folderRows)
+    {
+    }
+    // The same, its rows going to `rows` and `folderRows`.
+    CatalogListing(const Catalog& catalog, const Main::RunChoices& choices, const RecordItems* items,
+                   const RecordOrder* order, FileArray& rows, std::vector<bool>& folderRows)
         : m_items(items),
           m_order(order),
           m_catalog(catalog),
           m_db(catalog.fileDatabase.get()),
-          m_rows(catalog.fileArray),
-          m_folderRows(catalog.folderRows),
+          m_rows(rows),
+          m_folderRows(folderRows),
           m_folderRecords(catalog.folderRecords),
           m_depth(catalog.listingDepth.value_or(choices.depth)),
           m_sortField(choices.sortField),
@@ -114,6 +122,22 @@ public:
 
 private:
     Statement& queryFor(const QByteArray& path, const QByteArray& alsoPath);
+    // Appends the row of one listed item at the current level, its name
+    // indented in `indented`; true when it is a folder to list next.
+    bool appendRow(const Item& listed, std::string& indented, size_t indentation);
+    // The inner folder of a listed item: its path and its name.
+    static QByteArray innerPath(const Item& listed);
+    // The items `ids[from, to)` with their folders' items below them, in
+    // the records' order. Nothing is asked of the face, nothing is shown:
+    // it runs on a thread of its own, and what it throws is for the caller.
+    void listRecords(const std::vector<qint64>& ids, size_t from, size_t to);
+    // Lists `ids[split, end)` on another thread into rows of its own while
+    // this thread lists the rest; then appends them. Where the first part
+    // is all of them, or no thread can be had, there is nothing to wait for.
+    class SecondPart;
+    // Where to split the top level between two threads: about half of
+    // the rows on each side, a folder's rows going with it.
+    size_t splitPoint(const std::vector<qint64>& ids) const;
     // The row of the query's current result.
     Item item(const Statement& query, ItemTexts& texts) const
     {
@@ -129,7 +153,7 @@ private:
         return id >= 1 && quint64(id - 1) < m_folderRecords.size() && m_folderRecords[size_t(id - 1)];
     }
 
-    Catalog& m_catalog;
+    const Catalog& m_catalog;
     Database* m_db; // null when the records give the order
     FileArray& m_rows;
     std::vector<bool>& m_folderRows;
@@ -158,6 +182,152 @@ Statement& CatalogListing::queryFor(const QByteArray& path, const QByteArray& al
     return *slot;
 }
 
+bool CatalogListing::appendRow(const Item& listed, std::string& indented, size_t indentation)
+{
+    using namespace Main;
+    const auto indent = [&](QByteArrayView name) {
+        indented.resize(indentation);
+        indented.append(name.data(), size_t(name.size()));
+        return QByteArrayView(indented.data(), qsizetype(indented.size()));
+    };
+    const int row = m_rows.appendRow(m_columns);
+    const QByteArrayView name = listed.name;
+    const QByteArrayView localName = listed.localName;
+    const QByteArrayView length = listed.length;
+    const int previous = row - 1;
+    m_rows.setTextLikeRow(row, Report::Path, listed.path, previous);
+    m_rows.setText(row, Report::Name, indent(name));
+    m_rows.setTextLikeRow(row, Report::Kind, listed.kind, previous);
+    m_rows.setText(row, Report::Length, length);
+    m_rows.setSharedText(row, Report::Version, listed.version);
+    m_rows.setText(row, Report::DateCreated, listed.created);
+    m_rows.setText(row, Report::DateModified, listed.modified);
+    m_rows.setInt64(row, Report::Level, level);
+    const qint64 id = listed.id;
+    const bool folder = isFolder(id);
+    m_folderRows.push_back(folder);
+    if (folder) {
+        m_rows.setText(row, Report::SizeText, QByteArrayView());
+    } else {
+        // Sizes are many and mostly different: a neighbour's text is
+        // shared, any other copied, never looked up.
+        SizeTextBuffer buffer;
+        QByteArrayView text = FormatSize(length, buffer);
+        const QByteArray longText = text.isNull() ? FormatSize(length) : QByteArray();
+        if (text.isNull())
+            text = longText;
+        m_rows.setTextLikeRow(row, Report::SizeText, text, previous, FileArray::Otherwise::Copy);
+    }
+    m_rows.setTextLikeRow(row, Report::LocalPath, listed.localPath, previous);
+    if (localName == name)
+        m_rows.copyCell(row, Report::Name, Report::LocalName);
+    else
+        m_rows.setText(row, Report::LocalName, indent(localName));
+    if (m_totals)
+        FolderTotals::completeRow(m_catalog, m_rows, row, id, folder);
+    return folder && level < m_depth;
+}
+
+QByteArray CatalogListing::innerPath(const Item& listed)
+{
+    return QByteArray(listed.path.data(), listed.path.size()) + '/' + QByteArray(listed.name.data(), listed.name.size());
+}
+
+void CatalogListing::listRecords(const std::vector<qint64>& ids, size_t from, size_t to)
+{
+    const size_t indentation = size_t(qMin<qint64>(4 * level, 36));
+    std::string indented(indentation, ' ');
+    for (size_t next = from; next < to; ++next) {
+        ItemTexts texts;
+        const Item listed = m_items->item(ids[next], texts);
+        if (!appendRow(listed, indented, indentation))
+            continue;
+        ++level;
+        struct Restore {
+            qint64& level;
+            ~Restore() { --level; }
+        } restore{level};
+        const std::vector<qint64> inner = m_order->idsOf(innerPath(listed));
+        listRecords(inner, 0, inner.size());
+    }
+}
+
+size_t CatalogListing::splitPoint(const std::vector<qint64>& ids) const
+{
+    // A walk records each folder's whole tree right after the folder: the
+    // rows a top-level item brings are about the IDs up to the next one's.
+    std::vector<qint64> sorted = ids;
+    std::sort(sorted.begin(), sorted.end());
+    const qint64 end = qint64(m_folderRecords.size()) + 1;
+    const auto rowsOf = [&](qint64 id) {
+        const auto after = std::upper_bound(sorted.begin(), sorted.end(), id);
+        return (after == sorted.end() ? end : *after) - id;
+    };
+    qint64 all = 0;
+    for (const qint64 id : ids)
+        all += rowsOf(id);
+    qint64 first = 0;
+    size_t split = 0;
+    while (split < ids.size() && 2 * first < all)
+        first += rowsOf(ids[split++]);
+    return split;
+}
+
+class CatalogListing::SecondPart {
+public:
+    // Fewer rows than this are listed on one thread: a thread costs more.
+    static constexpr size_t MinimumRows = 20000;
+
+    SecondPart(CatalogListing& first, const std::vector<qint64>& ids, size_t split)
+        : m_listing(first.m_catalog, choicesOf(first), first.m_items, first.m_order, m_rows, m_folderRows)
+    {
+        m_listing.m_depth = first.m_depth;
+        m_listing.level = first.level;
+        m_rows.reserveRows(int(ids.size() - split), first.m_columns);
+        try {
+            m_thread = std::thread([this, &ids, split] {
+                try {
+                    m_listing.listRecords(ids, split, ids.size());
+                } catch (...) {
+                    m_error = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+            m_listing.listRecords(ids, split, ids.size()); // here, then
+        }
+    }
+    ~SecondPart()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    // Waits for the second part and appends it to the first's rows.
+    void appendTo(CatalogListing& first)
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_error)
+            std::rethrow_exception(m_error);
+        first.m_rows.appendRows(std::move(m_rows));
+        first.m_folderRows.insert(first.m_folderRows.end(), m_folderRows.begin(), m_folderRows.end());
+    }
+
+private:
+    static Main::RunChoices choicesOf(const CatalogListing& listing)
+    {
+        Main::RunChoices choices;
+        choices.sortField = listing.m_sortField;
+        choices.sortSequence = listing.m_sortSequence;
+        return choices;
+    }
+
+    FileArray m_rows;
+    std::vector<bool> m_folderRows;
+    CatalogListing m_listing;
+    std::thread m_thread;
+    std::exception_ptr m_error;
+};
+
 qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& alsoPath)
 {
     return App::Guard(
@@ -165,19 +335,24 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
         [&] {
             const size_t indentation = size_t(qMin<qint64>(4 * level, 36));
             std::string indented(indentation, ' '); // indentation + a name, reused per row
-            const auto indent = [&](QByteArrayView name) {
-                indented.resize(indentation);
-                indented.append(name.data(), size_t(name.size()));
-                return QByteArrayView(indented.data(), qsizetype(indented.size()));
-            };
 
             // The folder's items in order: its query's rows, or the IDs the
             // records' order gives.
             Statement* query = nullptr;
             std::vector<qint64> ordered;
             size_t next = 0;
+            size_t end = 0;
+            std::unique_ptr<SecondPart> secondPart;
             if (m_order) {
                 ordered = m_order->idsOf(path, alsoPath);
+                end = ordered.size();
+                // The top level of a large catalog is listed in two parts
+                // at once.
+                if (level == 0 && m_folderRecords.size() >= SecondPart::MinimumRows) {
+                    end = splitPoint(ordered);
+                    if (end < ordered.size())
+                        secondPart = std::make_unique<SecondPart>(*this, ordered, end);
+                }
             } else {
                 try {
                     query = &queryFor(path, alsoPath);
@@ -193,7 +368,7 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
                 ItemTexts texts;
                 Item listed;
                 if (m_order) {
-                    if (next == ordered.size())
+                    if (next == end)
                         break;
                     listed = m_items->item(ordered[next++], texts);
                 } else {
@@ -206,47 +381,7 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
                     }
                     listed = item(*query, texts);
                 }
-                const int row = m_rows.appendRow(m_columns);
-                const QByteArrayView name = listed.name;
-                const QByteArrayView localName = listed.localName;
-                const QByteArrayView length = listed.length;
-                const int previous = row - 1;
-                m_rows.setTextLikeRow(row, Report::Path, listed.path, previous);
-                m_rows.setText(row, Report::Name, indent(name));
-                m_rows.setTextLikeRow(row, Report::Kind, listed.kind, previous);
-                m_rows.setText(row, Report::Length, length);
-                m_rows.setSharedText(row, Report::Version, listed.version);
-                m_rows.setText(row, Report::DateCreated, listed.created);
-                m_rows.setText(row, Report::DateModified, listed.modified);
-                m_rows.setInt64(row, Report::Level, level);
-                const qint64 id = listed.id;
-                const bool folder = isFolder(id);
-                m_folderRows.push_back(folder);
-                if (folder) {
-                    m_rows.setText(row, Report::SizeText, QByteArrayView());
-                } else {
-                    // Sizes are many and mostly different: a neighbour's
-                    // text is shared, any other copied, never looked up.
-                    SizeTextBuffer buffer;
-                    QByteArrayView text = FormatSize(length, buffer);
-                    const QByteArray longText = text.isNull() ? FormatSize(length) : QByteArray();
-                    if (text.isNull())
-                        text = longText;
-                    m_rows.setTextLikeRow(row, Report::SizeText, text, previous, FileArray::Otherwise::Copy);
-                }
-                m_rows.setTextLikeRow(row, Report::LocalPath, listed.localPath, previous);
-                if (localName == name) {
-                    m_rows.copyCell(row, Report::Name, Report::LocalName);
-                } else {
-                    m_rows.setText(row, Report::LocalName, indent(localName));
-                }
-                if (m_totals)
-                    FolderTotals::completeRow(m_catalog, row, id, folder);
-
-                if (folder && level < m_depth) {
-                    const QByteArrayView folderPath = listed.path;
-                    const QByteArray inner = QByteArray(folderPath.data(), folderPath.size()) + '/'
-                        + QByteArray(name.data(), name.size());
+                if (appendRow(listed, indented, indentation)) {
                     // The level comes back however the inner call ends; its
                     // result is not used: a failed folder is reported and
                     // the listing goes on.
@@ -255,9 +390,11 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
                         qint64& level;
                         ~Restore() { --level; }
                     } restore{level};
-                    listFolder(inner, QByteArray());
+                    listFolder(innerPath(listed), QByteArray());
                 }
             }
+            if (secondPart)
+                secondPart->appendTo(*this);
             return qint64(0);
         },
         [](const std::exception&) {

@@ -1,4 +1,5 @@
 #include "catalog/catalogtable.h"
+#include "catalog/completion.h"
 #include "catalog/listeditems.h"
 #include "catalog/listing.h"
 #include "catalog/mainstate.h"
@@ -316,6 +317,77 @@ TEST_F(ListingTest, TheRecordsOrderEachFolderAsTheTablesQueryDoes)
                 while (query.step())
                     expected.push_back(query.columnInt64(0));
                 EXPECT_EQ(order.idsOf(folder.path, folder.alsoPath), expected);
+            }
+        }
+    }
+}
+
+// A large catalog listed without a table is listed in two parts at once,
+// the second on a thread of its own, and then joined: the rows are the
+// ones the table gives in one part, cell for cell, with folder totals and
+// without, in every order.
+TEST_F(ListingTest, ALargeCatalogListedInTwoPartsIsListedAsInOne)
+{
+    // Fifty folders of 500 files each, some nested, recorded as a walk
+    // records them (each folder's tree right after the folder).
+    const auto record = [] {
+        Catalog& catalog = Main::state().catalog;
+        catalog.fileDatabase.reset();
+        catalog.extraColumns.clear();
+        startRecords("/d");
+        for (int f = 0; f < 50; ++f) {
+            const QByteArray folder = "F" + QByteArray::number(f % 7) + "-" + QByteArray::number(f);
+            addRecord({"/d", folder, "Folder", "4096", "", 1600000000 + f, 1600000000 - f, 0});
+            const QByteArray inner = "/d/" + folder;
+            for (int i = 0; i < 500; ++i)
+                addRecord({inner, "file" + QByteArray::number((i * 7919) % 500), i % 3 ? "Plain Text" : "Image",
+                           QByteArray::number((i * 104729) % 100000), "", 1600000000 + i, 1600000000 + i % 17, 1});
+            if (f % 10 == 0) {
+                addRecord({inner, "Nested", "Folder", "4096", "", 1600000000, 1600000000, 1});
+                addRecord({inner + "/Nested", "deep.txt", "Plain Text", "12", "", 1600000000, 1600000000, 2});
+            }
+        }
+        addRecord({"/d", "last.txt", "Plain Text", "1", "", 1600000000, 1600000000, 0});
+        catalog.folderTotals.assign(catalog.folderRecords.size(), FolderTotal());
+        for (size_t r = 0; r < catalog.folderTotals.size(); ++r)
+            catalog.folderTotals[r].add(qint64(r * 1000), qint64(r % 13));
+    };
+    const auto rowsOf = [](const Catalog& catalog) {
+        std::vector<QByteArray> cells;
+        for (int row = 0; row < catalog.fileArray.rowCount(); ++row)
+            for (int column = 0; column < catalog.fileArray.columnCount(); ++column)
+                cells.push_back(catalog.fileArray.text(row, column));
+        return std::make_pair(cells, catalog.folderRows);
+    };
+    Main::state().choices.depth = 8;
+    using Main::SortField;
+    using Main::SortSequence;
+    for (const bool totals : {false, true}) {
+        // The order itself is checked above; here, a few.
+        for (const auto& [field, sequence] : {std::pair(SortField::LocalName, SortSequence::Ascending),
+                                              std::pair(SortField::Length, SortSequence::Descending),
+                                              std::pair(SortField::DateCreated, SortSequence::Ascending)}) {
+            {
+                SCOPED_TRACE(testing::Message() << "totals " << totals << ", field " << int(field) << ", sequence "
+                                                << int(sequence));
+                Main::state().choices.sortField = field;
+                Main::state().choices.sortSequence = sequence;
+                Catalog& catalog = Main::state().catalog;
+                ui.listsOnce = true;
+                record();
+                if (!totals)
+                    catalog.folderTotals.clear();
+                ASSERT_TRUE(Main::ListCatalog(catalog));
+                ASSERT_FALSE(catalog.fileDatabase);
+                const auto inTwoParts = rowsOf(catalog);
+                ASSERT_GT(inTwoParts.second.size(), 25000u);
+                ui.listsOnce = false;
+                record();
+                if (!totals)
+                    catalog.folderTotals.clear();
+                ASSERT_TRUE(Main::ListCatalog(catalog));
+                ASSERT_TRUE(catalog.fileDatabase);
+                EXPECT_TRUE(rowsOf(catalog) == inTwoParts);
             }
         }
     }
