@@ -42,6 +42,9 @@ struct FolderPrefetch::Shared {
     std::atomic<bool> endingFlag{false}; // `ending`, for a look between system calls
 
     void run();
+    // Under the lock, released while reading: reads the next folder that
+    // waits to be read, if any may be read ahead now; false when none.
+    bool readNext(std::unique_lock<std::mutex>& lock, const NamePatterns& exclusions);
     // Reads the folder; nothing when it cannot be read (or is on a pseudo
     // file system, which the walk handles alone).
     std::unique_ptr<Prepared> read(const Slot& slot, const NamePatterns& exclusions) const;
@@ -143,15 +146,9 @@ void FolderPrefetch::Shared::giveUp(Slot& slot)
     }
 }
 
-void FolderPrefetch::Shared::run()
+bool FolderPrefetch::Shared::readNext(std::unique_lock<std::mutex>& lock, const NamePatterns& exclusions)
 {
-    // The exclusions' expressions are not shared between threads.
-    const NamePatterns exclusions(choices.exclusions.patterns());
-    std::unique_lock<std::mutex> lock(mutex);
-    for (;;) {
-        changed.wait(lock, [this] { return ending || (!pending.empty() && readyUntaken < MaxReadAhead); });
-        if (ending)
-            break;
+    while (!pending.empty() && readyUntaken < MaxReadAhead) {
         const std::shared_ptr<Slot> slot = std::move(pending.back());
         pending.pop_back();
         if (slot->givenUp || slot->state != Slot::State::Pending)
@@ -163,6 +160,19 @@ void FolderPrefetch::Shared::run()
         if (prepared && !slot->givenUp)
             ++readyUntaken;
         finish(*slot, std::move(prepared));
+        return true;
+    }
+    return false;
+}
+
+void FolderPrefetch::Shared::run()
+{
+    // The exclusions' expressions are not shared between threads.
+    const NamePatterns exclusions(choices.exclusions.patterns());
+    std::unique_lock<std::mutex> lock(mutex);
+    while (!ending) {
+        if (!readNext(lock, exclusions))
+            changed.wait(lock, [this] { return ending || (!pending.empty() && readyUntaken < MaxReadAhead); });
     }
     --threads;
     changed.notify_all();
@@ -174,7 +184,10 @@ bool FolderPrefetch::Shared::waitFor(std::unique_lock<std::mutex>& lock, const S
     while (slot.state == Slot::State::Reading) {
         if (stop.load())
             return false;
-        changed.wait_for(lock, std::chrono::milliseconds(StopPollMs));
+        // Rather than wait, the walk reads one of the next folders itself:
+        // it and the threads share the reading.
+        if (!readNext(lock, choices.exclusions))
+            changed.wait_for(lock, std::chrono::milliseconds(StopPollMs));
     }
     return true;
 }

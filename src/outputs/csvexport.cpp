@@ -3,6 +3,7 @@
 #include "catalog/catalogfile.h"
 #include "catalog/mainstate.h"
 #include "outputs/csvformulaguard.h"
+#include "outputs/orderedchunks.h"
 #include "outputs/replacingfile.h"
 #include "outputs/savedlocation.h"
 #include "settings/locales.h"
@@ -118,17 +119,13 @@ void write(const Catalog& catalog, ReplacingFile& out)
     const std::vector<CatalogFile::Column> columns = CatalogFile::columnsOf(catalog);
     out.write(CatalogFile::csvHeading(columns));
     out.write("\n");
-    std::string lines;
-    lines.reserve(1 << 17);
-    for (int row = 0; row < catalog.fileArray.rowCount(); ++row) {
-        App::checkInterrupt();
-        appendDataLine(lines, catalog, columns, row);
-        if (lines.size() >= (1 << 16)) {
-            out.write(QByteArrayView(lines.data(), qsizetype(lines.size())));
-            lines.clear();
-        }
-    }
-    out.write(QByteArrayView(lines.data(), qsizetype(lines.size())));
+    OrderedChunks::write(
+        catalog.fileArray.rowCount(),
+        [&](int first, int end, std::string& lines) {
+            for (int row = first; row < end; ++row)
+                appendDataLine(lines, catalog, columns, row);
+        },
+        [&out](const std::string& lines) { out.write(QByteArrayView(lines.data(), qsizetype(lines.size()))); });
 }
 
 QByteArray headingLine()

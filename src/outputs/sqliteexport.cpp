@@ -86,12 +86,15 @@ void insertRows(const Catalog& catalog, const std::vector<Column>& inserted, Sta
 // table reshaped into it would give the same file but hold the catalog
 // three times over at its peak. The database is SQLite's private temporary
 // file (in SQLITE_TMPDIR, TMPDIR or /var/tmp, gone when closed): past its
-// page cache the table spills there, so an export of any size holds a few
-// megabytes of memory.
+// page cache the table spills there, so an export of any size holds at
+// most that cache in memory. The cache holds the whole table of a catalog
+// of some 400,000 items (a table that spills is written and read back
+// once more), and 64 MB at most.
 std::unique_ptr<Database> emptyExportDatabase(const Catalog& catalog)
 {
     CatalogFile::requireListing(catalog);
     auto work = std::make_unique<Database>("");
+    work->execute("PRAGMA cache_size=-65536;");
     work->execute(createStatement(CatalogFile::columnsOf(catalog)));
     if (g_tableCreatedHook)
         g_tableCreatedHook(*work);

@@ -330,10 +330,10 @@ TEST_F(CsvExportTest, AFullDiskKeepsTheOldFileAndSaysWhy)
 
 TEST_F(CsvExportTest, AnInterruptKeepsTheOldFile)
 {
-    // The export asks before each row and once more before the rename.
+    // The export asks before each chunk of rows (the sample's rows are one)
+    // and once more before the rename.
     catalogSample();
-    const int rows = Main::state().catalog.fileArray.rowCount();
-    for (const int at : {1, rows / 2, rows + 1}) {
+    for (const int at : {1, 2}) {
         SCOPED_TRACE(at);
         const QByteArray target = in("keep.csv");
         writeBytes(target, "old content\n");
