@@ -17,6 +17,7 @@
 #include "outputs/report/pagedescription.h"
 #include "outputs/report/paperlocale.h"
 #include "outputs/savedlocation.h"
+#include "outputs/sqliteexport.h"
 #include "outputs/terminaltext.h"
 #include "outputs/textlisting.h"
 #include "settings/errors.h"
@@ -347,6 +348,12 @@ bool writeOutputs(const Options& options, QByteArray& writing)
 {
     const Catalog& catalog = Main::state().catalog;
     bool written = true;
+    // The SQLite export's table is filled on a thread of its own while the
+    // outputs before it are written.
+    std::optional<SqliteExport::FillAhead> sqliteFill;
+    if (const Exports::Kind* sqlite = Exports::find(QStringLiteral("SQLite"));
+        sqlite && options.exports.count(sqlite->name) && Exports::offered(*sqlite))
+        sqliteFill.emplace(catalog);
     // The listing owes nothing to the PDF: it is written even when the PDF
     // could not be.
     if (!options.pdf.isEmpty()) {

@@ -12,6 +12,11 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <exception>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -101,7 +106,10 @@ std::unique_ptr<Database> emptyExportDatabase(const Catalog& catalog)
     return work;
 }
 
-void fillExportTable(const Catalog& catalog, Database& work, int& row)
+// `stop`, where given, is looked at between batches: the fill then ends
+// with FillStopped.
+struct FillStopped {};
+void fillExportTable(const Catalog& catalog, Database& work, int& row, const std::atomic<bool>* stop = nullptr)
 {
     const std::vector<Column> inserted = insertedColumns(CatalogFile::columnsOf(catalog));
     Statement single(work, insertStatement(inserted, 1));
@@ -111,10 +119,54 @@ void fillExportTable(const Catalog& catalog, Database& work, int& row)
     work.execute("BEGIN;");
     row = 0;
     insertInBatches(catalog.fileArray.rowCount(), InsertBatchRows, row, [&](int first, int count) {
+        if (stop && stop->load(std::memory_order_relaxed))
+            throw FillStopped();
         insertRows(catalog, inserted, count == InsertBatchRows ? batch : single, first, count, buffers);
     });
     work.execute("COMMIT;");
     row = 0;
+}
+
+} // namespace
+
+// A fill made ahead: the table, or what went wrong making it.
+struct SqliteExport::FillAhead::Filled {
+    const Catalog* catalog = nullptr;
+    std::atomic<bool> stop{false};
+    std::thread thread;
+    std::unique_ptr<Database> work;
+    std::exception_ptr outside; // raised before the fill: the reporter's
+    std::optional<DatabaseError> fillError;
+    int row = 0; // where fillError happened
+};
+
+namespace {
+
+SqliteExport::FillAhead::Filled* g_fillAhead = nullptr;
+
+// The export's table with its rows, filled here or taken from a fill made
+// ahead for this catalog. A database error of the fill is `fillError`, with
+// the row it happened at; any other error is raised.
+std::unique_ptr<Database> filledExportTable(const Catalog& catalog, std::optional<DatabaseError>& fillError, int& row)
+{
+    if (g_fillAhead && g_fillAhead->catalog == &catalog) {
+        SqliteExport::FillAhead::Filled& ahead = *g_fillAhead;
+        g_fillAhead = nullptr; // taken once
+        if (ahead.thread.joinable())
+            ahead.thread.join();
+        if (ahead.outside)
+            std::rethrow_exception(ahead.outside);
+        fillError = ahead.fillError;
+        row = ahead.row;
+        return std::move(ahead.work);
+    }
+    std::unique_ptr<Database> work = emptyExportDatabase(catalog);
+    try {
+        fillExportTable(catalog, *work, row);
+    } catch (const DatabaseError& error) {
+        fillError = error;
+    }
+    return work;
 }
 
 // The backup goes into a new file beside the target, which replaces the
@@ -150,11 +202,11 @@ qint64 ExportSQLite(const std::optional<QByteArray>& target)
                 throw RuntimeError(0, QStringLiteral("The catalog table of the last run is closed."));
             // A database error outside the fill is not expected and goes to
             // the error reporter.
-            const std::unique_ptr<Database> work = emptyExportDatabase(s.catalog);
             int row = 0;
-            try {
-                fillExportTable(s.catalog, *work, row);
-            } catch (const DatabaseError& error) {
+            std::optional<DatabaseError> fillError;
+            const std::unique_ptr<Database> work = filledExportTable(s.catalog, fillError, row);
+            if (fillError) {
+                const DatabaseError& error = *fillError;
                 // A full or failing disk under the temporary file is no
                 // fault of the row being written.
                 const int primary = error.number() & 0xff;
@@ -200,4 +252,38 @@ void SqliteExport::write(const Catalog& catalog, ReplacingFile& out)
 void SqliteExport::setTableCreatedHook(std::function<void(Database&)> hook)
 {
     g_tableCreatedHook = std::move(hook);
+}
+
+SqliteExport::FillAhead::FillAhead(const Catalog& catalog) : m_filled(std::make_unique<Filled>())
+{
+    Filled& filled = *m_filled;
+    filled.catalog = &catalog;
+    try {
+        filled.thread = std::thread([&filled] {
+            try {
+                filled.work = emptyExportDatabase(*filled.catalog);
+                fillExportTable(*filled.catalog, *filled.work, filled.row, &filled.stop);
+            } catch (const DatabaseError& error) {
+                if (filled.work)
+                    filled.fillError = error;
+                else
+                    filled.outside = std::current_exception();
+            } catch (const FillStopped&) {
+            } catch (...) {
+                filled.outside = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        return; // no thread to be had: the export fills its own
+    }
+    g_fillAhead = &filled;
+}
+
+SqliteExport::FillAhead::~FillAhead()
+{
+    if (g_fillAhead == m_filled.get())
+        g_fillAhead = nullptr;
+    m_filled->stop = true;
+    if (m_filled->thread.joinable())
+        m_filled->thread.join();
 }

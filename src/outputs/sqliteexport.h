@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Catalog;
@@ -31,4 +32,22 @@ void write(const Catalog& catalog, ReplacingFile& out);
 // For tests: called with the export's own database once its table exists,
 // before the rows go in.
 void setTableCreatedHook(std::function<void(Database&)> hook);
+
+// Fills the export's table on a thread of its own while the outputs before
+// it are written: Main::ExportSQLite then takes that table instead of
+// filling one (and reports what went wrong filling it, as it would have).
+// The catalog's listing must not change while one lives. At most one at a
+// time; the destructor stops the fill, if still under way, and waits.
+class FillAhead {
+public:
+    explicit FillAhead(const Catalog& catalog);
+    ~FillAhead();
+    FillAhead(const FillAhead&) = delete;
+    FillAhead& operator=(const FillAhead&) = delete;
+
+    struct Filled;
+
+private:
+    std::unique_ptr<Filled> m_filled;
+};
 } // namespace SqliteExport

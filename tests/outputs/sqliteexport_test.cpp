@@ -486,6 +486,56 @@ TEST_F(SqliteExportTest, UnexpectedDatabaseFailureGoesToTheErrorReporter)
     EXPECT_TRUE(entries(dir.path()).isEmpty());
 }
 
+// A table filled ahead, on another thread while other outputs are written,
+// gives the export the very file, result and messages a table filled in
+// its turn gives: a whole one, one with a refused row, one whose database
+// failed outside the fill. A fill ahead never taken is stopped.
+TEST_F(SqliteExportTest, ATableFilledAheadExportsAsOneFilledInItsTurn)
+{
+    const struct {
+        const char* what;
+        std::function<void(Database&)> hook;
+    } cases[] = {
+        {"whole", {}},
+        {"a refused row",
+         [](Database& db) {
+             db.execute("CREATE TRIGGER NoTwo BEFORE INSERT ON Files WHEN NEW.Name LIKE 'two%' "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+         }},
+        {"a failure outside the fill", [](Database& db) { db.execute("SELECT * FROM Missing;"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SqliteExport::setTableCreatedHook(c.hook);
+        QByteArray files[2];
+        QStringList messages[2];
+        qint64 results[2];
+        for (const bool ahead : {false, true}) {
+            catalogSample();
+            ui.messages.clear();
+            QFile::remove(QString::fromLocal8Bit(in("x.sqlite")));
+            std::optional<SqliteExport::FillAhead> fill;
+            if (ahead)
+                fill.emplace(Main::state().catalog);
+            ui.saveAnswers.assign(1, in("x.sqlite")); // a failed fill asks nothing
+            results[ahead] = Main::ExportSQLite();
+            messages[ahead] = ui.messageTexts();
+            files[ahead] = QFile::exists(QString::fromLocal8Bit(in("x.sqlite"))) ? readBytes(in("x.sqlite")) : "none";
+        }
+        EXPECT_EQ(results[1], results[0]);
+        EXPECT_EQ(messages[1], messages[0]);
+        EXPECT_TRUE(files[1] == files[0]);
+    }
+    SqliteExport::setTableCreatedHook({});
+    catalogSample();
+    { const SqliteExport::FillAhead unused(Main::state().catalog); }
+    ui.messages.clear();
+    ui.saveAnswers.clear();
+    exportTo(in("y.sqlite"));
+    EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join('\n').toStdString();
+    EXPECT_EQ(readExport(in("y.sqlite")).rows.size(), 9);
+}
+
 // The export skips VACUUM because appends alone already give its layout;
 // a VACUUM of the exported file must find nothing to move. Long paths
 // put rows on overflow pages, many rows give the table interior pages.
