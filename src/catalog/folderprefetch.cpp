@@ -36,7 +36,16 @@ struct FolderPrefetch::Shared {
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<std::shared_ptr<Slot>> pending; // the next folder to read on top
+    // Folders read and not yet taken, and the items they list: each item
+    // read ahead holds its status until the walk takes it.
     int readyUntaken = 0;
+    qint64 readyItems = 0;
+    bool roomAhead() const { return readyUntaken == 0 || (readyUntaken < MaxReadAhead && readyItems < MaxItemsAhead); }
+    void counted(const Prepared& prepared, int sign)
+    {
+        readyUntaken += sign;
+        readyItems += sign * qint64(prepared.listing.count());
+    }
     int threads = 0; // not yet ended
     bool ending = false;
     std::atomic<bool> endingFlag{false}; // `ending`, for a look between system calls
@@ -138,7 +147,7 @@ void FolderPrefetch::Shared::giveUp(Slot& slot)
 {
     slot.givenUp = true;
     if (slot.state == Slot::State::Ready) {
-        --readyUntaken;
+        counted(*slot.prepared, -1);
         for (Prepared::Child& child : slot.prepared->children)
             giveUp(*child.slot);
         slot.prepared.reset();
@@ -148,7 +157,7 @@ void FolderPrefetch::Shared::giveUp(Slot& slot)
 
 bool FolderPrefetch::Shared::readNext(std::unique_lock<std::mutex>& lock, const NamePatterns& exclusions)
 {
-    while (!pending.empty() && readyUntaken < MaxReadAhead) {
+    while (!pending.empty() && roomAhead()) {
         const std::shared_ptr<Slot> slot = std::move(pending.back());
         pending.pop_back();
         if (slot->givenUp || slot->state != Slot::State::Pending)
@@ -158,7 +167,7 @@ bool FolderPrefetch::Shared::readNext(std::unique_lock<std::mutex>& lock, const 
         std::unique_ptr<Prepared> prepared = read(*slot, exclusions);
         lock.lock();
         if (prepared && !slot->givenUp)
-            ++readyUntaken;
+            counted(*prepared, +1);
         finish(*slot, std::move(prepared));
         return true;
     }
@@ -172,7 +181,7 @@ void FolderPrefetch::Shared::run()
     std::unique_lock<std::mutex> lock(mutex);
     while (!ending) {
         if (!readNext(lock, exclusions))
-            changed.wait(lock, [this] { return ending || (!pending.empty() && readyUntaken < MaxReadAhead); });
+            changed.wait(lock, [this] { return ending || (!pending.empty() && roomAhead()); });
     }
     --threads;
     changed.notify_all();
@@ -249,7 +258,7 @@ std::unique_ptr<FolderPrefetch::Prepared> FolderPrefetch::takeSlot(Slot& slot)
     }
     if (slot.state != Slot::State::Ready)
         return nullptr;
-    --shared.readyUntaken;
+    shared.counted(*slot.prepared, -1);
     shared.changed.notify_all();
     slot.state = Slot::State::Taken;
     return std::move(slot.prepared);

@@ -74,8 +74,10 @@ public:
     // (-1 restores the default).
     static int threadsForWalks();
     static void setThreadsForWalks(int threads);
-    // At most this many folders are read and not yet taken.
+    // At most this many folders are read and not yet taken, listing at
+    // most this many items (a folder of more is read alone).
     static constexpr int MaxReadAhead = 64;
+    static constexpr qint64 MaxItemsAhead = 50000;
 
     struct Shared;
 
