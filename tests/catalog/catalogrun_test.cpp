@@ -3,6 +3,7 @@
 #include "catalog/completion.h"
 #include "catalog/listeditems.h"
 #include "catalog/filesystem.h"
+#include "catalog/folderprefetch.h"
 #include "catalog/mainstate.h"
 #include "catalog/walker.h"
 #include "settings/errors.h"
@@ -28,6 +29,7 @@
 #include <set>
 #include <system_error>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 static FileArray& fileArray = Main::state().catalog.fileArray;
@@ -447,6 +449,50 @@ TEST_F(CatalogRun, StopEndsTheRunQuietlyWithTheRecordsSoFar)
     EXPECT_TRUE(frontend.messages.empty());
     expectNoExports();
     expectIdle();
+}
+
+// A folder whose reading never comes back (a hung mount), met first by the
+// thread that reads ahead or by the walk itself: Stop still ends the run,
+// and the walk does not wait for the thread.
+TEST_F(CatalogRun, StopEndsARunWhoseReadingAheadHangs)
+{
+    for (const char* folder : {"A", "B", "C"})
+        for (int i = 0; i < 20; ++i)
+            tree.file(QByteArray(folder) + "/f" + QByteArray::number(i) + ".txt");
+    Main::state().choices.depth = 8;
+    FolderPrefetch::setThreadsForWalks(1);
+    struct Restore {
+        ~Restore() { FolderPrefetch::setThreadsForWalks(-1); }
+    } restore;
+    // The first look at an item of B holds its thread until the test ends.
+    Gate gate;
+    std::atomic<bool> held{false};
+    std::atomic<int> released{0};
+    FaultInjection faults;
+    const QByteArray b = tree.path("B") + '/';
+    faults.rule = [&](FileSystem::Operation operation, const QByteArray& path) {
+        if (operation == FileSystem::Operation::StatItem && path.startsWith(b) && !held.exchange(true)) {
+            gate.hold();
+            ++released;
+        }
+        return 0;
+    };
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (gate.waitUntilHeld(0)) {
+            Main::requestStop();
+            poll.stop();
+        }
+    });
+    poll.start(1);
+    EXPECT_EQ(Main::Main(tree.root()), Main::RunEnd::Stopped);
+    EXPECT_EQ(frontend.walkEnds, std::vector<Frontend::WalkEnd>{Frontend::WalkEnd::Stopped});
+    EXPECT_EQ(frontend.prints, 0);
+    expectIdle();
+    // The held thread leaves the hook before the hook goes.
+    gate.open();
+    while (released == 0)
+        std::this_thread::yield();
 }
 
 TEST_F(CatalogRun, AStopTheWalkHearsOnlyAfterItsLastItemStillEndsTheRun)
