@@ -1,4 +1,5 @@
 #include "catalog/catalogreader.h"
+#include "settings/frontend.h"
 
 #include "catalog/catalogfile.h"
 #include "catalog/catalogtable.h"
@@ -74,7 +75,10 @@ public:
           m_kinds(language, Locales::interfaceLanguage())
     {
         // The table is loaded on a second thread while the file is read, as
-        // a walk's is; without a thread, after the reading.
+        // a walk's is; without a thread, after the reading. A face that lists
+        // the catalog once needs none (Main::ListCatalog).
+        if (App::frontend().listsCatalogOnce())
+            return;
         try {
             m_preload = std::make_unique<CatalogTable::TablePreload>(
                 m_noStop, CatalogTable::ListingOrder::of(Main::state().choices));

@@ -129,6 +129,55 @@ TEST_F(CatalogReading, EveryLanguageEveryFileEveryOrder)
     }
 }
 
+// Reopened by a face that lists each catalog once (the command line), a
+// catalog loads no table and gives the CSV file that a face with the table
+// gets, in every order; a saved size such as "007", which the table would
+// keep as 7, has the table loaded after all, and the same file again.
+TEST_F(CatalogReading, AFaceThatListsOnceReopensWithoutATableAsWithOne)
+{
+    const struct {
+        qint64 field;
+        qint64 sequence;
+    } orders[] = {{0, 0}, {1, 1}, {2, 0}, {2, 1}, {4, 0}};
+    for (const char* language : {"en", "ja"}) {
+        SCOPED_TRACE(language);
+        Locales::setInterfaceLanguage(QString::fromLatin1(language));
+        sortBy(0, 0);
+        const auto [csvFile, sqliteFile] = saved(QString::fromLatin1(language));
+        // The same catalog with a size no table keeps as written.
+        QFile original(QFile::decodeName(csvFile));
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        QByteArray text = original.readAll();
+        const qsizetype hello = text.indexOf(",5,"); // notes.txt holds five bytes
+        ASSERT_GT(hello, 0);
+        text.replace(hello, 3, ",005,");
+        const QByteArray oddFile = QFile::encodeName(dir.filePath(QStringLiteral("odd.csv")));
+        QFile odd(QFile::decodeName(oddFile));
+        ASSERT_TRUE(odd.open(QIODevice::WriteOnly));
+        odd.write(text);
+        odd.close();
+        for (const auto& order : orders) {
+            SCOPED_TRACE(order.field * 10 + order.sequence);
+            sortBy(order.field, order.sequence);
+            for (const QByteArray& file : {csvFile, sqliteFile, oddFile}) {
+                SCOPED_TRACE(file.constData());
+                QByteArray written[2];
+                for (const bool once : {false, true}) {
+                    ui.listsOnce = once;
+                    ui.messages.clear();
+                    ASSERT_EQ(Main::OpenCatalog({file}, 8), Main::RunEnd::Complete)
+                        << ui.messageTexts().join('\n').toStdString();
+                    // Without a table unless a size needs one.
+                    EXPECT_EQ(bool(Main::state().catalog.fileDatabase), !once || file == oddFile);
+                    written[once] = csv();
+                }
+                ui.listsOnce = false;
+                EXPECT_EQ(written[1], written[0]);
+            }
+        }
+    }
+}
+
 // Read in another interface language, the kinds and the "Folder" texts
 // speak that language, through what they stand for: as a walk in it.
 TEST_F(CatalogReading, AnotherLanguageTranslatesTheKinds)
