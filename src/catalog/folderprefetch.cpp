@@ -23,12 +23,12 @@ constexpr int EndWaitMs = 20;
 struct FolderPrefetch::Slot {
     enum class State { Pending, Reading, Ready, Failed, Taken };
     QByteArray path;
-    QByteArray name;                        // in the parent folder
+    QByteArray name;                      // in the parent folder
     std::shared_ptr<const Folder> parent; // null for the root
-    qint64 level = 0;                       // of the folder's items
+    qint64 level = 0;                     // of the folder's items
     State state = State::Pending;
     bool givenUp = false;
-    std::unique_ptr<Prepared> prepared; // Ready
+    std::unique_ptr<Prepared> prepared;   // while Ready
 };
 
 struct FolderPrefetch::Shared {
@@ -88,8 +88,7 @@ std::unique_ptr<FolderPrefetch::Prepared> FolderPrefetch::Shared::read(const Slo
         std::optional<quint64> device; // looked up where the kernel cannot say
         for (int i = 0; i < count && !endingFlag.load(std::memory_order_relaxed); ++i) {
             const QByteArrayView name = listing.name(i);
-            // What the walk passes over (FolderWalk::leftOut).
-            if ((!choices.hidden && (name[0] == '.' || hidden.contains(name))) || exclusions.matches(name))
+            if (passedOver(name, hidden, choices.hidden, exclusions))
                 continue;
             QByteArray path;
             path.reserve(prefix.size() + name.size());
@@ -105,7 +104,7 @@ std::unique_ptr<FolderPrefetch::Prepared> FolderPrefetch::Shared::read(const Slo
             // The subfolders the walk enters, on this volume.
             if (status.type != FileSystem::Type::Folder || slot.level >= choices.depth || !Main::FolderCheck(name))
                 continue;
-            if (status.mountRootKnown ? status.mountRoot : false)
+            if (status.mountRootKnown && status.mountRoot)
                 continue;
             if (!status.mountRootKnown) {
                 if (!device)

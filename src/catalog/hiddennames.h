@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/filesystem.h"
+#include "catalog/namepatterns.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -24,3 +25,12 @@ private:
     QByteArray m_data;
     std::unordered_set<std::string_view> m_names; // views into m_data, which never changes again
 };
+
+// Whether a walk passes an item over: hidden (a dot name, or one its
+// folder's .hidden lists), unless hidden items are walked, or excluded.
+inline bool passedOver(QByteArrayView name, const HiddenNames& hidden, bool walkHidden, const NamePatterns& exclusions)
+{
+    if (!walkHidden && (name[0] == '.' || hidden.contains(name)))
+        return true;
+    return exclusions.matches(name);
+}

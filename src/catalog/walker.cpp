@@ -207,7 +207,7 @@ qint64 FolderWalk::walk(Target& target)
                 break;
             }
             const QByteArrayView name = listing.name(i);
-            if (leftOut(name, hidden))
+            if (passedOver(name, hidden, m_choices.hidden, m_choices.exclusions))
                 continue;
             item.path = QByteArray();
             item.path.reserve(prefix.size() + name.size());
@@ -344,14 +344,6 @@ qint64 FolderWalk::GetFiles(const QByteArray& folder)
     return result;
 }
 
-template <class Hidden>
-bool FolderWalk::leftOut(QByteArrayView name, const Hidden& hidden) const
-{
-    if (!m_choices.hidden && (name[0] == '.' || hidden.contains(name)))
-        return true;
-    return m_choices.exclusions.matches(name);
-}
-
 void FolderWalk::countFolder(FolderTotal& parentTotal, int row, const FolderTotal& below)
 {
     folderTotals[size_t(row)] = below;
@@ -396,7 +388,7 @@ FolderTotal FolderWalk::sumBelow(const Folder* parent, QByteArrayView name, cons
         if (stopRequested())
             return total;
         const QByteArrayView child = listing.name(i);
-        if (leftOut(child, hidden))
+        if (passedOver(child, hidden, m_choices.hidden, m_choices.exclusions))
             continue;
         item.path = QByteArray();
         item.path.reserve(prefix.size() + child.size());

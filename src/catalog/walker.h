@@ -104,10 +104,6 @@ public:
 private:
     struct Target;
     qint64 walk(Target& target);
-    // An item that the walk passes over: hidden (unless hidden items are
-    // chosen) or excluded.
-    template <class Hidden>
-    bool leftOut(QByteArrayView name, const Hidden& hidden) const;
     // The total of a folder that lies at the depth: its whole tree, summed
     // and not recorded. `parent` is null when the folder is opened by path.
     FolderTotal sumBelow(const FileSystem::Folder* parent, QByteArrayView name, const QByteArray& path,
