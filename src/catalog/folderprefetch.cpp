@@ -14,6 +14,7 @@ using FileSystem::Folder;
 
 namespace {
 std::atomic<int> g_threadsForWalks{-1};
+std::atomic<int> g_running{0};
 // How long the walk waits for a folder between looks at its stop flag, and
 // how long the end of a walk waits for a thread still in a system call.
 constexpr int StopPollMs = 50;
@@ -184,6 +185,7 @@ void FolderPrefetch::Shared::run()
     }
     --threads;
     changed.notify_all();
+    g_running.fetch_sub(1, std::memory_order_release);
 }
 
 bool FolderPrefetch::Shared::waitFor(std::unique_lock<std::mutex>& lock, const Slot& slot,
@@ -212,10 +214,12 @@ FolderPrefetch::FolderPrefetch(const QByteArray& root, qint64 level, Choices cho
     m_shared->pending.push_back(m_root);
     for (int i = 0; i < threads; ++i) {
         try {
+            g_running.fetch_add(1);
             std::thread([shared = m_shared] { shared->run(); }).detach();
             const std::lock_guard<std::mutex> lock(m_shared->mutex);
             ++m_shared->threads;
         } catch (const std::system_error&) {
+            g_running.fetch_sub(1);
             break; // fewer threads, or none: the walk reads for itself
         }
     }
@@ -306,4 +310,9 @@ int FolderPrefetch::threadsForWalks()
 void FolderPrefetch::setThreadsForWalks(int threads)
 {
     g_threadsForWalks = threads;
+}
+
+int FolderPrefetch::running()
+{
+    return g_running.load(std::memory_order_acquire);
 }

@@ -74,6 +74,9 @@ public:
     // (-1 restores the default).
     static int threadsForWalks();
     static void setThreadsForWalks(int threads);
+    // Threads of every walk not yet ended, one held in a system call
+    // included: tests wait for none before they take their hooks away.
+    static int running();
     // At most this many folders are read and not yet taken, listing at
     // most this many items (a folder of more is read alone).
     static constexpr int MaxReadAhead = 64;

@@ -6,6 +6,7 @@
 #include "catalog/folderprefetch.h"
 #include "catalog/mainstate.h"
 #include "catalog/walker.h"
+#include "catalog/walkjob.h"
 #include "settings/errors.h"
 #include "settings/locales.h"
 #include "settings/reporting.h"
@@ -29,6 +30,7 @@
 #include <set>
 #include <system_error>
 #include <sys/stat.h>
+#include <chrono>
 #include <thread>
 #include <unistd.h>
 
@@ -489,10 +491,13 @@ TEST_F(CatalogRun, StopEndsARunWhoseReadingAheadHangs)
     EXPECT_EQ(frontend.walkEnds, std::vector<Frontend::WalkEnd>{Frontend::WalkEnd::Stopped});
     EXPECT_EQ(frontend.prints, 0);
     expectIdle();
-    // The held thread leaves the hook before the hook goes.
+    // The held thread, the walk's given up on and those reading ahead end
+    // before the hook goes.
     gate.open();
-    while (released == 0)
-        std::this_thread::yield();
+    for (int waited = 0; (released == 0 || WalkJob::running() > 0 || FolderPrefetch::running() > 0) && waited < 5000;
+         ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(FolderPrefetch::running(), 0);
 }
 
 TEST_F(CatalogRun, AStopTheWalkHearsOnlyAfterItsLastItemStillEndsTheRun)

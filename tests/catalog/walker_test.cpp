@@ -33,6 +33,8 @@
 #include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <chrono>
+#include <thread>
 #include <unistd.h>
 
 static FileArray& fileArray = Main::state().catalog.fileArray;
@@ -144,11 +146,18 @@ protected:
     NamePatterns exclusions; // of the next walks
 };
 
-// The threads that read ahead of the walks, for one test.
+// The threads that read ahead of the walks, for one test. They end soon
+// after their walk, on their own: the test waits for them before its
+// fault hook goes.
 class ReadAheadThreads {
 public:
     explicit ReadAheadThreads(int threads) { FolderPrefetch::setThreadsForWalks(threads); }
-    ~ReadAheadThreads() { FolderPrefetch::setThreadsForWalks(-1); }
+    ~ReadAheadThreads()
+    {
+        FolderPrefetch::setThreadsForWalks(-1);
+        for (int waited = 0; FolderPrefetch::running() > 0 && waited < 5000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     void set(int threads) { FolderPrefetch::setThreadsForWalks(threads); }
 };
 
