@@ -18,7 +18,7 @@
 
 namespace {
 
-bool listFromTable(Catalog& catalog, const QString& folderPath, const Listing::RecordItems* items = nullptr,
+bool listRows(Catalog& catalog, const QString& folderPath, const Listing::RecordItems* items = nullptr,
                    const Listing::RecordOrder* order = nullptr);
 std::optional<bool> listWithoutTable(Catalog& catalog, const QString& folderPath);
 
@@ -139,7 +139,7 @@ bool ListCatalog(Catalog& catalog)
     // The records give the rows of the first listing, and the table their
     // order; they are dropped once it is made.
     const std::unique_ptr<Listing::RecordItems> items = Listing::RecordItems::standIn(catalog, rows);
-    return listFromTable(catalog, folderPath, items.get());
+    return listRows(catalog, folderPath, items.get());
 }
 
 bool RelistCatalog(Catalog& catalog)
@@ -151,7 +151,7 @@ bool RelistCatalog(Catalog& catalog)
     s.exports.saved.clear();
     catalog.listed = false;
     announceExports();
-    return listFromTable(catalog, chosenFolderPath(catalog));
+    return listRows(catalog, chosenFolderPath(catalog));
 }
 
 } // namespace Main
@@ -178,12 +178,12 @@ std::optional<bool> listWithoutTable(Catalog& catalog, const QString& folderPath
     s.exports.table = true;
     announceExports();
     const Listing::RecordOrder order(*items, records, s.choices.sortField, s.choices.sortSequence);
-    return listFromTable(catalog, folderPath, items.get(), &order);
+    return listRows(catalog, folderPath, items.get(), &order);
 }
 
 // 15. to 18. of a run: the listing from the catalog's table, or, with
 // `order`, from the records alone.
-bool listFromTable(Catalog& catalog, const QString& folderPath, const Listing::RecordItems* items,
+bool listRows(Catalog& catalog, const QString& folderPath, const Listing::RecordItems* items,
                    const Listing::RecordOrder* order)
 {
     using namespace Main;
