@@ -1,11 +1,11 @@
 #include "catalog/catalogreader.h"
-#include "settings/frontend.h"
 
 #include "catalog/catalogfile.h"
 #include "catalog/catalogtable.h"
 #include "catalog/kinds.h"
 #include "catalog/mainstate.h"
 #include "catalog/sqlitedb.h"
+#include "settings/frontend.h"
 #include "settings/locales.h"
 #include "settings/reporting.h"
 

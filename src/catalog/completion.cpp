@@ -19,7 +19,7 @@
 namespace {
 
 bool listRows(Catalog& catalog, const QString& folderPath, const Listing::RecordItems* items = nullptr,
-                   const Listing::RecordOrder* order = nullptr);
+              const Listing::RecordOrder* order = nullptr);
 std::optional<bool> listWithoutTable(Catalog& catalog, const QString& folderPath);
 
 QString chosenFolderPath(const Catalog& catalog)
@@ -184,7 +184,7 @@ std::optional<bool> listWithoutTable(Catalog& catalog, const QString& folderPath
 // 15. to 18. of a run: the listing from the catalog's table, or, with
 // `order`, from the records alone.
 bool listRows(Catalog& catalog, const QString& folderPath, const Listing::RecordItems* items,
-                   const Listing::RecordOrder* order)
+              const Listing::RecordOrder* order)
 {
     using namespace Main;
     State& s = state();

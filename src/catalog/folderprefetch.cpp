@@ -1,7 +1,5 @@
 #include "catalog/folderprefetch.h"
 
-#include "catalog/hiddennames.h"
-#include "catalog/walker.h"
 #include "settings/errors.h"
 
 #include <chrono>
@@ -33,7 +31,7 @@ struct FolderPrefetch::Slot {
 };
 
 struct FolderPrefetch::Shared {
-    Choices choices;
+    FolderWalk::Choices choices;
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<std::shared_ptr<Slot>> pending; // the next folder to read on top
@@ -78,7 +76,7 @@ std::unique_ptr<FolderPrefetch::Prepared> FolderPrefetch::Shared::read(const Slo
         prepared->folder = folder;
         prepared->listing = folder->list();
         const Folder::Listing& listing = prepared->listing;
-        HiddenNames hidden;
+        HiddenNames& hidden = prepared->hidden;
         if (!choices.hidden)
             hidden.readIfListed(*folder, listing);
 
@@ -202,11 +200,11 @@ bool FolderPrefetch::Shared::waitFor(std::unique_lock<std::mutex>& lock, const S
     return true;
 }
 
-FolderPrefetch::FolderPrefetch(const QByteArray& root, qint64 level, Choices choices, const std::atomic<bool>& stop,
-                               int threads)
+FolderPrefetch::FolderPrefetch(const QByteArray& root, qint64 level, const FolderWalk::Choices& choices,
+                               const std::atomic<bool>& stop, int threads)
     : m_shared(std::make_shared<Shared>()), m_root(std::make_shared<Slot>()), m_stop(stop)
 {
-    m_shared->choices = std::move(choices);
+    m_shared->choices = choices;
     m_root->path = root;
     m_root->level = level;
     if (threads <= 0)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "catalog/filesystem.h"
-#include "catalog/namepatterns.h"
+#include "catalog/hiddennames.h"
+#include "catalog/walker.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -26,18 +27,12 @@
 // it is read by the walk then and there.
 class FolderPrefetch {
 public:
-    // What the walk passes over, and how deep it goes.
-    struct Choices {
-        qint64 depth = 0;
-        bool hidden = false; // hidden items are walked
-        NamePatterns exclusions;
-    };
-
     // One folder, read.
     struct Slot;
     struct Prepared {
         std::shared_ptr<const FileSystem::Folder> folder;
         FileSystem::Folder::Listing listing;
+        HiddenNames hidden; // its .hidden list, where the walk reads one
         // Per listed name: its status, where `known` says it was read.
         std::vector<FileSystem::Status> statuses;
         std::vector<quint8> known;
@@ -52,8 +47,10 @@ public:
     };
 
     // `root`: the folder the walk starts with (a clean full path), whose
-    // items lie at `level`. No threads when `threads` is 0.
-    FolderPrefetch(const QByteArray& root, qint64 level, Choices choices, const std::atomic<bool>& stop, int threads);
+    // items lie at `level`; `choices`: the walk's (what it passes over, how
+    // deep it goes). No threads when `threads` is 0.
+    FolderPrefetch(const QByteArray& root, qint64 level, const FolderWalk::Choices& choices,
+                   const std::atomic<bool>& stop, int threads);
     ~FolderPrefetch();
     FolderPrefetch(const FolderPrefetch&) = delete;
     FolderPrefetch& operator=(const FolderPrefetch&) = delete;

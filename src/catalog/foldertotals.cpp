@@ -7,18 +7,11 @@
 #include "settings/locales.h"
 #include "settings/reporting.h"
 
-namespace Main {
+namespace {
 
-bool ApplyFolderTotals(Catalog& catalog, const QString& folderPath)
+// Each folder's row of the table holds its total as its Length.
+bool writeTotalsToTable(Catalog& catalog, const QString& folderPath)
 {
-    if (catalog.folderTotals.empty())
-        return true;
-    // Without a table the folders' rows take their totals from the records
-    // (Listing::RecordItems); with one, its rows hold them.
-    if (!catalog.fileDatabase) {
-        catalog.extraColumns = {Catalog::ExtraColumn::Items};
-        return true;
-    }
     // One statement at a time, without a transaction around them: a
     // transaction would keep a copy of every page it changes until its end,
     // and the folders' rows lie on nearly every page of the table.
@@ -34,9 +27,24 @@ bool ApplyFolderTotals(Catalog& catalog, const QString& folderPath)
             update.run();
         }
     } catch (const DatabaseError&) {
-        ShowMessage(Locales::Database_create_error(), folderPath);
+        Main::ShowMessage(Locales::Database_create_error(), folderPath);
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+namespace Main {
+
+bool ApplyFolderTotals(Catalog& catalog, const QString& folderPath)
+{
+    if (catalog.folderTotals.empty())
+        return true;
+    // Without a table the folders' rows take their totals from the records
+    // (Listing::RecordItems).
+    if (catalog.fileDatabase && !writeTotalsToTable(catalog, folderPath))
+        return false;
     catalog.extraColumns = {Catalog::ExtraColumn::Items};
     return true;
 }

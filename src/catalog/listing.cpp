@@ -82,6 +82,19 @@ QByteArray indexText(Main::SortField field, Main::SortSequence sequence)
 namespace {
 namespace Files = CatalogTable::Files;
 
+// One level further down for as long as it lives, however the inner listing
+// ends.
+class Deeper {
+public:
+    explicit Deeper(qint64& level) : m_level(++level) {}
+    ~Deeper() { --m_level; }
+    Deeper(const Deeper&) = delete;
+    Deeper& operator=(const Deeper&) = delete;
+
+private:
+    qint64& m_level;
+};
+
 // One listing of the run's table into report rows, folder by folder.
 class CatalogListing {
 public:
@@ -242,11 +255,7 @@ void CatalogListing::listRecords(const std::vector<qint64>& ids, size_t from, si
         const Item listed = m_items->item(ids[next], texts);
         if (!appendRow(listed, indented, indentation))
             continue;
-        ++level;
-        struct Restore {
-            qint64& level;
-            ~Restore() { --level; }
-        } restore{level};
+        const Deeper deeper(level);
         const std::vector<qint64> inner = m_order->idsOf(innerPath(listed));
         listRecords(inner, 0, inner.size());
     }
@@ -281,7 +290,6 @@ public:
     SecondPart(CatalogListing& first, const std::vector<qint64>& ids, size_t split)
         : m_listing(first.m_catalog, choicesOf(first), first.m_items, first.m_order, m_rows, m_folderRows)
     {
-        m_listing.m_depth = first.m_depth;
         m_listing.level = first.level;
         m_rows.reserveRows(int(ids.size() - split), first.m_columns);
         try {
@@ -316,6 +324,7 @@ private:
     static Main::RunChoices choicesOf(const CatalogListing& listing)
     {
         Main::RunChoices choices;
+        choices.depth = listing.m_depth;
         choices.sortField = listing.m_sortField;
         choices.sortSequence = listing.m_sortSequence;
         return choices;
@@ -382,14 +391,9 @@ qint64 CatalogListing::listFolder(const QByteArray& path, const QByteArray& also
                     listed = item(*query, texts);
                 }
                 if (appendRow(listed, indented, indentation)) {
-                    // The level comes back however the inner call ends; its
-                    // result is not used: a failed folder is reported and
-                    // the listing goes on.
-                    ++level;
-                    struct Restore {
-                        qint64& level;
-                        ~Restore() { --level; }
-                    } restore{level};
+                    // The inner call's result is not used: a failed folder
+                    // is reported and the listing goes on.
+                    const Deeper deeper(level);
                     listFolder(innerPath(listed), QByteArray());
                 }
             }

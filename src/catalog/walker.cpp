@@ -181,8 +181,10 @@ qint64 FolderWalk::walk(Target& target)
         const bool pseudo = !target.parent || target.volumeRoot ? folder.onPseudoFileSystem() : target.parentPseudo;
         const Folder::Listing listing = prepared ? std::move(prepared->listing) : folder.list();
 
-        HiddenNames hidden;
-        if (!pseudo && !m_choices.hidden)
+        // A folder read ahead is never on a pseudo file system: the threads
+        // read neither one nor another volume.
+        HiddenNames hidden = prepared ? std::move(prepared->hidden) : HiddenNames();
+        if (!prepared && !pseudo && !m_choices.hidden)
             hidden.readIfListed(folder, listing);
 
         // An item's Path is its path minus "/" and its name: the empty text
@@ -324,13 +326,8 @@ qint64 FolderWalk::GetFiles(const QByteArray& folder)
 {
     Target target;
     target.path = FileSystem::cleanPath(folder);
-    const int threads = FolderPrefetch::threadsForWalks();
-    if (threads > 0) {
-        FolderPrefetch::Choices choices;
-        choices.depth = m_choices.depth;
-        choices.hidden = m_choices.hidden;
-        choices.exclusions = m_choices.exclusions;
-        m_prefetch = std::make_unique<FolderPrefetch>(target.path, level, std::move(choices), m_stop, threads);
+    if (const int threads = FolderPrefetch::threadsForWalks(); threads > 0) {
+        m_prefetch = std::make_unique<FolderPrefetch>(target.path, level, m_choices, m_stop, threads);
         target.prepared = m_prefetch->takeRoot();
     }
     struct EndPrefetch {

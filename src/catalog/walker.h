@@ -37,12 +37,12 @@ public:
     virtual void post(WalkReport report) = 0;
 };
 
+class FolderPrefetch;
+
 // One walk of a folder tree. It works on its own copy of the run's
 // choices, keeps its own working data and records, and shares nothing with
 // the thread that waits for it but the stop flag it reads and the item
 // count it writes.
-class FolderPrefetch;
-
 class FolderWalk {
 public:
     struct Choices {

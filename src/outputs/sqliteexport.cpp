@@ -127,46 +127,54 @@ void fillExportTable(const Catalog& catalog, Database& work, int& row, const std
     row = 0;
 }
 
+// The export's table with its rows. A database error of the fill is
+// `fillError`, with the row it happened at; any other error, and any
+// error before the fill, is raised.
+struct FilledTable {
+    std::unique_ptr<Database> work;
+    std::optional<DatabaseError> fillError;
+    int row = 0;
+};
+
+FilledTable filledTable(const Catalog& catalog, const std::atomic<bool>* stop = nullptr)
+{
+    FilledTable filled;
+    filled.work = emptyExportDatabase(catalog);
+    try {
+        fillExportTable(catalog, *filled.work, filled.row, stop);
+    } catch (const DatabaseError& error) {
+        filled.fillError = error;
+    }
+    return filled;
+}
+
 } // namespace
 
-// A fill made ahead: the table, or what went wrong making it.
-struct SqliteExport::FillAhead::Filled {
+// A fill made ahead: the table, or what went wrong before its fill.
+struct SqliteExport::FillAhead::Ahead {
     const Catalog* catalog = nullptr;
     std::atomic<bool> stop{false};
     std::thread thread;
-    std::unique_ptr<Database> work;
-    std::exception_ptr outside; // raised before the fill: the reporter's
-    std::optional<DatabaseError> fillError;
-    int row = 0; // where fillError happened
+    FilledTable filled;
+    std::exception_ptr outside; // the reporter's
 };
 
 namespace {
 
-SqliteExport::FillAhead::Filled* g_fillAhead = nullptr;
+SqliteExport::FillAhead::Ahead* g_fillAhead = nullptr;
 
-// The export's table with its rows, filled here or taken from a fill made
-// ahead for this catalog. A database error of the fill is `fillError`, with
-// the row it happened at; any other error is raised.
-std::unique_ptr<Database> filledExportTable(const Catalog& catalog, std::optional<DatabaseError>& fillError, int& row)
+// The table filled ahead for this catalog, else filled now.
+FilledTable filledExportTable(const Catalog& catalog)
 {
-    if (g_fillAhead && g_fillAhead->catalog == &catalog) {
-        SqliteExport::FillAhead::Filled& ahead = *g_fillAhead;
-        g_fillAhead = nullptr; // taken once
-        if (ahead.thread.joinable())
-            ahead.thread.join();
-        if (ahead.outside)
-            std::rethrow_exception(ahead.outside);
-        fillError = ahead.fillError;
-        row = ahead.row;
-        return std::move(ahead.work);
-    }
-    std::unique_ptr<Database> work = emptyExportDatabase(catalog);
-    try {
-        fillExportTable(catalog, *work, row);
-    } catch (const DatabaseError& error) {
-        fillError = error;
-    }
-    return work;
+    if (!g_fillAhead || g_fillAhead->catalog != &catalog)
+        return filledTable(catalog);
+    SqliteExport::FillAhead::Ahead& ahead = *g_fillAhead;
+    g_fillAhead = nullptr; // taken once
+    if (ahead.thread.joinable())
+        ahead.thread.join();
+    if (ahead.outside)
+        std::rethrow_exception(ahead.outside);
+    return std::move(ahead.filled);
 }
 
 // The backup goes into a new file beside the target, which replaces the
@@ -202,18 +210,18 @@ qint64 ExportSQLite(const std::optional<QByteArray>& target)
                 throw RuntimeError(0, QStringLiteral("The catalog table of the last run is closed."));
             // A database error outside the fill is not expected and goes to
             // the error reporter.
-            int row = 0;
-            std::optional<DatabaseError> fillError;
-            const std::unique_ptr<Database> work = filledExportTable(s.catalog, fillError, row);
-            if (fillError) {
-                const DatabaseError& error = *fillError;
+            const FilledTable table = filledExportTable(s.catalog);
+            const std::unique_ptr<Database>& work = table.work;
+            if (table.fillError) {
+                const DatabaseError& error = *table.fillError;
                 // A full or failing disk under the temporary file is no
                 // fault of the row being written.
                 const int primary = error.number() & 0xff;
                 if (primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)
                     ShowFailure(Locales::Database_export_error(), QString(), error.message());
                 else
-                    ShowMessage(Locales::Database_load_error(), CatalogTable::pathSlashName(s.catalog.fileArray, row));
+                    ShowMessage(Locales::Database_load_error(),
+                                CatalogTable::pathSlashName(s.catalog.fileArray, table.row));
                 return qint64(-1);
             }
 
@@ -254,36 +262,30 @@ void SqliteExport::setTableCreatedHook(std::function<void(Database&)> hook)
     g_tableCreatedHook = std::move(hook);
 }
 
-SqliteExport::FillAhead::FillAhead(const Catalog& catalog) : m_filled(std::make_unique<Filled>())
+SqliteExport::FillAhead::FillAhead(const Catalog& catalog) : m_ahead(std::make_unique<Ahead>())
 {
-    Filled& filled = *m_filled;
-    filled.catalog = &catalog;
+    Ahead& ahead = *m_ahead;
+    ahead.catalog = &catalog;
     try {
-        filled.thread = std::thread([&filled] {
+        ahead.thread = std::thread([&ahead] {
             try {
-                filled.work = emptyExportDatabase(*filled.catalog);
-                fillExportTable(*filled.catalog, *filled.work, filled.row, &filled.stop);
-            } catch (const DatabaseError& error) {
-                if (filled.work)
-                    filled.fillError = error;
-                else
-                    filled.outside = std::current_exception();
+                ahead.filled = filledTable(*ahead.catalog, &ahead.stop);
             } catch (const FillStopped&) {
             } catch (...) {
-                filled.outside = std::current_exception();
+                ahead.outside = std::current_exception();
             }
         });
     } catch (const std::system_error&) {
         return; // no thread to be had: the export fills its own
     }
-    g_fillAhead = &filled;
+    g_fillAhead = &ahead;
 }
 
 SqliteExport::FillAhead::~FillAhead()
 {
-    if (g_fillAhead == m_filled.get())
+    if (g_fillAhead == m_ahead.get())
         g_fillAhead = nullptr;
-    m_filled->stop = true;
-    if (m_filled->thread.joinable())
-        m_filled->thread.join();
+    m_ahead->stop = true;
+    if (m_ahead->thread.joinable())
+        m_ahead->thread.join();
 }

@@ -45,9 +45,9 @@ public:
     FillAhead(const FillAhead&) = delete;
     FillAhead& operator=(const FillAhead&) = delete;
 
-    struct Filled;
+    struct Ahead;
 
 private:
-    std::unique_ptr<Filled> m_filled;
+    std::unique_ptr<Ahead> m_ahead;
 };
 } // namespace SqliteExport

@@ -130,6 +130,24 @@ protected:
         }
         return result;
     }
+    // A tree with a folder that cannot be listed, one that cannot be
+    // opened, one with an item that cannot be looked at (and subfolders
+    // after it), and an item gone between the listing and the look at it.
+    void makeFailingTree(FaultInjection& faults)
+    {
+        tree.file("top.txt");
+        tree.file("Bad1/a.txt");
+        tree.file("Bad2/b.txt");
+        tree.file("Good/g.txt");
+        for (const char* name : {"h1.txt", "h2.txt", "Sub1/s.txt", "Sub2/s.txt", "Sub3/s.txt"})
+            tree.file(QByteArray("Half/") + name);
+        tree.file("gone.txt");
+        faults.fail(FileSystem::Operation::ReadFolder, tree.path("Bad1"), EACCES);
+        faults.fail(FileSystem::Operation::OpenFolder, tree.path("Bad2"), EIO);
+        faults.fail(FileSystem::Operation::StatItem, tree.path("Half/h2.txt"), EACCES);
+        // Deleted between the listing and the look at it: not an error.
+        faults.fail(FileSystem::Operation::StatItem, tree.path("gone.txt"), ENOENT);
+    }
     void expectCleanStacks() const
     {
         EXPECT_EQ(lastWalk->level, 0);
@@ -560,19 +578,8 @@ TEST_F(Walker, StopEndsEveryLevelBeforeItsNextItem)
 
 TEST_F(Walker, AFolderThatCannotBeReadIsReportedOnceAndSkipped)
 {
-    tree.file("top.txt");
-    tree.file("Bad1/a.txt");
-    tree.file("Bad2/b.txt");
-    tree.file("Good/g.txt");
-    tree.file("Half/h1.txt");
-    tree.file("Half/h2.txt");
-    tree.file("gone.txt");
     FaultInjection faults;
-    faults.fail(FileSystem::Operation::ReadFolder, tree.path("Bad1"), EACCES);
-    faults.fail(FileSystem::Operation::OpenFolder, tree.path("Bad2"), EIO);
-    faults.fail(FileSystem::Operation::StatItem, tree.path("Half/h2.txt"), EACCES);
-    // Deleted between the listing and the look at it: not an error.
-    faults.fail(FileSystem::Operation::StatItem, tree.path("gone.txt"), ENOENT);
+    makeFailingTree(faults);
 
     EXPECT_EQ(walk({}, 1), 0); // the run goes on with everything readable
     ASSERT_EQ(frontend.messages.size(), 1u);
@@ -667,18 +674,8 @@ TEST_F(Walker, FoldersReadAheadGiveTheRecordsOfAWalkAlone)
 // report. (A folder that ends at a failure gives up what was read below it.)
 TEST_F(Walker, FailuresReadAheadAreMetByTheWalkInItsOwnOrder)
 {
-    tree.file("top.txt");
-    tree.file("Bad1/a.txt");
-    tree.file("Bad2/b.txt");
-    tree.file("Good/g.txt");
-    for (const char* name : {"h1.txt", "h2.txt", "Sub1/s.txt", "Sub2/s.txt", "Sub3/s.txt"})
-        tree.file(QByteArray("Half/") + name);
-    tree.file("gone.txt");
     FaultInjection faults;
-    faults.fail(FileSystem::Operation::ReadFolder, tree.path("Bad1"), EACCES);
-    faults.fail(FileSystem::Operation::OpenFolder, tree.path("Bad2"), EIO);
-    faults.fail(FileSystem::Operation::StatItem, tree.path("Half/h2.txt"), EACCES);
-    faults.fail(FileSystem::Operation::StatItem, tree.path("gone.txt"), ENOENT);
+    makeFailingTree(faults);
 
     ReadAheadThreads threads(0);
     const qint64 aloneResult = walk({}, 8);
