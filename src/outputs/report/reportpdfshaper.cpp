@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <unordered_map>
 
 namespace {
 
@@ -58,6 +59,16 @@ bool isControl(QChar c)
     return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0);
 }
 
+// One item of shaped text in one font, as Qt hands it to a paint engine.
+struct ShapedItem {
+    const QGlyphLayout& glyphs;
+    const QChar* chars;
+    int numChars;
+    const unsigned short* logClusters;
+    QFontEngine* engine;
+    QTextItem::RenderFlags flags;
+};
+
 // What the glyphs of a text item stand for, from the shaper's clusters (the
 // characters that became one group of glyphs): each glyph that is a
 // character's own glyph stands for that character, and the first glyph
@@ -70,42 +81,46 @@ bool isControl(QChar c)
 // A control character is shown as a blank, so it stands for a space.
 // Clusters whose glyphs all have their text already (`known`, by glyph) are
 // passed over: after the first rows almost every glyph has.
-GlyphTexts glyphTextsOf(const QTextItemInt& ti, const std::vector<bool>& knownGlyphs)
+GlyphTexts glyphTextsOf(const ShapedItem& item, const std::vector<bool>& knownGlyphs)
 {
     const auto known = [&](glyph_t glyph) { return glyph < knownGlyphs.size() && knownGlyphs[glyph]; };
     GlyphTexts texts;
-    const QGlyphLayout& glyphs = ti.glyphs;
-    if (!ti.chars || !ti.logClusters || ti.num_chars <= 0 || glyphs.numGlyphs <= 0)
+    const QGlyphLayout& glyphs = item.glyphs;
+    if (!item.chars || !item.logClusters || item.numChars <= 0 || glyphs.numGlyphs <= 0)
         return texts;
     // Cluster values count from the item's first glyph (a font's share of
     // a text that several fonts draw starts at its own first cluster).
-    const int base = ti.logClusters[0];
-    for (int c = 0; c < ti.num_chars;) {
+    const int base = item.logClusters[0];
+    for (int c = 0; c < item.numChars;) {
         int next = c + 1;
-        while (next < ti.num_chars && ti.logClusters[next] == ti.logClusters[c])
+        while (next < item.numChars && item.logClusters[next] == item.logClusters[c])
             ++next;
-        const int first = ti.logClusters[c] - base;
-        int last = next < ti.num_chars ? ti.logClusters[next] - base : glyphs.numGlyphs;
+        int first = item.logClusters[c] - base;
+        int last = next < item.numChars ? item.logClusters[next] - base : glyphs.numGlyphs;
         if (last <= first) // right-to-left clusters run the other way: one glyph each
             last = first + 1;
-        std::vector<int> clusterGlyphs;
-        for (int g = qMax(first, 0); g < qMin(last, glyphs.numGlyphs); ++g)
-            if (!glyphs.attributes[g].dontPrint)
-                clusterGlyphs.push_back(g);
+        first = qMax(first, 0);
+        last = qMin(last, glyphs.numGlyphs);
         const int firstChar = c;
         c = next;
-        if (std::all_of(clusterGlyphs.begin(), clusterGlyphs.end(), [&](int g) { return known(glyphs.glyphs[g]); }))
+        // Almost every cluster after the first rows: nothing to tell.
+        bool allKnown = true;
+        for (int g = first; g < last && allKnown; ++g)
+            allKnown = glyphs.attributes[g].dontPrint || known(glyphs.glyphs[g]);
+        if (allKnown)
             continue;
+        std::vector<int> clusterGlyphs;
+        for (int g = first; g < last; ++g)
+            if (!glyphs.attributes[g].dontPrint)
+                clusterGlyphs.push_back(g);
         QString characters;
         for (int i = firstChar; i < next; ++i)
-            characters += isControl(ti.chars[i]) ? QChar(u' ') : ti.chars[i];
-        if (clusterGlyphs.empty())
-            continue;
+            characters += isControl(item.chars[i]) ? QChar(u' ') : item.chars[i];
         std::vector<QString> own(clusterGlyphs.size());
         QString leftOver;
         const QList<uint> codePoints = characters.toUcs4();
         for (const uint codePoint : codePoints) {
-            const glyph_t glyph = ti.fontEngine->glyphIndex(codePoint);
+            const glyph_t glyph = item.engine->glyphIndex(codePoint);
             const char32_t character = codePoint;
             size_t k = 0;
             while (k < clusterGlyphs.size() && !(glyphs.glyphs[clusterGlyphs[k]] == glyph && own[k].isEmpty()))
@@ -125,6 +140,58 @@ GlyphTexts glyphTextsOf(const QTextItemInt& ti, const std::vector<bool>& knownGl
         }
     }
     return texts;
+}
+
+// Records one run of glyphs as Qt's PDF engine would be given it at p;
+// false where it records none.
+bool captureRun(const QPointF& p, const ShapedItem& item, const std::function<FaceFacts&(QFontEngine*)>& factsFor,
+                CapturedText& target)
+{
+    QFontEngine* fe = item.engine;
+    if (!fe || fe->type() == QFontEngine::Multi) {
+        target.unsupported = QStringLiteral("a text item without a single font");
+        return false;
+    }
+    // Qt's PDF engine draws such fonts as outlines or synthesizes them.
+    const QFontEngine::FaceId face = fe->faceId();
+    if (face.filename.isEmpty() || (fe->fsType & 0x200) || fe->fsType == 2) {
+        target.unsupported = QStringLiteral("a font Qt does not embed");
+        return false;
+    }
+    // A font without an italic face (the CJK fonts behind the italic
+    // headings in Japanese and Chinese) is slanted by Qt's engine with
+    // its text matrix, which this writer does too; a synthesized bold
+    // or stretch it draws another way.
+    const int synthesized = fe->synthesized();
+    if (synthesized & ~QFontEngine::SynthesizedItalic) {
+        target.unsupported = QStringLiteral("a synthesized font style");
+        return false;
+    }
+    QVarLengthArray<glyph_t> glyphs;
+    QVarLengthArray<QFixedPoint> positions;
+    fe->getGlyphPositions(item.glyphs, QTransform(), item.flags, glyphs, positions);
+    if (glyphs.isEmpty())
+        return false;
+    CapturedRun run;
+    run.engine = fe;
+    run.slanted = synthesized & QFontEngine::SynthesizedItalic;
+    run.position = p;
+    run.glyphs.assign(glyphs.begin(), glyphs.end());
+    run.offsets.assign(positions.begin(), positions.end());
+    FaceFacts& facts = factsFor(fe);
+    run.texts = glyphTextsOf(item, facts.textTold);
+    // A glyph whose text this run tells needs it no more from this
+    // shaper: the writer takes each glyph's text from its first run in
+    // page order, which is never one passed over here.
+    for (const auto& [glyph, text] : run.texts)
+        if (glyph != 0 && std::find(run.glyphs.begin(), run.glyphs.end(), glyph) != run.glyphs.end())
+            facts.tell(glyph);
+    run.widths.reserve(run.glyphs.size());
+    for (const glyph_t glyph : run.glyphs)
+        run.widths.push_back(facts.width(fe, glyph));
+    run.notdefWidth = facts.width(fe, 0);
+    target.runs.push_back(std::move(run));
+    return true;
 }
 
 // Receives what QPainter hands a PDF engine for a text, and nothing is
@@ -161,52 +228,10 @@ public:
         if (!target)
             return;
         const auto& ti = static_cast<const QTextItemInt&>(textItem);
-        QFontEngine* fe = ti.fontEngine;
-        if (!fe || fe->type() == QFontEngine::Multi) {
-            target->unsupported = QStringLiteral("a text item without a single font");
-            return;
-        }
-        // Qt's PDF engine draws such fonts as outlines or synthesizes them.
-        const QFontEngine::FaceId face = fe->faceId();
-        if (face.filename.isEmpty() || (fe->fsType & 0x200) || fe->fsType == 2) {
-            target->unsupported = QStringLiteral("a font Qt does not embed");
-            return;
-        }
-        // A font without an italic face (the CJK fonts behind the italic
-        // headings in Japanese and Chinese) is slanted by Qt's engine with
-        // its text matrix, which this writer does too; a synthesized bold
-        // or stretch it draws another way.
-        const int synthesized = fe->synthesized();
-        if (synthesized & ~QFontEngine::SynthesizedItalic) {
-            target->unsupported = QStringLiteral("a synthesized font style");
-            return;
-        }
-        QVarLengthArray<glyph_t> glyphs;
-        QVarLengthArray<QFixedPoint> positions;
-        fe->getGlyphPositions(ti.glyphs, QTransform(), ti.flags, glyphs, positions);
-        if (glyphs.isEmpty())
-            return;
-        CapturedRun run;
-        run.engine = fe;
-        run.slanted = synthesized & QFontEngine::SynthesizedItalic;
-        run.position = p;
-        run.glyphs.assign(glyphs.begin(), glyphs.end());
-        run.offsets.assign(positions.begin(), positions.end());
-        FaceFacts& facts = factsFor(fe);
-        run.texts = glyphTextsOf(ti, facts.textTold);
-        // A glyph whose text this run tells needs it no more from this
-        // shaper: the writer takes each glyph's text from its first run in
-        // page order, which is never one passed over here.
-        for (const auto& [glyph, text] : run.texts)
-            if (glyph != 0 && std::find(run.glyphs.begin(), run.glyphs.end(), glyph) != run.glyphs.end())
-                facts.tell(glyph);
-        run.widths.reserve(run.glyphs.size());
-        for (const glyph_t glyph : run.glyphs)
-            run.widths.push_back(facts.width(fe, glyph));
-        run.notdefWidth = facts.width(fe, 0);
-        if (m_clipping)
+        if (captureRun(p, ShapedItem{ti.glyphs, ti.chars, ti.num_chars, ti.logClusters, ti.fontEngine, ti.flags},
+                       factsFor, *target)
+            && m_clipping)
             target->clipped = true;
-        target->runs.push_back(std::move(run));
     }
 
     // Anything else a text brings (underlines, strike-outs, a background)
@@ -278,7 +303,44 @@ private:
 };
 
 
+// Whether Qt lays the text out as it stands, on one line: no character the
+// painter turns into another (tabs, line breaks and other controls), none
+// that changes the line's order or breaks it (bidi and other format
+// characters, separators), and no blank at the end, which a line measures
+// apart.
+bool plainLine(const QString& text)
+{
+    if (text.isEmpty() || text.back().isSpace())
+        return false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+            return false;
+        if (u >= 0x300 || u == 0xAD) {
+            const QChar::Category category = c.category();
+            if (category == QChar::Other_Format || category == QChar::Separator_Line
+                || category == QChar::Separator_Paragraph)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool sameRun(const CapturedRun& a, const CapturedRun& b)
+{
+    return a.engine == b.engine && a.slanted == b.slanted && a.position == b.position && a.glyphs == b.glyphs
+        && std::equal(a.offsets.begin(), a.offsets.end(), b.offsets.begin(), b.offsets.end(),
+                      [](const QFixedPoint& x, const QFixedPoint& y) { return x.x == y.x && x.y == y.y; })
+        && a.widths == b.widths && a.notdefWidth == b.notdefWidth && a.texts == b.texts;
+}
+
 } // namespace
+
+bool sameCapture(const CapturedText& a, const CapturedText& b)
+{
+    return a.clipped == b.clipped && a.unsupported == b.unsupported
+        && std::equal(a.runs.begin(), a.runs.end(), b.runs.begin(), b.runs.end(), sameRun);
+}
 
 size_t textKeyHash(int style, float w, float h, const QString& text)
 {
@@ -290,21 +352,27 @@ struct PdfTextShaper::Private {
     std::unique_ptr<QPainter> painter;
     std::vector<ReportDocument::TextStyle> styles;
     std::vector<QFont> fonts; // by style
+    TextLayout textLayout = TextLayout::WhereChecked;
+    // By style: the font as the painter resolves it for the device, and how
+    // many texts have been laid out both ways and found the same (-1 once
+    // one was not: that style then always takes the painter).
+    std::vector<QFont> paintedFonts;
+    std::vector<int> directChecked;
+    static constexpr int directChecksWanted = 32;
+    qint64 laidOutDirectly = 0;
     qsizetype maxKept;
 
     struct TextKey {
         int style;
         float w, h;
         QString text;
+        size_t hash; // textKeyHash
         bool operator==(const TextKey& o) const
         {
-            return style == o.style && w == o.w && h == o.h && text == o.text;
+            return hash == o.hash && style == o.style && w == o.w && h == o.h && text == o.text;
         }
     };
-    friend size_t qHash(const TextKey& key, size_t seed = 0)
-    {
-        return qHashMulti(seed, key.style, key.w, key.h, key.text);
-    }
+    friend size_t qHash(const TextKey& key, size_t seed = 0) { return key.hash ^ seed; }
     QHash<TextKey, std::shared_ptr<CapturedText>> texts;
     qint64 laidOut = 0;
     qint64 reused = 0;
@@ -335,12 +403,140 @@ struct PdfTextShaper::Private {
             fonts.push_back(reportFont(styles[i]));
         return fonts[size_t(style)];
     }
+
+    // QPainter::drawText into the capturing engine.
+    std::shared_ptr<CapturedText> layOutWithPainter(int style, const QRectF& box, const QString& text)
+    {
+        auto captured = std::make_shared<CapturedText>();
+        painter->setFont(fontFor(style));
+        const int align = int(styles[size_t(style)].alignment & Qt::AlignHorizontal_Mask);
+        device->engine().target = captured.get();
+        painter->drawText(box, ReportDocument::textFlags | align, text);
+        device->engine().target = nullptr;
+        return captured;
+    }
+
+    // Whether a style's texts may be laid out directly at all: left-aligned
+    // (the painter's line is then placed at the box's left edge), without
+    // decorations, in a left-to-right painter, and not found to differ.
+    bool directFor(int style)
+    {
+        if (textLayout == TextLayout::PainterOnly)
+            return false;
+        if (directChecked.size() < styles.size())
+            directChecked.resize(styles.size(), 0);
+        const ReportDocument::TextStyle& textStyle = styles[size_t(style)];
+        return directChecked[size_t(style)] >= 0
+            && (textStyle.alignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft && !textStyle.underline
+            && painter->layoutDirection() != Qt::RightToLeft;
+    }
+
+    const QFont& paintedFont(int style)
+    {
+        while (paintedFonts.size() < styles.size()) {
+            painter->setFont(fontFor(int(paintedFonts.size())));
+            paintedFonts.push_back(painter->font());
+        }
+        return paintedFonts[size_t(style)];
+    }
+
+    // What QPainter::drawText captures for a left-aligned text that Qt
+    // shapes as one item of the font's first face, without the painter and
+    // its line layout: the shaping is Qt's own, and the item's place on the
+    // line is worked out as Qt's line works it out. Null where the text is
+    // not such a text, or comes so close to the box's right edge that
+    // Qt's own measure must decide whether it is clipped.
+    std::shared_ptr<CapturedText> layOutDirectly(int style, const QRectF& box, const QString& text,
+                                                 const std::function<FaceFacts&(QFontEngine*)>& facts)
+    {
+        if (!plainLine(text))
+            return nullptr;
+        QStackTextEngine engine(text, paintedFont(style));
+        engine.option.setTextDirection(painter->layoutDirection());
+        engine.option.setAlignment(Qt::AlignLeft);
+        engine.itemize();
+        if (engine.layoutData->items.size() != 1)
+            return nullptr;
+        const QScriptItem& item = engine.layoutData->items.at(0);
+        if (item.analysis.bidiLevel != 0 || item.analysis.flags != QScriptAnalysis::None)
+            return nullptr;
+        engine.shape(0);
+        const QGlyphLayout glyphs = engine.shapedGlyphs(&item);
+        if (glyphs.numGlyphs <= 0)
+            return nullptr;
+        QFixed advance;
+        for (int g = 0; g < glyphs.numGlyphs; ++g) {
+            if (glyphs.glyphs[g] >> 24) // drawn by another font than the first
+                return nullptr;
+            advance += glyphs.advances[g];
+        }
+        QFontEngine* fontEngine = engine.fontEngine(item);
+        if (fontEngine && fontEngine->type() == QFontEngine::Multi)
+            fontEngine = static_cast<QFontEngineMulti*>(fontEngine)->engine(0);
+        if (!fontEngine)
+            return nullptr;
+        // Whether Qt clips the text depends on its line's width, which takes
+        // in how far its last glyph reaches past its advance (an italic's
+        // overhang); where that comes close to the box's edge, Qt's own
+        // measure decides.
+        const unsigned short* logClusters = engine.logClusters(&item);
+        qreal overhang = 0;
+        for (const int last : {int(logClusters[text.size() - 1]), glyphs.numGlyphs - 1}) {
+            qreal rightBearing = 0;
+            fontEngine->getGlyphBearings(glyphs.glyphs[last], nullptr, &rightBearing);
+            overhang = qMax(overhang, -rightBearing);
+        }
+        const qreal width = advance.toReal() + overhang;
+        if (qAbs(box.width() - width) < 1)
+            return nullptr;
+        // One line at the top of the layout, centred in the box's height;
+        // the item starts the line at its left edge, on its baseline.
+        const qreal height = (item.ascent + item.descent).toReal();
+        const qreal top = (box.height() - height) / 2;
+        const QPointF baselineStart(0, (QFixed::fromReal(top) + item.ascent).toReal());
+        auto captured = std::make_shared<CapturedText>();
+        const ShapedItem shaped{glyphs, text.unicode(), int(text.size()), logClusters, fontEngine, {}};
+        if (captureRun(baselineStart, shaped, facts, *captured) && !box.contains(QRectF(0, top, width, height)))
+            captured->clipped = true;
+        return captured;
+    }
+
+    // The direct layout where it is allowed; while a style's first texts
+    // are laid out, both ways, and the painter's taken. Null where the
+    // painter lays the text out.
+    std::shared_ptr<CapturedText> layOutDirectlyWhereChecked(int style, const QRectF& box, const QString& text)
+    {
+        if (!directFor(style))
+            return nullptr;
+        const auto facts = [this](QFontEngine* engine) -> FaceFacts& { return factsFor(engine); };
+        int& checked = directChecked[size_t(style)];
+        if (textLayout == TextLayout::DirectWherePlain || checked >= directChecksWanted) {
+            auto captured = layOutDirectly(style, box, text, facts);
+            if (captured)
+                ++laidOutDirectly;
+            return captured;
+        }
+        // The check's own layout tells glyph texts to copies of the facts,
+        // so that the painter's layout tells them as if alone.
+        std::unordered_map<FaceFacts*, FaceFacts> copies;
+        const auto copiedFacts = [&](QFontEngine* engine) -> FaceFacts& {
+            FaceFacts& real = factsFor(engine);
+            return copies.try_emplace(&real, real).first->second;
+        };
+        const auto directly = layOutDirectly(style, box, text, copiedFacts);
+        if (!directly)
+            return nullptr;
+        auto painted = layOutWithPainter(style, box, text);
+        checked = sameCapture(*directly, *painted) ? checked + 1 : -1;
+        return painted;
+    }
 };
 
-PdfTextShaper::PdfTextShaper(const QPageLayout& layout, int resolution, qsizetype maxKept)
+PdfTextShaper::PdfTextShaper(const QPageLayout& layout, int resolution, qsizetype maxKept, TextLayout textLayout)
     : d(std::make_unique<Private>())
 {
     d->maxKept = maxKept;
+    d->textLayout = textLayout;
     // The painter's scale to millimetres, then to text units, as a
     // ReportPagePainter sets it up on a device of this resolution.
     d->device = std::make_unique<CaptureDevice>(layout, resolution);
@@ -370,18 +566,21 @@ void PdfTextShaper::addStyles(const std::vector<ReportDocument::TextStyle>& styl
 
 std::shared_ptr<CapturedText> PdfTextShaper::shape(int style, float w, float h, const QString& text)
 {
-    Private::TextKey key{style, w, h, text};
+    return shape(style, w, h, text, textKeyHash(style, w, h, text));
+}
+
+std::shared_ptr<CapturedText> PdfTextShaper::shape(int style, float w, float h, const QString& text, size_t hash)
+{
+    Private::TextKey key{style, w, h, text, hash};
     if (const auto found = d->texts.constFind(key); found != d->texts.cend()) {
         ++d->reused;
         return *found;
     }
-    auto captured = std::make_shared<CapturedText>();
     const double k = ReportUnits::textUnitsPerMillimetre;
-    d->painter->setFont(d->fontFor(style));
-    const int align = int(d->styles[size_t(style)].alignment & Qt::AlignHorizontal_Mask);
-    d->device->engine().target = captured.get();
-    d->painter->drawText(QRectF(0, 0, w * k, h * k), ReportDocument::textFlags | align, text);
-    d->device->engine().target = nullptr;
+    const QRectF box(0, 0, w * k, h * k);
+    std::shared_ptr<CapturedText> captured = d->layOutDirectlyWhereChecked(style, box, text);
+    if (!captured)
+        captured = d->layOutWithPainter(style, box, text);
     for (CapturedRun& run : captured->runs) {
         if (!d->heldEngines.contains(run.engine)) {
             run.engine->ref.ref();
@@ -398,6 +597,11 @@ std::shared_ptr<CapturedText> PdfTextShaper::shape(int style, float w, float h, 
 qint64 PdfTextShaper::laidOut() const
 {
     return d->laidOut;
+}
+
+qint64 PdfTextShaper::laidOutDirectly() const
+{
+    return d->laidOutDirectly;
 }
 
 qint64 PdfTextShaper::reused() const

@@ -10,6 +10,7 @@
 // other threads read only the face and the size.
 
 #include "outputs/report/reportdocument.h"
+#include "outputs/report/reportpdfwriter.h"
 
 #include <QPageLayout>
 #include <QPointF>
@@ -62,6 +63,9 @@ struct CapturedText {
     bool encoded = false;
 };
 
+// Whether two layouts of a text would be written the same.
+bool sameCapture(const CapturedText& a, const CapturedText& b);
+
 // Which shaper lays out a text: the same text in the same box always goes
 // to the same one, so that each distinct text is laid out once.
 size_t textKeyHash(int style, float w, float h, const QString& text);
@@ -71,8 +75,14 @@ size_t textKeyHash(int style, float w, float h, const QString& text);
 // do there. Distinct texts are kept for reuse.
 class PdfTextShaper {
 public:
+    // Most texts of a report are one item of one font on one line, which
+    // Qt's text engine shapes the same without the painter and its line
+    // layout, at two thirds of the cost (ReportPdfWriter::TextLayout).
+    using TextLayout = ReportPdfWriter::TextLayout;
+
     // maxKept: texts kept at most; past that the kept ones are dropped.
-    PdfTextShaper(const QPageLayout& layout, int resolution, qsizetype maxKept);
+    PdfTextShaper(const QPageLayout& layout, int resolution, qsizetype maxKept,
+                  TextLayout textLayout = TextLayout::WhereChecked);
     // Releases its hold on the font engines: on the thread that shaped.
     ~PdfTextShaper();
     PdfTextShaper(const PdfTextShaper&) = delete;
@@ -83,8 +93,11 @@ public:
     // What QPainter::drawText gives Qt's PDF engine for this text in a box
     // of this size whose corner is the origin.
     std::shared_ptr<CapturedText> shape(int style, float w, float h, const QString& text);
+    // The same, with the text's textKeyHash already worked out.
+    std::shared_ptr<CapturedText> shape(int style, float w, float h, const QString& text, size_t key);
 
     qint64 laidOut() const;
+    qint64 laidOutDirectly() const; // of those laid out
     qint64 reused() const;
 
 private:

@@ -180,6 +180,7 @@ struct PageJob {
         float x, y, w, h;
         int style;
         QString text; // as drawn: the page number put in
+        size_t key = 0; // textKeyHash: which shaper lays the text out, and where it keeps it
     };
     std::vector<Item> items;
 
@@ -505,6 +506,7 @@ struct ReportPdfWriter::Private {
         return int(qBound(1u, std::thread::hardware_concurrency(), 4u));
     }
     static std::atomic<int> shapingThreads;
+    static std::atomic<TextLayout> textLayout;
 
     void startShapers()
     {
@@ -556,9 +558,9 @@ struct ReportPdfWriter::Private {
             if (!job.isText(item))
                 continue;
             const PageJob::Item& text = job.items[item];
-            if (count > 1 && int(textKeyHash(text.style, text.w, text.h, text.text) % size_t(count)) != index)
+            if (count > 1 && int(text.key % size_t(count)) != index)
                 continue;
-            job.shaped[item] = shaper.shape(text.style, text.w, text.h, text.text);
+            job.shaped[item] = shaper.shape(text.style, text.w, text.h, text.text, text.key);
         }
     }
 
@@ -568,7 +570,8 @@ struct ReportPdfWriter::Private {
     {
         std::unique_ptr<PdfTextShaper> shaper;
         try {
-            shaper = std::make_unique<PdfTextShaper>(page.pageLayout, resolution, maxCachedTexts / count);
+            shaper = std::make_unique<PdfTextShaper>(page.pageLayout, resolution, maxCachedTexts / count,
+                                                     textLayout.load());
         } catch (const std::bad_alloc&) {
         }
         for (;;) {
@@ -825,7 +828,7 @@ struct ReportPdfWriter::Private {
         pagesObject = newObject();
 
         if (shapers.empty())
-            ownShaper = std::make_unique<PdfTextShaper>(page.pageLayout, resolution, maxCachedTexts);
+            ownShaper = std::make_unique<PdfTextShaper>(page.pageLayout, resolution, maxCachedTexts, textLayout.load());
 
         // The painter's scale to millimetres, then to text units, as a
         // ReportPagePainter sets it up on a device of this resolution.
@@ -1387,10 +1390,16 @@ struct ReportPdfWriter::Private {
 };
 
 std::atomic<int> ReportPdfWriter::Private::shapingThreads{0};
+std::atomic<ReportPdfWriter::TextLayout> ReportPdfWriter::Private::textLayout{TextLayout::WhereChecked};
 
 void ReportPdfWriter::setShapingThreads(int count)
 {
     Private::shapingThreads = qMax(0, count);
+}
+
+void ReportPdfWriter::setTextLayout(TextLayout layout)
+{
+    Private::textLayout = layout;
 }
 
 ReportPdfWriter::ReportPdfWriter(QIODevice& out, const PageDescription& page, int resolution, const QString& title,
@@ -1429,10 +1438,12 @@ bool ReportPdfWriter::takePage(const ReportDocument& document, int page)
     }
     job->penWidths = document.penWidths();
     document.forEachItem(page, [&](const ReportDocument::ItemView& item) {
-        job->items.push_back({item.kind, item.x, item.y, item.w, item.h, item.style,
-                              item.kind == ReportDocument::ItemKind::PageNumberText
-                                  ? ReportDocument::drawnText(item, page)
-                                  : item.text.toString()});
+        PageJob::Item& added = job->items.emplace_back(PageJob::Item{
+            item.kind, item.x, item.y, item.w, item.h, item.style,
+            item.kind == ReportDocument::ItemKind::PageNumberText ? ReportDocument::drawnText(item, page)
+                                                                  : item.text.toString()});
+        if (job->isText(job->items.size() - 1))
+            added.key = textKeyHash(added.style, added.w, added.h, added.text);
     });
     return d->post(std::move(job)) && d->drain();
 }

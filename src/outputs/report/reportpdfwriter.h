@@ -20,7 +20,11 @@ class QIODevice;
 // - texts are placed by Qt itself: each distinct text is drawn once through
 //   QPainter::drawText onto a paint engine that records the glyphs and
 //   positions Qt's PDF engine would have received (kept per text, so that
-//   a kind, a size or a date that comes back is laid out once);
+//   a kind, a size or a date that comes back is laid out once); a plain
+//   left-aligned text, most of a report, is shaped by Qt's text engine
+//   without the painter and its line layout, and placed where the painter
+//   places it, once each style's first texts have come out the same both
+//   ways;
 // - the embedded fonts are Qt's own: at the end, each font's glyphs are
 //   drawn through a QPdfWriter in the order this writer numbered them, and
 //   its font objects (subset font program, widths, ToUnicode map) are copied
@@ -82,6 +86,14 @@ public:
     // 0, as the program starts: one for each core, at most four. The file
     // is the same byte for byte however many there are.
     static void setShapingThreads(int count);
+
+    // How the writers made from now on lay out texts: each style's first
+    // texts both ways, then without the painter where the two agreed (as
+    // the program starts); or, for tests, always without the painter where
+    // a text allows it, or always through it. The file is the same byte for
+    // byte.
+    enum class TextLayout { WhereChecked, DirectWherePlain, PainterOnly };
+    static void setTextLayout(TextLayout layout);
 
     // How many distinct texts were laid out by Qt, and how many times one
     // laid out before was reused; for the benchmark.

@@ -51,6 +51,10 @@ void ReportPdfWriter::setShapingThreads(int)
 {
 }
 
+void ReportPdfWriter::setTextLayout(TextLayout)
+{
+}
+
 qint64 ReportPdfWriter::textsLaidOut() const
 {
     return 0;
