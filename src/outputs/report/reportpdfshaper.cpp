@@ -342,7 +342,7 @@ bool sameCapture(const CapturedText& a, const CapturedText& b)
         && std::equal(a.runs.begin(), a.runs.end(), b.runs.begin(), b.runs.end(), sameRun);
 }
 
-size_t textKeyHash(int style, float w, float h, const QString& text)
+size_t textKeyHash(int style, float w, float h, QStringView text)
 {
     return qHashMulti(0, style, w, h, text);
 }
@@ -590,6 +590,7 @@ std::shared_ptr<CapturedText> PdfTextShaper::shape(int style, float w, float h, 
     ++d->laidOut;
     if (d->texts.size() >= d->maxKept)
         d->texts.clear();
+    key.text = QString(text.unicode(), text.size()); // its own copy, not the caller's raw data
     d->texts.insert(std::move(key), captured);
     return captured;
 }

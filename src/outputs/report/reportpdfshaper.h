@@ -68,7 +68,7 @@ bool sameCapture(const CapturedText& a, const CapturedText& b);
 
 // Which shaper lays out a text: the same text in the same box always goes
 // to the same one, so that each distinct text is laid out once.
-size_t textKeyHash(int style, float w, float h, const QString& text);
+size_t textKeyHash(int style, float w, float h, QStringView text);
 
 // One thread's text layout, on a paint device with the metrics of a
 // QPdfWriter on the same page and resolution, so that fonts resolve as they
@@ -93,7 +93,8 @@ public:
     // What QPainter::drawText gives Qt's PDF engine for this text in a box
     // of this size whose corner is the origin.
     std::shared_ptr<CapturedText> shape(int style, float w, float h, const QString& text);
-    // The same, with the text's textKeyHash already worked out.
+    // The same, with the text's textKeyHash already worked out; the text
+    // may be raw data (QString::fromRawData), copied where it is kept.
     std::shared_ptr<CapturedText> shape(int style, float w, float h, const QString& text, size_t key);
 
     qint64 laidOut() const;

@@ -179,10 +179,19 @@ struct PageJob {
         ReportDocument::ItemKind kind;
         float x, y, w, h;
         int style;
-        QString text; // as drawn: the page number put in
+        size_t textStart = 0; // in chars, as drawn: the page number put in
+        size_t textLength = 0;
         size_t key = 0; // textKeyHash: which shaper lays the text out, and where it keeps it
     };
     std::vector<Item> items;
+    // The page's texts one after another: one copy a page, not one a text.
+    std::u16string chars;
+    // The item's text, in place: valid while the job is.
+    QString text(const Item& item) const
+    {
+        return QString::fromRawData(reinterpret_cast<const QChar*>(chars.data() + item.textStart),
+                                    qsizetype(item.textLength));
+    }
 
     bool isText(size_t item) const { return items[item].kind != ReportDocument::ItemKind::Line; }
 
@@ -560,7 +569,7 @@ struct ReportPdfWriter::Private {
             const PageJob::Item& text = job.items[item];
             if (count > 1 && int(text.key % size_t(count)) != index)
                 continue;
-            job.shaped[item] = shaper.shape(text.style, text.w, text.h, text.text, text.key);
+            job.shaped[item] = shaper.shape(text.style, text.w, text.h, job.text(text), text.key);
         }
     }
 
@@ -1438,12 +1447,16 @@ bool ReportPdfWriter::takePage(const ReportDocument& document, int page)
     }
     job->penWidths = document.penWidths();
     document.forEachItem(page, [&](const ReportDocument::ItemView& item) {
-        PageJob::Item& added = job->items.emplace_back(PageJob::Item{
-            item.kind, item.x, item.y, item.w, item.h, item.style,
-            item.kind == ReportDocument::ItemKind::PageNumberText ? ReportDocument::drawnText(item, page)
-                                                                  : item.text.toString()});
-        if (job->isText(job->items.size() - 1))
-            added.key = textKeyHash(added.style, added.w, added.h, added.text);
+        PageJob::Item& added = job->items.emplace_back(PageJob::Item{item.kind, item.x, item.y, item.w, item.h, item.style});
+        if (item.kind == ReportDocument::ItemKind::Line)
+            return;
+        const QString drawn =
+            item.kind == ReportDocument::ItemKind::PageNumberText ? ReportDocument::drawnText(item, page) : QString();
+        const QStringView text = item.kind == ReportDocument::ItemKind::PageNumberText ? QStringView(drawn) : item.text;
+        added.textStart = job->chars.size();
+        added.textLength = size_t(text.size());
+        job->chars.append(text.utf16(), size_t(text.size()));
+        added.key = textKeyHash(added.style, added.w, added.h, text);
     });
     return d->post(std::move(job)) && d->drain();
 }
