@@ -477,7 +477,10 @@ struct ReportPdfWriter::Private {
     std::deque<std::shared_ptr<PendingPage>> toCompress;  // the compressing thread's
     std::deque<std::shared_ptr<PendingPage>> pendingPages; // in page order, not yet written
     bool compressorStops = false;
-    static constexpr size_t maxPendingPages = 4; // keeps memory flat
+    // Pages done and waiting to be compressed and written: enough for the
+    // threads to run on while one of them waits for its core, few enough
+    // to keep memory flat.
+    static constexpr size_t maxPendingPages = 16;
     int currentSlot = -1;
     qreal currentSize = -1;
 
@@ -496,7 +499,9 @@ struct ReportPdfWriter::Private {
     std::condition_variable jobReady;
     std::condition_variable spaceFree;
     std::deque<std::shared_ptr<PageJob>> jobs;
-    static constexpr size_t maxWaitingPages = 4; // keeps memory flat
+    // Pages laid out and waiting for the shapers and the writing thread:
+    // as for the pages waiting to be compressed.
+    static constexpr size_t maxWaitingPages = 16;
     bool noMoreJobs = false;
     bool abandoned = false;
     std::atomic<bool> failed{false};
