@@ -569,18 +569,20 @@ TEST(ReportPdfWriter, WritesTheSameTextsOnceAndReusesThem)
     EXPECT_EQ(writer.textsReused(), 28);
 }
 
-TEST(ReportPdfWriter, TheFileIsTheSameHoweverManyThreadsShapeTheTexts)
+// Texts whose glyphs several scripts, ligatures and marks share, many of
+// them distinct and some coming back, in two sizes, aligned three ways and
+// in italic (the CJK ones slanted by the writer), indented names among
+// them, and a glyph that stands for different characters in different
+// texts: the precomposed letter, and the letter and its mark that Qt draws
+// with the same glyph.
+void addVariedPages(ReportDocument& document)
 {
-    SKIP_WITHOUT_DIRECT_WRITER();
-    // Texts whose glyphs several scripts, ligatures and marks share, many
-    // of them distinct and some coming back, in two sizes and in italic
-    // (the CJK ones slanted by the writer): each thread shapes its own
-    // share, while the fonts number their glyphs, and each glyph keeps its
-    // first text, in page order.
     const ReportDocument::TextStyle styles[] = {
         {"Helvetica", 9, false, false, false, Qt::AlignLeft},
         {"Helvetica", 12, false, false, false, Qt::AlignLeft},
         {"Helvetica", 10, false, true, false, Qt::AlignRight},
+        {"Helvetica", 12, false, true, false, Qt::AlignLeft},
+        {"Helvetica", 11, false, false, false, Qt::AlignHCenter},
         {"DejaVu Sans", 9, false, false, false, Qt::AlignLeft}, // composes a letter and its mark
     };
     const QStringList words = {
@@ -588,54 +590,88 @@ TEST(ReportPdfWriter, TheFileIsTheSameHoweverManyThreadsShapeTheTexts)
         QString::fromUtf8("e\xcc\x81te"), QString::fromUtf8("Stra\xc3\x9f" "e"), QString::fromUtf8("\xd0\x9e\xd1\x82\xd1\x87\xd1\x91\xd1\x82"),
         QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"), QString::fromUtf8("\xe4\xb8\xad\xe6\x96\x87"),
         QString::fromUtf8("\xed\x95\x9c\xea\xb5\xad\xec\x96\xb4"), QString::fromUtf8("a\xcc\x88\xcc\xa3"), "(x)", "AVATAR",
+        QString::fromUtf8("\xd7\xa2\xd7\x91\xd7\xa8\xd7\x99\xd7\xaa"), "tab\tstop", "Wolf",
     };
-    ReportDocument document(smallPage());
     for (int p = 0; p < 12; ++p) {
         document.beginPage();
-        // A glyph that stands for different characters in different texts:
-        // the precomposed letter, and the letter and its mark that Qt draws
-        // with the same glyph.
         for (int row = 0; row < 4; ++row) {
             const int n = p * 4 + row;
             const QString text = QString::fromUtf8(n % 2 ? "caf\xc3\xa9 " : "cafe\xcc\x81 ") + QString::number(n);
-            document.addText(QRectF(0, 130 + row * 5, 120, 5), styles[3], text, false);
+            document.addText(QRectF(0, 130 + row * 5, 120, 5), styles[5], text, false);
         }
         for (int row = 0; row < 24; ++row) {
             const int n = p * 24 + row;
-            QString text = words[n % words.size()] + ' ' + words[(n * 7 + 3) % words.size()];
+            QString text = QString(4 * (n % 5), QChar(u' ')) + words[n % words.size()] + ' '
+                         + words[(n * 7 + 3) % words.size()];
             if (row % 3 == 0)
                 text += ' ' + QString::number(n); // distinct
             else
                 text += QStringLiteral(" again");
-            document.addText(QRectF(0, row * 5, 120, 5), styles[n % 3], text, false);
+            // Some boxes end about where their texts do.
+            const double width = row % 4 == 1 ? 14 + n % 17 : 120;
+            document.addText(QRectF(0, row * 5, width, 5), styles[n % 5], text, false);
         }
         document.addText(QRectF(0, 125, 40, 5), styles[0], "Page " + ReportDocument::pageNumberPlaceholder(), true);
         document.addLine(QPointF(0, 123), QPointF(120, 123), 1);
     }
+}
 
-    const auto write = [&](int threads, qint64* laidOut) {
-        ReportPdfWriter::setShapingThreads(threads);
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
+// The document written with the given shaping threads and text layout,
+// and how many distinct texts were laid out; the moment of writing, the only
+// difference allowed, taken out.
+QByteArray writtenWithoutDate(const ReportDocument& document, int threads, ReportPdfWriter::TextLayout layout,
+                              qint64* laidOut)
+{
+    ReportPdfWriter::setShapingThreads(threads);
+    ReportPdfWriter::setTextLayout(layout);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
         ReportPdfWriter writer(buffer, smallPage(), 1200, "Title", "zendrik");
         for (int p = 0; p < document.pageCount(); ++p)
             EXPECT_TRUE(writer.takePage(document, p));
         EXPECT_TRUE(writer.finish()) << writer.unsupportedReason().toStdString();
         *laidOut = writer.textsLaidOut();
-        // The moment of writing is the only difference allowed.
-        QByteArray pdf = buffer.data();
-        const qsizetype date = pdf.indexOf("/CreationDate (D:");
-        EXPECT_GT(date, 0);
-        return pdf.left(date) + pdf.mid(pdf.indexOf(')', date));
-    };
+    }
+    ReportPdfWriter::setShapingThreads(0);
+    ReportPdfWriter::setTextLayout(ReportPdfWriter::TextLayout::WhereChecked);
+    QByteArray pdf = buffer.data();
+    const qsizetype date = pdf.indexOf("/CreationDate (D:");
+    EXPECT_GT(date, 0);
+    return pdf.left(date) + pdf.mid(pdf.indexOf(')', date));
+}
+
+// Each thread shapes its own share, while the fonts number their glyphs,
+// and each glyph keeps its first text, in page order.
+TEST(ReportPdfWriter, TheFileIsTheSameHoweverManyThreadsShapeTheTexts)
+{
+    SKIP_WITHOUT_DIRECT_WRITER();
+    ReportDocument document(smallPage());
+    addVariedPages(document);
     qint64 laidOutByOne = 0;
-    const QByteArray byOne = write(1, &laidOutByOne);
+    const QByteArray byOne = writtenWithoutDate(document, 1, ReportPdfWriter::TextLayout::WhereChecked, &laidOutByOne);
     for (const int threads : {2, 3, 4}) {
         SCOPED_TRACE(threads);
         qint64 laidOut = 0;
-        EXPECT_EQ(write(threads, &laidOut), byOne);
+        EXPECT_EQ(writtenWithoutDate(document, threads, ReportPdfWriter::TextLayout::WhereChecked, &laidOut), byOne);
         // Each distinct text is laid out by one of them only.
         EXPECT_EQ(laidOut, laidOutByOne);
+    }
+}
+
+// Plain texts shaped without the painter, always or once checked, give the
+// file every text through the painter gives.
+TEST(ReportPdfWriter, TheFileIsTheSameWhicheverWayTheTextsAreLaidOut)
+{
+    SKIP_WITHOUT_DIRECT_WRITER();
+    ReportDocument document(smallPage());
+    addVariedPages(document);
+    for (const int threads : {1, 2}) {
+        SCOPED_TRACE(threads);
+        qint64 laidOut = 0;
+        const QByteArray painted = writtenWithoutDate(document, threads, ReportPdfWriter::TextLayout::PainterOnly, &laidOut);
+        for (const auto layout : {ReportPdfWriter::TextLayout::DirectWherePlain, ReportPdfWriter::TextLayout::WhereChecked})
+            EXPECT_EQ(writtenWithoutDate(document, threads, layout, &laidOut), painted);
     }
 }
 
