@@ -310,7 +310,9 @@ private:
 // apart.
 bool plainLine(const QString& text)
 {
-    if (text.isEmpty() || text.back().isSpace())
+    // A name or a path is far shorter; a longer text goes to the painter.
+    constexpr qsizetype longestPlainLine = 4096;
+    if (text.isEmpty() || text.size() > longestPlainLine || text.back().isSpace())
         return false;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
