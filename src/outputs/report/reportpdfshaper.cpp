@@ -176,8 +176,8 @@ bool captureRun(const QPointF& p, const ShapedItem& item, const std::function<Fa
     run.engine = fe;
     run.slanted = synthesized & QFontEngine::SynthesizedItalic;
     run.position = p;
-    run.glyphs.assign(glyphs.begin(), glyphs.end());
-    run.offsets.assign(positions.begin(), positions.end());
+    run.glyphs.append(glyphs.constData(), glyphs.size());
+    run.offsets.append(positions.constData(), positions.size());
     FaceFacts& facts = factsFor(fe);
     run.texts = glyphTextsOf(item, facts.textTold);
     // A glyph whose text this run tells needs it no more from this

@@ -15,6 +15,7 @@
 #include <QPageLayout>
 #include <QPointF>
 #include <QString>
+#include <QVarLengthArray>
 #include <QtGui/private/qfontengine_p.h>
 
 #include <memory>
@@ -26,6 +27,12 @@
 // ToUnicode map), which text extraction, search and copying read.
 using GlyphTexts = std::vector<std::pair<glyph_t, QString>>;
 
+// A report lays out a hundred thousand texts or more and frees each again,
+// often on another thread than the one that made it: a name's glyphs fit
+// in its run, and a text takes one allocation from the shaper and one
+// from the writer.
+constexpr int glyphsKeptInline = 48;
+
 // One run of glyphs of one font, as Qt's paint engine receives it from
 // QPainter::drawText: the item's position, and each glyph's offset from that
 // position once Qt has rounded it to its 1/64 grid.
@@ -33,12 +40,12 @@ struct CapturedRun {
     QFontEngine* engine = nullptr; // the shaping thread's; others read only its face and size
     bool slanted = false;          // an italic Qt synthesizes by slanting the upright glyphs
     QPointF position;              // relative to the text box's corner, in text units
-    std::vector<glyph_t> glyphs;
-    std::vector<QFixedPoint> offsets;
+    QVarLengthArray<glyph_t, glyphsKeptInline> glyphs;
+    QVarLengthArray<QFixedPoint, glyphsKeptInline> offsets;
     // By glyph: the advance Qt's font subset records for it (qtSubsetWidth),
     // and the same for the font's .notdef glyph, measured where the engine
     // lives.
-    std::vector<int> widths;
+    QVarLengthArray<int, glyphsKeptInline> widths;
     int notdefWidth = 0;
     GlyphTexts texts; // what each glyph stands for, where not already told
 
@@ -50,12 +57,12 @@ struct CapturedRun {
     };
     int slot = -1;
     qreal size = 0;
-    std::vector<Segment> segments;
+    QVarLengthArray<Segment, 1> segments;
     std::vector<quint16> cids; // a slanted run's glyphs, written glyph by glyph
 };
 
 struct CapturedText {
-    std::vector<CapturedRun> runs;
+    QVarLengthArray<CapturedRun, 1> runs;
     bool clipped = false; // Qt clips the text to its box
     QString unsupported;  // why this text cannot be written here
     // The writer's alone, once the shaper has handed the text on: its runs
