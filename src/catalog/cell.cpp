@@ -45,6 +45,12 @@ QByteArray Cell::toText() const
     return textIn(buffer).toByteArray();
 }
 
+QString Cell::toString() const
+{
+    CellTextBuffer buffer;
+    return QString::fromUtf8(textIn(buffer));
+}
+
 QByteArrayView Cell::textIn(CellTextBuffer& buffer) const
 {
     switch (m_kind) {

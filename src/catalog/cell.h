@@ -37,7 +37,7 @@ public:
     // The one text rule: empty, itself, decimal digits, or the local
     // date and time as 2024-03-05 14:07:09 (localDateTimeText).
     QByteArray toText() const;
-    QString toString() const { return QString::fromUtf8(toText()); }
+    QString toString() const;
     // The same text without allocating: a text cell's own bytes, or the
     // number or date written into `buffer`.
     QByteArrayView textIn(CellTextBuffer& buffer) const;
