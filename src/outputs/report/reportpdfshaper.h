@@ -28,9 +28,9 @@
 using GlyphTexts = std::vector<std::pair<glyph_t, QString>>;
 
 // A report lays out a hundred thousand texts or more and frees each again,
-// often on another thread than the one that made it: a name's glyphs fit
-// in its run, and a text takes one allocation from the shaper and one
-// from the writer.
+// often on another thread than the one that made it: a name's glyphs, and
+// the PDF text the writer makes of them, fit in its run, and a text takes
+// one allocation.
 constexpr int glyphsKeptInline = 48;
 
 // One run of glyphs of one font, as Qt's paint engine receives it from
@@ -53,7 +53,7 @@ struct CapturedRun {
     // baseline to a segment, each placed by its first glyph's offset.
     struct Segment {
         QFixedPoint offset;
-        std::string array; // "[<...>...]TJ\n"
+        QVarLengthArray<char, 256> array; // "[<...>...]TJ\n"
     };
     int slot = -1;
     qreal size = 0;

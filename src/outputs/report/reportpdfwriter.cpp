@@ -141,7 +141,8 @@ void appendInt(std::string& out, qint64 value)
     out.append(p, end - p);
 }
 
-void appendHex4(std::string& out, quint16 value)
+template <class Text>
+void appendHex4(Text& out, quint16 value)
 {
     static const char hex[] = "0123456789ABCDEF";
     const char chars[4] = {hex[value >> 12], hex[(value >> 8) & 15], hex[(value >> 4) & 15], hex[value & 15]};
@@ -956,8 +957,8 @@ struct ReportPdfWriter::Private {
         run.size = run.engine->fontDef.pixelSize;
         FontSlot& slot = fontSlots[size_t(run.slot)];
         if (run.slanted) {
-            run.cids.reserve(run.glyphs.size());
-            for (size_t i = 0; i < run.glyphs.size(); ++i)
+            run.cids.reserve(size_t(run.glyphs.size()));
+            for (qsizetype i = 0; i < run.glyphs.size(); ++i)
                 run.cids.push_back(cidFor(slot, run.glyphs[i], run.widths[i]));
         } else {
             writeArrays(run, slot);
@@ -980,19 +981,22 @@ struct ReportPdfWriter::Private {
     {
         Adjustments& adjustments = slot.adjustments[run.size];
         quint16 previousCid = 0;
-        for (size_t i = 0; i < run.glyphs.size(); ++i) {
+        static constexpr char arrayEnd[] = ">]TJ\n";
+        for (qsizetype i = 0; i < run.glyphs.size(); ++i) {
             const QFixedPoint at = run.offsets[i];
             const quint16 cid = cidFor(slot, run.glyphs[i], run.widths[i]);
             if (i == 0 || at.y != run.offsets[i - 1].y) {
                 if (i > 0)
-                    run.segments.back().array.append(">]TJ\n");
-                run.segments.push_back({at, "[<"});
+                    run.segments.back().array.append(arrayEnd, qstrlen(arrayEnd));
+                CapturedRun::Segment& segment = run.segments.emplace_back();
+                segment.offset = at;
+                segment.array.append("[<", 2);
             } else {
                 const std::string& adjust = adjustment(slot, adjustments, run.size, previousCid, at.x - run.offsets[i - 1].x);
                 if (!adjust.empty()) {
-                    std::string& array = run.segments.back().array;
+                    auto& array = run.segments.back().array;
                     array.push_back('>');
-                    array.append(adjust);
+                    array.append(adjust.data(), qsizetype(adjust.size()));
                     array.push_back('<');
                 }
             }
@@ -1000,7 +1004,7 @@ struct ReportPdfWriter::Private {
             previousCid = cid;
         }
         if (!run.segments.empty())
-            run.segments.back().array.append(">]TJ\n");
+            run.segments.back().array.append(arrayEnd, qstrlen(arrayEnd));
     }
 
     // A synthesized italic as Qt's engine writes it: a text matrix slanted
@@ -1069,7 +1073,7 @@ struct ReportPdfWriter::Private {
                 content.push_back(' ');
                 appendReal(content, (originY + segment.offset.y).toReal());
                 content.append(" Tm\n");
-                content.append(segment.array);
+                content.append(segment.array.constData(), size_t(segment.array.size()));
             }
             content.append("ET\n");
         }
