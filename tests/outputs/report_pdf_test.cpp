@@ -669,8 +669,9 @@ TEST(ReportPdfWriter, TheFileIsTheSameWhicheverWayTheTextsAreLaidOut)
     for (const int threads : {1, 2}) {
         SCOPED_TRACE(threads);
         qint64 laidOut = 0;
-        const QByteArray painted = writtenWithoutDate(document, threads, ReportPdfWriter::TextLayout::PainterOnly, &laidOut);
-        for (const auto layout : {ReportPdfWriter::TextLayout::DirectWherePlain, ReportPdfWriter::TextLayout::WhereChecked})
+        using Layout = ReportPdfWriter::TextLayout;
+        const QByteArray painted = writtenWithoutDate(document, threads, Layout::PainterOnly, &laidOut);
+        for (const Layout layout : {Layout::DirectWherePlain, Layout::WhereChecked})
             EXPECT_EQ(writtenWithoutDate(document, threads, layout, &laidOut), painted);
     }
 }

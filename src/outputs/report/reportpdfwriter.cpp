@@ -982,12 +982,13 @@ struct ReportPdfWriter::Private {
         Adjustments& adjustments = slot.adjustments[run.size];
         quint16 previousCid = 0;
         static constexpr char arrayEnd[] = ">]TJ\n";
+        static constexpr qsizetype arrayEndLength = sizeof(arrayEnd) - 1;
         for (qsizetype i = 0; i < run.glyphs.size(); ++i) {
             const QFixedPoint at = run.offsets[i];
             const quint16 cid = cidFor(slot, run.glyphs[i], run.widths[i]);
             if (i == 0 || at.y != run.offsets[i - 1].y) {
                 if (i > 0)
-                    run.segments.back().array.append(arrayEnd, qstrlen(arrayEnd));
+                    run.segments.back().array.append(arrayEnd, arrayEndLength);
                 CapturedRun::Segment& segment = run.segments.emplace_back();
                 segment.offset = at;
                 segment.array.append("[<", 2);
@@ -1004,7 +1005,7 @@ struct ReportPdfWriter::Private {
             previousCid = cid;
         }
         if (!run.segments.empty())
-            run.segments.back().array.append(arrayEnd, qstrlen(arrayEnd));
+            run.segments.back().array.append(arrayEnd, arrayEndLength);
     }
 
     // A synthesized italic as Qt's engine writes it: a text matrix slanted
@@ -1456,12 +1457,16 @@ bool ReportPdfWriter::takePage(const ReportDocument& document, int page)
     }
     job->penWidths = document.penWidths();
     document.forEachItem(page, [&](const ReportDocument::ItemView& item) {
-        PageJob::Item& added = job->items.emplace_back(PageJob::Item{item.kind, item.x, item.y, item.w, item.h, item.style});
+        PageJob::Item& added =
+            job->items.emplace_back(PageJob::Item{item.kind, item.x, item.y, item.w, item.h, item.style});
         if (item.kind == ReportDocument::ItemKind::Line)
             return;
-        const QString drawn =
-            item.kind == ReportDocument::ItemKind::PageNumberText ? ReportDocument::drawnText(item, page) : QString();
-        const QStringView text = item.kind == ReportDocument::ItemKind::PageNumberText ? QStringView(drawn) : item.text;
+        QString drawn;
+        QStringView text = item.text;
+        if (item.kind == ReportDocument::ItemKind::PageNumberText) {
+            drawn = ReportDocument::drawnText(item, page);
+            text = drawn;
+        }
         added.textStart = job->chars.size();
         added.textLength = size_t(text.size());
         job->chars.append(text.utf16(), size_t(text.size()));
