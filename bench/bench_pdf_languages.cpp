@@ -1,8 +1,9 @@
 // The printed report beyond a CSV run, in every interface language: whole
 // headless runs of the same warm tree with --csv and with --csv --pdf,
-// alternated, and the report's pages a second over the time it adds
-// (median of each). The tree is built once under ROOT and kept there.
-//   bench_pdf_languages [ROOT] [FILES] [RUNS]   default: /tmp/zendrik-bench 100000 5
+// alternated, in rounds over all the languages, and the report's pages a
+// second over the time it adds (median of each). The tree is built once
+// under ROOT and kept there.
+//   bench_pdf_languages [ROOT] [FILES] [RUNS]   default: /tmp/zendrik-bench 100000 7
 
 #include "benchtree.h"
 
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 using BenchTree::median;
@@ -42,7 +42,7 @@ int main(int argc, char** argv)
     const QByteArray zendrik = BenchTree::program();
     const BenchTree::Arguments arguments = BenchTree::arguments(argc, argv);
     const int files = arguments.numbers.size() > 0 ? arguments.numbers[0] : 100000;
-    const int runs = arguments.numbers.size() > 1 ? std::max(1, arguments.numbers[1]) : 5;
+    const int runs = arguments.numbers.size() > 1 ? std::max(1, arguments.numbers[1]) : 7;
     const QByteArray tree = BenchTree::ensure(arguments.root, files);
     const QByteArray out = arguments.root + "/out";
     QDir().mkpath(QString::fromLocal8Bit(out));
@@ -53,21 +53,32 @@ int main(int argc, char** argv)
     pdfRun.insert(pdfRun.end(), {"--pdf", out + "/r.pdf"});
 
     std::printf("zendrik %s; %d files at depth 8, median of %d runs each\n", zendrik.constData(), files, runs);
-    std::printf("%-9s %7s %9s %11s %13s\n", "language", "pages", "csv s", "csv+pdf s", "pages/s beyond");
-    for (const char* language : {"da", "de", "en", "es", "fr", "it", "ja", "nl", "pt", "ru", "sv", "zh"}) {
+    const std::vector<const char*> languages = {"da", "de", "en", "es", "fr", "it", "ja", "nl", "pt", "ru", "sv", "zh"};
+    for (const char* language : languages) { // warm the cache and the program's own files
         qputenv("LANGUAGE", language);
-        runQuiet(csvRun); // warm the cache and the program's own files
+        runQuiet(csvRun);
         runQuiet(pdfRun);
-        // Alternating, so that whatever else the machine does falls on both.
-        std::vector<double> csvTimes, pdfTimes;
-        for (int i = 0; i < runs; ++i) {
-            csvTimes.push_back(runQuiet(csvRun).seconds);
-            pdfTimes.push_back(runQuiet(pdfRun).seconds);
+    }
+    // Round after round over every language, each run with CSV alone next
+    // to the one with the report too: whatever else the machine does for a
+    // while falls on all of them alike.
+    std::vector<std::vector<double>> csvTimes(languages.size()), pdfTimes(languages.size());
+    std::vector<int> pages(languages.size());
+    for (int round = 0; round < runs; ++round) {
+        for (size_t l = 0; l < languages.size(); ++l) {
+            qputenv("LANGUAGE", languages[l]);
+            const QByteArray pdf = out + "/r-" + languages[l] + ".pdf";
+            std::vector<QByteArray> run = csvRun;
+            run.insert(run.end(), {"--pdf", pdf});
+            csvTimes[l].push_back(runQuiet(csvRun).seconds);
+            pdfTimes[l].push_back(runQuiet(run).seconds);
+            pages[l] = pageCount(QString::fromLocal8Bit(pdf));
         }
-        const double csv = median(csvTimes), pdf = median(pdfTimes);
-        const int pages = pageCount(QString::fromLocal8Bit(out + "/r.pdf"));
-        std::printf("%-9s %7d %9.3f %11.3f %13.0f\n", language, pages, csv, pdf, pages / (pdf - csv));
-        std::fflush(stdout);
+    }
+    std::printf("%-9s %7s %9s %11s %13s\n", "language", "pages", "csv s", "csv+pdf s", "pages/s beyond");
+    for (size_t l = 0; l < languages.size(); ++l) {
+        const double csv = median(csvTimes[l]), pdf = median(pdfTimes[l]);
+        std::printf("%-9s %7d %9.3f %11.3f %13.0f\n", languages[l], pages[l], csv, pdf, pages[l] / (pdf - csv));
     }
     return 0;
 }
