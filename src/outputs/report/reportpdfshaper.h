@@ -2,8 +2,9 @@
 
 // The text layout behind the report's PDF writer: each text drawn through
 // QPainter::drawText onto a paint engine that records the glyphs and
-// positions Qt's PDF engine would have received, and paints nothing.
-// Several threads shape at once, each with a PdfTextShaper of its own:
+// positions Qt's PDF engine would have received, and paints nothing; or,
+// for a plain left-aligned text, shaped by Qt's text engine alone and
+// placed where the painter would place it (TextLayout). Several threads shape at once, each with a PdfTextShaper of its own:
 // Qt's font engines belong to the thread that made them, so a shaper's
 // Qt objects are made, used and destroyed on its thread, and what it hands
 // on (CapturedText) is plain data apart from the engine pointers, of which
